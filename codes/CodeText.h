@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Mnemonic text ("\IY \EH") to the code string the chip plays, one byte per character.
+
+// The canonical token form: upper case, every run of separators one backslash, each token
+// preceded by a blank.
+[[nodiscard]] std::string NormalizeCodeText(std::string_view text);
+
+// Reads the tokens of the canonical form: "\0" is byte 0, a number 1 to 255 is that byte, a
+// name is looked up in the code table (a note becomes 22 and its pitch); anything else is
+// dropped.
+[[nodiscard]] std::string EncodeCodeText(std::string_view text);

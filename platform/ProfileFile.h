@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Profile (INI) files read and written as bytes, with the habits of the Windows profile
+// functions that the program's files were made with: section and key names match without
+// regard to letter case and without the blanks around them, the value comes back without
+// the blanks around it, a missing file, section or key gives the caller's default.
+//
+// A read returns the value whole: no length cut.
+[[nodiscard]] std::string ReadProfileString(const std::filesystem::path& file,
+                                            std::string_view section, std::string_view key,
+                                            std::string_view defaultValue);
+
+// Writes key=value into the section, creating file, section and key as needed; a new key is
+// appended at the end of its section, an existing value is replaced in place, every other
+// line stays exactly as it was. Line breaks in the value are removed. A section name holding
+// a line break or "]", or a key name holding a line break or "=", is refused. The file is
+// replaced as a whole only after the new content is safely on disk, so a failed write leaves
+// the old file untouched. Returns false when the write was refused or failed.
+bool WriteProfileString(const std::filesystem::path& file, std::string_view section,
+                        std::string_view key, std::string_view value);

@@ -1,0 +1,13 @@
+#pragma once
+
+// Window layouts are measured in twips, 1/1440 inch; the screen's logical dots per inch
+// turn them into pixels (15 twips a pixel at 96 DPI).
+[[nodiscard]] constexpr int TwipsToPixels(int twips, double dotsPerInch) {
+    const double pixels = twips * dotsPerInch / 1440.0;
+    return static_cast<int>(pixels >= 0 ? pixels + 0.5 : pixels - 0.5);
+}
+
+[[nodiscard]] constexpr int PixelsToTwips(int pixels, double dotsPerInch) {
+    const double twips = pixels * 1440.0 / dotsPerInch;
+    return static_cast<int>(twips >= 0 ? twips + 0.5 : twips - 0.5);
+}
