@@ -1,0 +1,11 @@
+#include "platform/ProgramFont.h"
+
+#include <QApplication>
+#include <QFont>
+
+void UseProgramFont() {
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.0);
+    QApplication::setFont(font);
+}
