@@ -1,0 +1,115 @@
+#include "codes/CodeTable.h"
+
+#include <array>
+#include <cstddef>
+
+namespace {
+
+using Table = std::array<std::string, CodeTableSize>;
+
+// Writes consecutive names from the given index on.
+template <std::size_t N>
+void Put(Table& table, int first, const std::array<const char*, N>& names) {
+    for (std::size_t i = 0; i < N; ++i)
+        table[first + static_cast<int>(i)] = names[i];
+}
+
+// A family of sound effects whose names are a prefix and the running digit(s): "\R0" to "\R9",
+// "\D0" to "\D11".
+void PutNumbered(Table& table, int first, const char* prefix, int count) {
+    for (int i = 0; i < count; ++i)
+        table[first + i] = std::string(prefix) + std::to_string(i);
+}
+
+// Note n (1 for C to 12 for B) of octave k sits at 300 + 20 * (k - 1) + n; the octaves are
+// eight indices apart so that each starts on a round number.
+constexpr int FirstNoteIndex(int octave) { return 301 + 20 * (octave - 1); }
+
+constexpr std::array<const char*, 12> NoteLetters = {
+    "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+
+Table BuildCodeTable() {
+    Table table;
+    Put<7>(table, 0, {"\\P0", "\\P1", "\\P2", "\\P3", "\\P4", "\\P5", "\\P6"});
+    Put<2>(table, 7, {"\\FAST", "\\SLOW"});
+    Put<3>(table, 14, {"\\STRESS", "\\RELAX", "\\WAIT"});
+    table[18] = "\\SOFT";
+    Put<4>(table, 20, {"\\VOLUME", "\\SPEED", "\\PITCH", "\\BEND"});
+    Put<3>(table, 24, {"\\PCTRL", "\\POUT", "\\REPEAT"});
+    Put<3>(table, 28, {"\\CALL", "\\PLAY", "\\DELAY"});
+    table[31] = "\\RESET";
+    Put<12>(table, 128,
+            {"\\IY", "\\IH", "\\EY", "\\EH", "\\AY", "\\AX", "\\UX", "\\AW", "\\OH", "\\OW",
+             "\\UH", "\\UW"});
+    Put<8>(table, 140, {"\\MM", "\\NE", "\\NO", "\\NGE", "\\NGO", "\\LE", "\\LO", "\\WW"});
+    Put<6>(table, 148, {"\\RR", "\\IYRR", "\\EYRR", "\\AXRR", "\\AWRR", "\\OWRR"});
+    Put<11>(table, 154,
+            {"\\EYIY", "\\OHIY", "\\OWIY", "\\OHIH", "\\IYEH", "\\EHLE", "\\IYUW", "\\AXUW",
+             "\\IHWW", "\\AYWW", "\\OWWW"});
+    Put<5>(table, 165, {"\\JH", "\\VV", "\\ZZ", "\\ZH", "\\DH"});
+    Put<12>(table, 170,
+            {"\\BE", "\\BO", "\\EB", "\\OB", "\\DE", "\\DO", "\\ED", "\\OD", "\\GE", "\\GO",
+             "\\EG", "\\OG"});
+    Put<9>(table, 182, {"\\CH", "\\HE", "\\HO", "\\WH", "\\FF", "\\SE", "\\SO", "\\SH", "\\TH"});
+    Put<9>(table, 191, {"\\TT", "\\TU", "\\TS", "\\KE", "\\KO", "\\EK", "\\OK", "\\PE", "\\PO"});
+    PutNumbered(table, 200, "\\R", 10); // robot sounds
+    PutNumbered(table, 210, "\\A", 10); // alarms
+    PutNumbered(table, 220, "\\B", 10); // beeps
+    PutNumbered(table, 230, "\\C", 10); // biological sounds
+    PutNumbered(table, 240, "\\D", 12); // touch tones
+    Put<3>(table, 252, {"\\M0", "\\M1", "\\M2"});
+    for (int octave = 1; octave <= 3; ++octave)
+        for (int n = 0; n < 12; ++n)
+            table[FirstNoteIndex(octave) + n] =
+                std::string("\\NT") + NoteLetters[n] + std::to_string(octave);
+    return table;
+}
+
+// Built on first use and never changed afterwards.
+const Table& TheCodeTable() {
+    static const Table table = BuildCodeTable();
+    return table;
+}
+
+// The note frequencies in hertz, rounded to whole numbers, except F sharp of octave 2, which is
+// 93 rather than 92.
+constexpr std::array<std::array<int, 12>, 3> NotePitches = {{
+    {33, 35, 37, 39, 41, 44, 46, 49, 52, 55, 58, 62},
+    {65, 69, 73, 78, 82, 87, 93, 98, 104, 110, 117, 123},
+    {131, 139, 147, 156, 165, 175, 185, 196, 208, 220, 233, 247},
+}};
+
+char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+} // namespace
+
+void LoadCodeTable() { (void)TheCodeTable(); }
+
+std::string CodeName(int code) {
+    if (code < 0 || code >= CodeTableSize)
+        return {};
+    return TheCodeTable()[code];
+}
+
+int FindCode(std::string_view name) {
+    // The unlisted entries are empty; an empty name is no name and must not find them.
+    if (name.empty())
+        return NoSuchCode;
+    std::string upper(name);
+    for (char& c : upper)
+        c = UpperAscii(c);
+    const Table& table = TheCodeTable();
+    for (int index = 0; index < CodeTableSize; ++index)
+        if (table[index] == upper)
+            return index;
+    return NoSuchCode;
+}
+
+int NotePitch(int index) {
+    for (int octave = 1; octave <= 3; ++octave) {
+        const int n = index - FirstNoteIndex(octave);
+        if (n >= 0 && n < 12)
+            return NotePitches[octave - 1][n];
+    }
+    return 0;
+}

@@ -1,0 +1,88 @@
+#include "codes/CodeText.h"
+
+#include "codes/CodeTable.h"
+#include "platform/NumberReading.h"
+
+namespace {
+
+// Only ASCII letters matter: every other byte becomes a separator anyway.
+char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool IsTokenCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '#';
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+constexpr char ZeroCode = 0;
+constexpr char PitchCode = 22;
+
+// The bytes of one token, appended to the code string.
+void EncodeToken(std::string_view token, std::string& codes) {
+    if (token == "\\0") {
+        codes += ZeroCode;
+        return;
+    }
+    // The character in front of the number is skipped whatever it is: a backslash, or the
+    // first letter of a leading word.
+    const double number = ReadNumber(token.substr(1));
+    if (number > 0) {
+        // A number with no byte (above 255) is dropped like an unknown name.
+        if (number <= 255)
+            codes += static_cast<char>(static_cast<unsigned char>(RoundHalfEven(number)));
+        return;
+    }
+    const int index = FindCode(token);
+    if (index < 256) {
+        codes += static_cast<char>(static_cast<unsigned char>(index));
+    } else if (index < NoSuchCode) {
+        // A note plays as the pitch instruction followed by the note's pitch byte.
+        codes += PitchCode;
+        codes += static_cast<char>(static_cast<unsigned char>(NotePitch(index)));
+    }
+}
+
+} // namespace
+
+std::string NormalizeCodeText(std::string_view text) {
+    // A run of separators (anything but letters, digits and "#") becomes one backslash
+    // written as " \"; a run at the very end is dropped.
+    std::string canonical;
+    canonical.reserve(text.size() + text.size() / 2);
+    bool separatorPending = false;
+    for (char c : text) {
+        c = UpperAscii(c);
+        if (!IsTokenCharacter(c)) {
+            separatorPending = true;
+            continue;
+        }
+        if (separatorPending) {
+            canonical += " \\";
+            separatorPending = false;
+        }
+        canonical += c;
+    }
+    return canonical;
+}
+
+std::string EncodeCodeText(std::string_view text) {
+    const std::string canonical = NormalizeCodeText(text);
+    std::string_view rest = TrimBlanks(canonical);
+    std::string codes;
+    while (!rest.empty()) {
+        // The token ends at the next backslash after its first character.
+        auto boundary = rest.find('\\', 1);
+        if (boundary == std::string_view::npos)
+            boundary = rest.size();
+        const std::string_view token = TrimBlanks(rest.substr(0, boundary));
+        rest = TrimBlanks(rest.substr(boundary));
+        EncodeToken(token, codes);
+    }
+    return codes;
+}
