@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Saves a picture of the window as <name>.png in the folder named by the environment variable
+// TELLOMAT_SCREENSHOTS, when it is set; does nothing otherwise. For looking at layouts.
+void SaveScreenshot(QWidget* window, const QString& name);
