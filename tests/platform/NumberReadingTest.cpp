@@ -1,0 +1,35 @@
+#include "platform/NumberReading.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct NumberCase {
+    std::string text;
+    double number;
+    long long whole;
+};
+
+void PrintTo(const NumberCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
+
+class NumberReading : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberReading, ReadsTheLeadingNumber) {
+    const NumberCase& c = GetParam();
+    EXPECT_DOUBLE_EQ(ReadNumber(c.text), c.number) << '"' << c.text << '"';
+    EXPECT_EQ(ReadWholeNumber(c.text), c.whole) << '"' << c.text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NumberReading,
+                         testing::Values(NumberCase{"12.5", 12.5, 12}, NumberCase{"13.5", 13.5, 14},
+                                         NumberCase{"  7x", 7, 7}, NumberCase{"1E2", 100, 100},
+                                         NumberCase{"1D2", 100, 100}, NumberCase{"abc", 0, 0},
+                                         NumberCase{"-5", -5, -5}, NumberCase{".5", 0.5, 0},
+                                         NumberCase{"", 0, 0}));
+
+} // namespace
