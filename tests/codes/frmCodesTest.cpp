@@ -1,0 +1,148 @@
+#include "app/RunState.h"
+#include "codes/CodesLayout.h"
+#include "codes/frmCodes.h"
+#include "platform/WindowGeometry.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QPlainTextEdit* Box(const frmCodes& window) {
+    return window.findChild<QPlainTextEdit*>(QStringLiteral("txtCodes"));
+}
+QPushButton* Button(const frmCodes& window, const char* name) {
+    return window.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+// The pixel rectangle a control gets for a rectangle in twips, converted edge by edge.
+QRect Pixels(const QWidget* widget, const TwipsRect& rect) {
+    const int left = TwipsX(widget, rect.left);
+    const int top = TwipsY(widget, rect.top);
+    return {left, top, TwipsX(widget, rect.left + rect.width) - left,
+            TwipsY(widget, rect.top + rect.height) - top};
+}
+
+void ShowAndWait(QWidget& window) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+}
+
+TEST(frmCodes, LoadShowsTheCodeList) {
+    RunState state;
+    state.QuelvoxCodes = "20, 96, 21, 114, 22, 88, 23, 5, 128";
+    frmCodes window(state, nullptr);
+    ShowAndWait(window);
+    ASSERT_NE(Box(window), nullptr);
+    EXPECT_EQ(Box(window)->toPlainText(), QStringLiteral("20, 96, 21, 114, 22, 88, 23, 5, 128"));
+    EXPECT_FALSE(Box(window)->isReadOnly());
+}
+
+TEST(frmCodes, EmptyListShowsAnEmptyBox) {
+    RunState state;
+    frmCodes window(state, nullptr);
+    ShowAndWait(window);
+    EXPECT_TRUE(Box(window)->toPlainText().isEmpty());
+}
+
+TEST(frmCodes, CaptionsSizesAndPlaces) {
+    RunState state;
+    frmCodes window(state, nullptr);
+    ShowAndWait(window);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quelvox Codes"));
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::Tool));
+    EXPECT_NE(window.minimumSize(), window.maximumSize()) << "the window is resizable";
+    EXPECT_EQ(window.width(), TwipsX(&window, 7335));
+    EXPECT_EQ(window.height(), TwipsY(&window, 5265));
+
+    QPushButton* copy = Button(window, "btnCopy");
+    QPushButton* done = Button(window, "btnDone");
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(copy->text(), QStringLiteral("Copy to Clipboard"));
+    EXPECT_EQ(copy->toolTip(),
+              QStringLiteral("Copy the numeric Quelvox codes to the windows Clipboard."));
+    EXPECT_EQ(done->text(), QStringLiteral("Done"));
+
+    const CodesLayout layout = LayOutCodesWindow(7335, 5265);
+    EXPECT_EQ(Box(window)->geometry(), Pixels(&window, layout.txtCodes));
+    EXPECT_EQ(copy->geometry(), Pixels(&window, layout.btnCopy));
+    EXPECT_EQ(done->geometry(), Pixels(&window, layout.btnDone));
+
+    // No caption is clipped: the text and the style's margins fit inside the button.
+    for (QPushButton* button : {copy, done}) {
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 2 * margin,
+                  button->width())
+            << button->text().toStdString();
+        EXPECT_LE(button->fontMetrics().height(), button->height());
+    }
+}
+
+TEST(frmCodes, VeryLowWindowKeepsTheBoxAtHeightOneAndTheButtonsInTheCorner) {
+    RunState state;
+    state.QuelvoxCodes = "128";
+    frmCodes window(state, nullptr);
+    ShowAndWait(window);
+    const int lowHeight = TwipsY(&window, 300);
+    window.resize(window.width(), lowHeight);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.height() == lowHeight; }));
+
+    const int width = PixelsToTwipsX(&window, window.width());
+    const int height = PixelsToTwipsY(&window, window.height());
+    const CodesLayout layout = LayOutCodesWindow(width, height);
+    EXPECT_EQ(layout.txtCodes.height, 1);
+    EXPECT_EQ(Box(window)->geometry(), Pixels(&window, layout.txtCodes));
+    EXPECT_GE(Box(window)->height(), 0);
+
+    QPushButton* copy = Button(window, "btnCopy");
+    QPushButton* done = Button(window, "btnDone");
+    const int edgeX = TwipsX(&window, 60);
+    const int edgeY = TwipsY(&window, 60);
+    EXPECT_NEAR(window.width() - (done->x() + done->width()), edgeX, 1);
+    EXPECT_NEAR(window.height() - (done->y() + done->height()), edgeY, 1);
+    EXPECT_NEAR(window.height() - (copy->y() + copy->height()), edgeY, 1);
+    EXPECT_NEAR(done->x() - (copy->x() + copy->width()), edgeX, 1);
+}
+
+TEST(frmCodes, CopyPutsTheEditedTextOnTheClipboard) {
+    RunState state;
+    state.QuelvoxCodes = "20, 96";
+    frmCodes window(state, nullptr);
+    ShowAndWait(window);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("something else"));
+
+    QPlainTextEdit* box = Box(window);
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, ", 128");
+    QTest::mouseClick(Button(window, "btnCopy"), Qt::LeftButton);
+
+    EXPECT_EQ(clipboard->text(), QStringLiteral("20, 96, 128"));
+    const QMimeData* data = clipboard->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_FALSE(data->hasHtml());
+    EXPECT_EQ(state.QuelvoxCodes, "20, 96") << "the run's list is not changed by editing";
+}
+
+TEST(frmCodes, DoneClosesTheWindow) {
+    RunState state;
+    frmCodes window(state, nullptr);
+    // Shown modally as the phrase editor shows it; Done ends the modal loop.
+    QTimer::singleShot(0, &window, [&] {
+        QTest::mouseClick(Button(window, "btnDone"), Qt::LeftButton);
+    });
+    window.exec();
+    EXPECT_FALSE(window.isVisible());
+}
+
+} // namespace
