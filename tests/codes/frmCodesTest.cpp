@@ -2,17 +2,21 @@
 #include "codes/CodesLayout.h"
 #include "codes/frmCodes.h"
 #include "platform/WindowGeometry.h"
+#include "tests/support/CaptionFit.h"
+#include "tests/support/Screenshot.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -77,14 +81,8 @@ TEST(frmCodes, CaptionsSizesAndPlaces) {
     EXPECT_EQ(copy->geometry(), Pixels(&window, layout.btnCopy));
     EXPECT_EQ(done->geometry(), Pixels(&window, layout.btnDone));
 
-    // No caption is clipped: the text and the style's margins fit inside the button.
-    for (QPushButton* button : {copy, done}) {
-        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 2 * margin,
-                  button->width())
-            << button->text().toStdString();
-        EXPECT_LE(button->fontMetrics().height(), button->height());
-    }
+    EXPECT_EQ(ClippedCaptions(&window), std::vector<std::string>{});
+    SaveScreenshot(&window, QStringLiteral("frmCodes"));
 }
 
 TEST(frmCodes, VeryLowWindowKeepsTheBoxAtHeightOneAndTheButtonsInTheCorner) {
