@@ -1,0 +1,133 @@
+#include "app/frmUtility.h"
+
+#include "codes/CodeTable.h"
+#include "platform/Dialogs.h"
+#include "platform/FocusLineEdit.h"
+#include "platform/TextBytes.h"
+#include "platform/WindowGeometry.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top,
+                        int width, int height) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromUtf8(name));
+    PlaceInTwips(button, left, top, width, height);
+    return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int left, int top,
+                  int width, int height) {
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    label->setObjectName(QString::fromUtf8(name));
+    PlaceInTwips(label, left, top, width, height);
+    return label;
+}
+
+// The flow box is unticked only by a stored whole number 0; anything else that a hand-edited
+// file may hold falls back to the default, ticked.
+bool FlowControlTicked(const std::string& stored) {
+    std::size_t i = (!stored.empty() && (stored[0] == '+' || stored[0] == '-')) ? 1 : 0;
+    if (i == stored.size())
+        return true;
+    for (; i < stored.size(); ++i)
+        if (stored[i] != '0')
+            return true;
+    return false;
+}
+
+} // namespace
+
+frmUtility::frmUtility(const ProgramFiles& files, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), files_(files), settings_(files.settings), dialogs_(dialogs) {
+    setObjectName("frmUtility");
+    setWindowTitle(QStringLiteral("Kestrova Phrase Translator for Quelvox  V.1.4"));
+    SetFixedClientSizeInTwips(this, 6345, 2265);
+    BuildControls();
+    Form_Load();
+}
+
+frmUtility::~frmUtility() = default;
+
+void frmUtility::BuildControls() {
+    EditPhrases = MakeButton(this, "EditPhrases", "Phrase Editor", 120, 120, 1995, 495);
+    EditEEPROM = MakeButton(this, "EditEEPROM", "EEPROM Editor", 2190, 120, 1995, 495);
+    btnSetSerialPort = MakeButton(this, "btnSetSerialPort", "Event Config", 4260, 120, 1995, 495);
+    btnSynth = MakeButton(this, "btnSynth", "Synth Control", 120, 690, 1995, 495);
+    btnDictEdit = MakeButton(this, "btnDictEdit", "Dictionary Editor", 2190, 690, 1995, 495);
+    Command1 = MakeButton(this, "Command1", "Baud Rate and Detune", 4260, 690, 1995, 495);
+
+    Frame13 = new QGroupBox(QStringLiteral("Communication Settings"), this);
+    Frame13->setObjectName("Frame13");
+    PlaceInTwips(Frame13, 120, 1290, 4815, 855);
+    Label1 = MakeLabel(Frame13, "Label1", "Serial Port:", 60, 390, 1095, 255);
+    txtComPort = new FocusLineEdit(QStringLiteral("1"), Frame13);
+    txtComPort->setObjectName("txtComPort");
+    PlaceInTwips(txtComPort, 1200, 330, 435, 315);
+    cmdTestSerialPort =
+        MakeButton(Frame13, "cmdTestSerialPort", "Test Serial Connection", 1800, 300, 1875, 315);
+    Label2 = MakeLabel(Frame13, "Label2", "Use Flow", 3990, 180, 795, 225);
+    chkFlow = new QCheckBox(QStringLiteral("Control"), Frame13);
+    chkFlow->setObjectName("chkFlow");
+    chkFlow->setChecked(true);
+    PlaceInTwips(chkFlow, 3780, 390, 945, 285);
+
+    btnDone = MakeButton(this, "btnDone", "Done", 5220, 1740, 975, 435);
+
+    connect(btnDone, &QPushButton::clicked, this, &frmUtility::btnDone_Click);
+    connect(EditPhrases, &QPushButton::clicked, this, &frmUtility::EditPhrases_Click);
+    connect(EditEEPROM, &QPushButton::clicked, this, &frmUtility::EditEEPROM_Click);
+    connect(btnSetSerialPort, &QPushButton::clicked, this, &frmUtility::btnSetSerialPort_Click);
+    connect(btnSynth, &QPushButton::clicked, this, &frmUtility::btnSynth_Click);
+    connect(btnDictEdit, &QPushButton::clicked, this, &frmUtility::btnDictEdit_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmUtility::Command1_Click);
+
+    // A tool window that is not built yet keeps its button disabled.
+    EditPhrases->setEnabled(false);
+    EditEEPROM->setEnabled(false);
+    btnSetSerialPort->setEnabled(false);
+    btnSynth->setEnabled(false);
+    btnDictEdit->setEnabled(false);
+    Command1->setEnabled(false);
+    cmdTestSerialPort->setEnabled(false);
+}
+
+void frmUtility::Form_Load() {
+    // The port box takes the stored text as it stands; it is only read as a number when the
+    // port opens.
+    txtComPort->setText(TextFromBytes(settings_.ReadIniSetting("Serial", "Port", "1")));
+    chkFlow->setChecked(FlowControlTicked(settings_.ReadIniSetting("Serial", "FlowControl", "1")));
+    LoadCodeTable();
+}
+
+void frmUtility::Form_Unload() {
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    settings_.WriteIniSetting("Serial", "Port", BytesFromText(txtComPort->text()));
+    settings_.WriteIniSetting("Serial", "FlowControl", chkFlow->isChecked() ? 1 : 0);
+}
+
+void frmUtility::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void frmUtility::btnDone_Click() { close(); }
+
+void frmUtility::EditPhrases_Click() {
+    PhraseToMove.clear();
+    WordToMove.clear();
+}
+
+void frmUtility::EditEEPROM_Click() {}
+void frmUtility::btnSetSerialPort_Click() {}
+void frmUtility::btnSynth_Click() {}
+void frmUtility::btnDictEdit_Click() {}
+void frmUtility::Command1_Click() {}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/ProgramFiles.h"
+#include "app/RunState.h"
+#include "app/SettingsFile.h"
+
+#include <QWidget>
+
+class Dialogs;
+class FocusLineEdit;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// The main window: the hub that opens every tool window, holds the serial port settings and
+// hands texts between windows (the RunState members). Loading reads the serial settings;
+// every way of closing it writes them back.
+class frmUtility : public QWidget, public RunState {
+    Q_OBJECT
+  public:
+    frmUtility(const ProgramFiles& files, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~frmUtility() override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildControls();
+    void Form_Load();
+    void Form_Unload();
+
+    void btnDone_Click();
+    void EditPhrases_Click();
+    void EditEEPROM_Click();
+    void btnSetSerialPort_Click();
+    void btnSynth_Click();
+    void btnDictEdit_Click();
+    void Command1_Click();
+
+    ProgramFiles files_;
+    SettingsFile settings_;
+    Dialogs& dialogs_;
+    bool unloaded_ = false;
+
+    QPushButton* EditPhrases = nullptr;
+    QPushButton* EditEEPROM = nullptr;
+    QPushButton* btnSetSerialPort = nullptr;
+    QPushButton* btnSynth = nullptr;
+    QPushButton* btnDictEdit = nullptr;
+    QPushButton* Command1 = nullptr;
+    QGroupBox* Frame13 = nullptr;
+    QLabel* Label1 = nullptr;
+    FocusLineEdit* txtComPort = nullptr;
+    QPushButton* cmdTestSerialPort = nullptr;
+    QLabel* Label2 = nullptr;
+    QCheckBox* chkFlow = nullptr;
+    QPushButton* btnDone = nullptr;
+};

@@ -1,0 +1,131 @@
+#include "tests/app/MainWindowFixture.h"
+
+#include "codes/CodeTable.h"
+#include "platform/Twips.h"
+
+#include <QGroupBox>
+#include <QTest>
+
+namespace {
+
+using FirstStart = MainWindowFixture;
+
+TEST_F(FirstStart, ShowsTheDefaultsAndCreatesTheFileOnExit) {
+    Start();
+    EXPECT_EQ(PortBox()->text(), "1");
+    EXPECT_TRUE(FlowBox()->isChecked());
+    EXPECT_FALSE(folder.Exists("Tellomat.ini")) << "the file is written on exit only";
+    QTest::mouseClick(DoneButton(), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(folder.Read("Tellomat.ini"), "[Serial]\nPort=1\nFlowControl=1\n");
+}
+
+TEST_F(FirstStart, FillsTheCodeTable) {
+    Start();
+    EXPECT_EQ(CodeName(22), "\\PITCH");
+}
+
+using SerialSettings = MainWindowFixture;
+
+TEST_F(SerialSettings, TypedPortAndUntickedFlowAreKeptForTheNextStart) {
+    Start();
+    PortBox()->clear();
+    QTest::keyClicks(PortBox(), "3");
+    QTest::mouseClick(FlowBox(), Qt::LeftButton);
+    ASSERT_FALSE(FlowBox()->isChecked());
+    QTest::mouseClick(DoneButton(), Qt::LeftButton);
+    EXPECT_EQ(folder.Read("Tellomat.ini"), "[Serial]\nPort=3\nFlowControl=0\n");
+
+    window.reset();
+    Start();
+    EXPECT_EQ(PortBox()->text(), "3");
+    EXPECT_FALSE(FlowBox()->isChecked());
+}
+
+TEST_F(SerialSettings, TheCloseBoxSavesToo) {
+    Start();
+    PortBox()->setText("/dev/ttyUSB0");
+    window->close();
+    EXPECT_EQ(folder.Read("Tellomat.ini"), "[Serial]\nPort=/dev/ttyUSB0\nFlowControl=1\n");
+}
+
+TEST_F(SerialSettings, KeysAreFoundWhateverTheirCaseAndOtherLinesStay) {
+    folder.Write("Tellomat.ini", "; my chip\r\n[serial]\r\nPORT =  7 \r\nflowcontrol=0\r\n"
+                                 "BaudRate=19200\r\n[EEPROM]\r\nPhrase0=hello\r\n");
+    Start();
+    EXPECT_EQ(PortBox()->text(), "7");
+    EXPECT_FALSE(FlowBox()->isChecked());
+    PortBox()->setText("8");
+    window->close();
+
+    // The two serial values change in place; every other line stays as it was.
+    const std::string written = folder.Read("Tellomat.ini");
+    EXPECT_EQ(written.find("; my chip\r\n[serial]\r\n"), 0u) << written;
+    EXPECT_NE(written.find("\r\nBaudRate=19200\r\n[EEPROM]\r\nPhrase0=hello\r\n"),
+              std::string::npos) << written;
+    SettingsFile settings(folder / "Tellomat.ini");
+    EXPECT_EQ(settings.ReadIniSetting("Serial", "Port", "1"), "8");
+    EXPECT_EQ(settings.ReadIniSetting("Serial", "FlowControl", "1"), "0");
+}
+
+TEST_F(SerialSettings, BlankValuesReadAsTheDefaults) {
+    folder.Write("Tellomat.ini", "[Serial]\nPort=\nFlowControl=   \n");
+    Start();
+    EXPECT_EQ(PortBox()->text(), "1");
+    EXPECT_TRUE(FlowBox()->isChecked());
+}
+
+TEST_F(SerialSettings, AFlowValueOtherThanZeroOrOneFallsBackToTicked) {
+    for (const char* stored : {"2", "abc", "-1", "1.5", "yes"}) {
+        folder.Write("Tellomat.ini", std::string("[Serial]\nFlowControl=") + stored + "\n");
+        Start();
+        EXPECT_TRUE(FlowBox()->isChecked()) << stored;
+        window.reset();
+    }
+    folder.Write("Tellomat.ini", "[Serial]\nFlowControl=0\n");
+    Start();
+    EXPECT_FALSE(FlowBox()->isChecked());
+}
+
+using Layout = MainWindowFixture;
+
+TEST_F(Layout, CaptionSizeAndPlaces) {
+    Start();
+    EXPECT_EQ(window->windowTitle(), "Kestrova Phrase Translator for Quelvox  V.1.4");
+    const double dpi = window->logicalDpiX();
+    EXPECT_EQ(window->size(), QSize(TwipsToPixels(6345, dpi), TwipsToPixels(2265, dpi)));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
+
+    struct Expected {
+        const char* name;
+        const char* caption;
+        int left, top, width, height;
+    };
+    const Expected buttons[] = {
+        {"EditPhrases", "Phrase Editor", 120, 120, 1995, 495},
+        {"EditEEPROM", "EEPROM Editor", 2190, 120, 1995, 495},
+        {"btnSetSerialPort", "Event Config", 4260, 120, 1995, 495},
+        {"btnSynth", "Synth Control", 120, 690, 1995, 495},
+        {"btnDictEdit", "Dictionary Editor", 2190, 690, 1995, 495},
+        {"Command1", "Baud Rate and Detune", 4260, 690, 1995, 495},
+        {"cmdTestSerialPort", "Test Serial Connection", 1800, 300, 1875, 315},
+        {"btnDone", "Done", 5220, 1740, 975, 435},
+    };
+    for (const Expected& e : buttons) {
+        QPushButton* button = Control<QPushButton>(e.name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), e.caption);
+        EXPECT_NEAR(button->x(), TwipsToPixels(e.left, dpi), 1) << e.name;
+        EXPECT_NEAR(button->y(), TwipsToPixels(e.top, dpi), 1) << e.name;
+        EXPECT_NEAR(button->width(), TwipsToPixels(e.width, dpi), 1) << e.name;
+        EXPECT_NEAR(button->height(), TwipsToPixels(e.height, dpi), 1) << e.name;
+    }
+    auto* frame = Control<QGroupBox>("Frame13");
+    EXPECT_EQ(frame->title(), "Communication Settings");
+    EXPECT_EQ(PortBox()->parentWidget(), frame);
+    EXPECT_EQ(FlowBox()->text(), "Control");
+    EXPECT_EQ(Control<QLabel>("Label1")->text(), "Serial Port:");
+    EXPECT_EQ(Control<QLabel>("Label2")->text(), "Use Flow");
+}
+
+} // namespace
