@@ -13,13 +13,13 @@ QProcessEnvironment WithoutDisplay() {
     return environment;
 }
 
-struct Run {
+struct ProgramRun {
     int exitCode;
     QString out;
     QString err;
 };
 
-Run Tellomat(const QStringList& arguments) {
+ProgramRun Tellomat(const QStringList& arguments) {
     QProcess process;
     process.setProcessEnvironment(WithoutDisplay());
     process.start(QStringLiteral(TELLOMAT_EXECUTABLE), arguments);
@@ -29,17 +29,17 @@ Run Tellomat(const QStringList& arguments) {
 }
 
 TEST(CommandLine, VersionAndHelpWorkWithoutADisplay) {
-    const Run version = Tellomat({"--version"});
+    const ProgramRun version = Tellomat({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.contains("tellomat 1.4")) << version.out.toStdString();
 
-    const Run help = Tellomat({"--help"});
+    const ProgramRun help = Tellomat({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("--data-dir <dir>")) << help.out.toStdString();
 }
 
 TEST(CommandLine, WithoutADisplayItSaysSoAndHowToUseXvfb) {
-    const Run run = Tellomat({});
+    const ProgramRun run = Tellomat({});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("no display")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("xvfb-run")) << run.err.toStdString();

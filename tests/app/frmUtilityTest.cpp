@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QTest>
 
 namespace {
