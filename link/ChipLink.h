@@ -1,12 +1,52 @@
 #pragma once
 
+#include "link/LineModel.h"
+#include "platform/Dialogs.h"
+#include "platform/SerialPort.h"
+
+#include <QTimer>
+
+#include <functional>
+#include <memory>
 #include <string>
 
+// What the port number box shows about the port: white once closed, green after an open
+// that succeeded, red after one that failed.
+enum class PortBoxState { White, Green, Red };
+
+// What the link reads from and shows in the main window. Every function is called when
+// needed (the baud rate at every open), so the link never holds a stale value.
+struct ChipLinkControls {
+    std::function<std::string()> PortText; // the port box's text
+    std::function<bool()> FlowControl;     // "Use Flow Control" ticked
+    std::function<std::string()> BaudRate; // "BaudRate" of "Serial", default "9600"
+    std::function<void(PortBoxState)> PaintPortBox;
+    // The reason for the last failed open and what to do about it, for the port box's
+    // tooltip; the empty text after an open that succeeded.
+    std::function<void(const std::string&)> ShowPortAdvice;
+};
+
 // The one way anything reaches the chip. Owned by the main window; every other window gets
-// a reference. (The serial link work fills in the port, the idle timer and the pacing; the
-// members below are what the windows use.)
+// a reference. It owns the port, the text still to be sent and the idle timer that closes
+// the port one second after the last send.
+//
+// The send is paced: the chip's port takes 16 characters ahead of the wire, so no more than
+// that are ever queued (counting what the port and the system hold and a model of the line
+// at the open baud rate). A "Shut Up" that empties PendingText therefore stops a phrase
+// within 16 characters. While it waits for room the link lets window events run, and it
+// waits in the event loop, not by spinning.
+//
+// A test builds one on a pseudo-terminal with tests/link/LinkOnPty.h.
 class ChipLink {
   public:
+    static constexpr int kTransmitBuffer = 16;
+    static constexpr int kIdleCloseMilliseconds = 1000;
+
+    ChipLink(std::unique_ptr<SerialPort> port, Dialogs& dialogs, ChipLinkControls controls);
+    ~ChipLink();
+    ChipLink(const ChipLink&) = delete;
+    ChipLink& operator=(const ChipLink&) = delete;
+
     // Writes the text to the port, one character at a time, letting window events run after
     // each. isPhrase marks spoken codes (asks before 64 codes or more without flow control,
     // and allows hardware handshaking).
@@ -18,4 +58,35 @@ class ChipLink {
     // What the send in progress still has to write; emptying it stops the send after the
     // current character, and a later send replaces it.
     std::string PendingText;
+
+    // Opens the port if it is closed, with the port box's port, the stored baud rate and
+    // handshaking when flow control is ticked for a phrase. A failing step paints the box red
+    // when markFailure is set; the steps after it still run.
+    void OpenSerialPort(bool markFailure, bool isPhrase);
+
+    // The idle timer's tick: closes the port and stops the timer until the next send.
+    void Timer1_Timer();
+
+    [[nodiscard]] bool IsPortOpen() const { return port_->IsOpen(); }
+    [[nodiscard]] bool IdleTimerArmed() const { return idleTimer_.isActive(); }
+
+    // The most characters ever counted as queued ahead of the wire, for measuring.
+    [[nodiscard]] int DeepestQueue() const { return deepestQueue_; }
+
+  private:
+    [[nodiscard]] int QueuedNow() const;
+    [[nodiscard]] bool WaitForRoom();
+    void WaitInEventLoop(LineModel::Clock::duration wait);
+    void EndFailedSend();
+    void Paint(PortBoxState state);
+
+    std::unique_ptr<SerialPort> port_;
+    Dialogs& dialogs_;
+    ChipLinkControls controls_;
+    QTimer idleTimer_;
+    LineModel line_;
+    int deepestQueue_ = 0;
 };
+
+// The question before a long phrase without flow control.
+[[nodiscard]] const std::string& LongPhraseWarning();

@@ -1,0 +1,170 @@
+#include "link/ChipLink.h"
+
+#include "platform/SerialPortName.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t kLongPhrase = 64;
+
+} // namespace
+
+const std::string& LongPhraseWarning() {
+    static const std::string text =
+        "Flow Control is currently disabled. -AND-\n"
+        "The phrase that you are about to play is longer than 64 codes.\n"
+        "\n"
+        "This will result in some of the codes after the 64th one to not being played.\n"
+        "\n"
+        "Do you still want to send it to the Quelvox.";
+    return text;
+}
+
+ChipLink::ChipLink(std::unique_ptr<SerialPort> port, Dialogs& dialogs, ChipLinkControls controls)
+    : port_(std::move(port)), dialogs_(dialogs), controls_(std::move(controls)) {
+    // Precise, so that the port never closes before the full second has passed.
+    idleTimer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&idleTimer_, &QTimer::timeout, [this] { Timer1_Timer(); });
+}
+
+ChipLink::~ChipLink() {
+    idleTimer_.stop();
+    port_->Close();
+}
+
+void ChipLink::Paint(PortBoxState state) {
+    if (controls_.PaintPortBox)
+        controls_.PaintPortBox(state);
+}
+
+void ChipLink::SendToChip(const std::string& text, bool isPhrase) {
+    idleTimer_.stop();
+
+    if (isPhrase && text.size() >= kLongPhrase && !controls_.FlowControl()) {
+        if (dialogs_.Ask(LongPhraseWarning(), "Notice", DialogButtons::YesNo) != DialogAnswer::Yes)
+            return;
+    }
+
+    OpenSerialPort(true, isPhrase);
+
+    if (port_->IsOpen()) {
+        PendingText = text;
+        (void)port_->ReadAll();
+        // PendingText is read afresh after every yield: a send started meanwhile has replaced
+        // it, a "Shut Up" has emptied it.
+        while (!PendingText.empty()) {
+            if (!WaitForRoom() || PendingText.empty())
+                break;
+            const char character = PendingText.front();
+            if (!port_->Write(character)) {
+                EndFailedSend();
+                break;
+            }
+            line_.CharacterWritten(LineModel::Clock::now());
+            PendingText.erase(0, 1);
+            deepestQueue_ = std::max(deepestQueue_, QueuedNow());
+            QCoreApplication::processEvents();
+        }
+        // The last characters leave in the event loop; a failure there ends this send too.
+        if (port_->IsOpen() && port_->Failed())
+            EndFailedSend();
+    }
+
+    idleTimer_.start(kIdleCloseMilliseconds);
+}
+
+int ChipLink::QueuedNow() const {
+    return std::max(line_.QueuedAt(LineModel::Clock::now()), port_->Queued());
+}
+
+bool ChipLink::WaitForRoom() {
+    for (;;) {
+        if (port_->IsOpen() && port_->Failed()) {
+            EndFailedSend();
+            return false;
+        }
+        if (!port_->IsOpen()) {
+            // Closed by a handler that ran meanwhile (the port box left, the window closed):
+            // the rest of the text has nowhere to go.
+            PendingText.clear();
+            return false;
+        }
+        if (PendingText.empty())
+            return true;
+        const auto now = LineModel::Clock::now();
+        const int modelled = line_.QueuedAt(now);
+        const int reported = port_->Queued();
+        if (std::max(modelled, reported) < kTransmitBuffer)
+            return true;
+        // The model knows when the line has room; a queue the port reports beyond it (the
+        // peer holding the line with flow control) is looked at again a character later.
+        const auto wait = modelled >= kTransmitBuffer ? line_.FewerThanAt(kTransmitBuffer) - now
+                                                      : line_.CharacterTime();
+        WaitInEventLoop(wait);
+    }
+}
+
+void ChipLink::WaitInEventLoop(LineModel::Clock::duration wait) {
+    using namespace std::chrono;
+    // Whole milliseconds, at least one: the queue holds 16 characters (8 ms at 19200 baud),
+    // so waking up to a millisecond late still keeps the line busy.
+    const auto milliseconds = std::max<long long>(
+        1, duration_cast<std::chrono::milliseconds>(wait + std::chrono::microseconds(999)).count());
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.start(static_cast<int>(milliseconds));
+    // Sleeps in the event loop until the timer or any window event comes; the events run.
+    while (wake.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void ChipLink::EndFailedSend() {
+    PendingText.clear();
+    port_->Close();
+    Paint(PortBoxState::Red);
+}
+
+void ChipLink::OpenSerialPort(bool markFailure, bool isPhrase) {
+    if (!port_->IsOpen()) {
+        const auto failed = [&] {
+            if (markFailure)
+                Paint(PortBoxState::Red);
+        };
+        const auto device = SerialDeviceName(controls_.PortText(), ThisPlatformsPortNaming());
+        if (!port_->SetPort(device.value_or("")))
+            failed();
+        if (!port_->SetSettings(controls_.BaudRate() + ",n,8,1"))
+            failed();
+        const bool handshake = controls_.FlowControl() && isPhrase;
+        if (!port_->SetHandshaking(handshake ? Handshaking::RtsCts : Handshaking::None))
+            failed();
+        if (port_->Open()) {
+            line_ = LineModel(port_->BaudRate());
+            if (controls_.ShowPortAdvice)
+                controls_.ShowPortAdvice({});
+        } else {
+            failed();
+            if (controls_.ShowPortAdvice)
+                controls_.ShowPortAdvice(port_->LastOpenFailureAdvice());
+        }
+    }
+    if (port_->IsOpen())
+        Paint(PortBoxState::Green);
+}
+
+void ChipLink::CloseSerialPort() {
+    if (!port_->IsOpen())
+        return;
+    port_->Close();
+    Paint(PortBoxState::White);
+}
+
+void ChipLink::Timer1_Timer() {
+    CloseSerialPort();
+    idleTimer_.stop();
+}

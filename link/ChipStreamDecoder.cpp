@@ -1,0 +1,205 @@
+#include "link/ChipStreamDecoder.h"
+
+namespace {
+
+bool IsDigit(std::uint8_t byte) {
+    return byte >= '0' && byte <= '9';
+}
+
+int HexValue(std::uint8_t byte) {
+    if (IsDigit(byte))
+        return byte - '0';
+    if (byte >= 'A' && byte <= 'F')
+        return byte - 'A' + 10;
+    return -1;
+}
+
+// Numbers in the commands stay far below this; a longer run of digits is not one of them.
+constexpr int kMaxDigits = 6;
+
+std::string Visible(const std::string& bytes) {
+    std::string text;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 32 && byte < 127)
+            text += c;
+        else
+            text += "<" + std::to_string(byte) + ">";
+    }
+    return text;
+}
+
+} // namespace
+
+std::ostream& operator<<(std::ostream& out, const ChipEvent& event) {
+    switch (event.What) {
+    case ChipEvent::Kind::Sound:
+        out << "Sound(" << event.Number;
+        if (event.Value >= 0)
+            out << ", " << event.Value;
+        return out << ")";
+    case ChipEvent::Kind::MemoryByteWrite:
+        return out << "Memory(" << event.Number << ", " << event.Value << ")";
+    case ChipEvent::Kind::RegisterWrite:
+        return out << "Register(" << event.Number << ", " << event.Value << ")";
+    case ChipEvent::Kind::CommandR:
+        return out << "\\0RX";
+    case ChipEvent::Kind::CommandV:
+        return out << "\\0VX";
+    case ChipEvent::Kind::CommandW:
+        return out << "\\0W" << Visible(event.Bytes);
+    case ChipEvent::Kind::Malformed:
+        return out << "Malformed(" << Visible(event.Bytes) << ")";
+    }
+    return out;
+}
+
+bool CodeTakesParameter(std::uint8_t code) {
+    return (code >= 20 && code <= 26) || (code >= 28 && code <= 30);
+}
+
+void ChipStreamDecoder::Emit(ChipEvent event) {
+    events_.push_back(std::move(event));
+    state_ = State::Code;
+    command_.clear();
+}
+
+void ChipStreamDecoder::Malformed() {
+    Emit({ChipEvent::Kind::Malformed, 0, -1, command_});
+}
+
+void ChipStreamDecoder::feed(const std::string& bytes) {
+    for (const char c : bytes)
+        feed(static_cast<std::uint8_t>(c));
+}
+
+void ChipStreamDecoder::feed(std::uint8_t byte) {
+    if (state_ != State::Code && state_ != State::Parameter)
+        command_ += static_cast<char>(byte);
+
+    switch (state_) {
+    case State::Code:
+        if (byte == '\\') {
+            command_ = "\\";
+            state_ = State::Opening;
+        } else if (CodeTakesParameter(byte)) {
+            number_ = byte;
+            state_ = State::Parameter;
+        } else {
+            Emit(ChipEvent::Sound(byte));
+        }
+        return;
+    case State::Parameter:
+        Emit(ChipEvent::Sound(number_, byte));
+        return;
+    case State::Opening:
+        if (byte == '0')
+            state_ = State::Command;
+        else
+            Malformed();
+        return;
+    case State::Command:
+        if (byte == 'R' || byte == 'V') {
+            letter_ = static_cast<char>(byte);
+            state_ = State::LetterX;
+        } else if (byte == 'W') {
+            state_ = State::WBytes;
+        } else if (IsDigit(byte)) {
+            number_ = byte - '0';
+            digits_ = 1;
+            state_ = State::Number;
+        } else {
+            Malformed();
+        }
+        return;
+    case State::LetterX:
+        if (byte == 'X')
+            Emit(letter_ == 'R' ? ChipEvent::R() : ChipEvent::V());
+        else
+            Malformed();
+        return;
+    case State::WBytes:
+        if (command_.size() == 3 + 5)
+            Emit(ChipEvent::W(command_.substr(3)));
+        return;
+    case State::Number:
+        if (IsDigit(byte) && digits_ < kMaxDigits) {
+            number_ = number_ * 10 + (byte - '0');
+            ++digits_;
+        } else if (byte == 'J') {
+            state_ = State::AfterJ;
+        } else {
+            Malformed();
+        }
+        return;
+    case State::AfterJ:
+        if (byte == ' ') {
+            value_ = 0;
+            digits_ = 0;
+            state_ = State::RegisterValue;
+        } else if (IsDigit(byte)) {
+            value_ = byte - '0';
+            digits_ = 1;
+            state_ = State::HNumber;
+        } else {
+            Malformed();
+        }
+        return;
+    case State::RegisterValue:
+        if (IsDigit(byte) && digits_ < kMaxDigits) {
+            value_ = value_ * 10 + (byte - '0');
+            ++digits_;
+        } else if (byte == 'N' && digits_ > 0) {
+            state_ = State::RegisterX;
+        } else {
+            Malformed();
+        }
+        return;
+    case State::RegisterX:
+        if (byte == 'X')
+            Emit(ChipEvent::Register(number_, value_));
+        else
+            Malformed();
+        return;
+    case State::HNumber:
+        // The number before "H" is always 32 in what the program writes.
+        if (IsDigit(byte) && digits_ < kMaxDigits) {
+            value_ = value_ * 10 + (byte - '0');
+            ++digits_;
+        } else if (byte == 'H' && value_ == 32) {
+            value_ = 0;
+            digits_ = 0;
+            state_ = State::HexDigits;
+        } else {
+            Malformed();
+        }
+        return;
+    case State::HexDigits:
+        if (HexValue(byte) < 0) {
+            Malformed();
+            return;
+        }
+        value_ = value_ * 16 + HexValue(byte);
+        if (++digits_ == 2)
+            state_ = State::MemoryN;
+        return;
+    case State::MemoryN:
+        if (byte == 'N')
+            Emit(ChipEvent::Memory(number_, value_));
+        else
+            Malformed();
+        return;
+    }
+}
+
+std::vector<ChipEvent> ChipStreamDecoder::TakeEvents() {
+    std::vector<ChipEvent> taken;
+    taken.swap(events_);
+    return taken;
+}
+
+std::vector<ChipEvent> DecodeChipStream(const std::string& bytes) {
+    ChipStreamDecoder decoder;
+    decoder.feed(bytes);
+    return decoder.TakeEvents();
+}

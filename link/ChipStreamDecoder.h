@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// One thing the chip is told, read back from the bytes it receives.
+struct ChipEvent {
+    enum class Kind {
+        Sound,           // a code; Parameter is its parameter byte for codes that take one
+        MemoryByteWrite, // "\0<offset>J32H<hex hex>N": Number is the offset, Value the byte
+        RegisterWrite,   // "\0<register>J <decimal>NX": Number is the register, Value the value
+        CommandR,        // "\0RX"
+        CommandV,        // "\0VX"
+        CommandW,        // "\0W" and five bytes, in Bytes
+        Malformed,       // bytes after a backslash that fit none of the above, in Bytes
+    };
+
+    Kind What = Kind::Sound;
+    int Number = 0;    // the code, the offset or the register
+    int Value = -1;    // the parameter byte (-1 when the code takes none), the stored value
+    std::string Bytes; // CommandW's five bytes; the bytes of a malformed command
+
+    bool operator==(const ChipEvent&) const = default;
+
+    static ChipEvent Sound(int code, int parameter = -1) {
+        return {Kind::Sound, code, parameter, {}};
+    }
+    static ChipEvent Memory(int offset, int value) {
+        return {Kind::MemoryByteWrite, offset, value, {}};
+    }
+    static ChipEvent Register(int number, int value) {
+        return {Kind::RegisterWrite, number, value, {}};
+    }
+    static ChipEvent R() { return {Kind::CommandR, 0, -1, {}}; }
+    static ChipEvent V() { return {Kind::CommandV, 0, -1, {}}; }
+    static ChipEvent W(std::string bytes) { return {Kind::CommandW, 0, -1, std::move(bytes)}; }
+};
+
+std::ostream& operator<<(std::ostream& out, const ChipEvent& event);
+
+// Codes followed by one parameter byte: the voice controls (20 to 23), output control, output
+// state and repeat (24 to 26), call, play and delay (28 to 30).
+[[nodiscard]] bool CodeTakesParameter(std::uint8_t code);
+
+// Turns the byte stream the chip receives back into events, one byte at a time. A backslash
+// outside a parameter opens an SCP command, read in the forms the program writes them.
+class ChipStreamDecoder {
+  public:
+    void feed(std::uint8_t byte);
+    void feed(const std::string& bytes);
+
+    // The events complete so far, in order; taking them empties the list.
+    [[nodiscard]] std::vector<ChipEvent> TakeEvents();
+    [[nodiscard]] const std::vector<ChipEvent>& Events() const { return events_; }
+
+    // True when no code or command is half received.
+    [[nodiscard]] bool Idle() const { return state_ == State::Code; }
+
+  private:
+    enum class State {
+        Code,          // waiting for a code or a backslash
+        Parameter,     // the code in number_ waits for its parameter byte
+        Opening,       // after the backslash: the digit 0
+        Command,       // after "\0": R, V, W or the digits of a number
+        LetterX,       // after "\0R" or "\0V"
+        WBytes,        // the five bytes after "\0W"
+        Number,        // digits up to "J"
+        AfterJ,        // a blank (register write) or the digits of 32 (memory write)
+        RegisterValue, // decimal digits up to "N"
+        RegisterX,     // the "X" after a register write's "N"
+        HNumber,       // digits up to "H"
+        HexDigits,     // two hexadecimal digits
+        MemoryN,       // the "N" of a memory byte write
+    };
+
+    void Emit(ChipEvent event);
+    void Malformed();
+
+    State state_ = State::Code;
+    std::string command_; // the bytes of the command being read
+    char letter_ = 0;     // R or V
+    int number_ = 0;
+    int value_ = 0;
+    int digits_ = 0;
+    std::vector<ChipEvent> events_;
+};
+
+// All events of a byte stream, for tests that look at what arrived.
+[[nodiscard]] std::vector<ChipEvent> DecodeChipStream(const std::string& bytes);

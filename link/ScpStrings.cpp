@@ -1,0 +1,62 @@
+#include "link/ScpStrings.h"
+
+namespace {
+
+const std::string kOpening = "\\0";
+const std::string kCommandR = "\\0RX";
+const std::string kCommandV = "\\0VX";
+constexpr char kResetCode = 31;
+constexpr char kPauseCode = 0;
+
+} // namespace
+
+std::string Hex2(std::uint8_t value) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    return {kDigits[value >> 4], kDigits[value & 0x0F]};
+}
+
+std::string MemoryByteWrite(int offset, std::uint8_t value) {
+    return kOpening + std::to_string(offset) + "J32H" + Hex2(value) + "N";
+}
+
+std::string RegisterWrite(int registerNumber, int value) {
+    return kOpening + std::to_string(registerNumber) + "J " + std::to_string(value) + "NX";
+}
+
+std::string StopAndResetString() {
+    return kCommandR + kResetCode + kPauseCode;
+}
+
+std::string StopString() {
+    return kCommandR;
+}
+
+std::string TestString() {
+    return std::string(1, kResetCode) + kCommandV;
+}
+
+std::string EepromPhraseImageWrite(const std::string& image) {
+    std::string text;
+    for (std::size_t i = 0; i < image.size(); ++i)
+        text += MemoryByteWrite(static_cast<int>(i), static_cast<std::uint8_t>(image[i]));
+    return text + kCommandV;
+}
+
+std::string DetuneWrite(std::uint8_t value) {
+    return MemoryByteWrite(kDetuneOffset, value);
+}
+
+std::string EventConfigurationWrite(const EventConfigurationBytes& bytes) {
+    std::string text = kCommandR;
+    for (int event = 0; event < 16; ++event)
+        text += MemoryByteWrite(240 + event, bytes.Events[static_cast<std::size_t>(event)]);
+    text += MemoryByteWrite(237, bytes.PowerUpEvent);
+    text += MemoryByteWrite(238, bytes.Configuration238);
+    text += MemoryByteWrite(239, bytes.Configuration239);
+    text += kOpening + "W" + std::string(5, '\0');
+    return text + kCommandV;
+}
+
+std::string SyncCharacter() {
+    return "U";
+}

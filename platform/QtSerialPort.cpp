@@ -1,0 +1,217 @@
+#include "platform/QtSerialPort.h"
+
+#include <QSerialPortInfo>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <grp.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+QSerialPort::Parity QtParity(char parity) {
+    switch (parity) {
+    case 'e':
+        return QSerialPort::EvenParity;
+    case 'o':
+        return QSerialPort::OddParity;
+    case 'm':
+        return QSerialPort::MarkParity;
+    case 's':
+        return QSerialPort::SpaceParity;
+    default:
+        return QSerialPort::NoParity;
+    }
+}
+
+// errno values that only mean "the queue is full, try again": Qt reports them with the same
+// error code as a vanished device.
+bool OnlyTryAgain(int systemError) {
+    return systemError == EAGAIN || systemError == EWOULDBLOCK || systemError == EINTR;
+}
+
+#ifdef Q_OS_UNIX
+std::string DeviceGroup(const std::string& device) {
+    struct stat status {};
+    if (stat(device.c_str(), &status) != 0)
+        return {};
+    if (const group* entry = getgrgid(status.st_gid))
+        return entry->gr_name;
+    return {};
+}
+#endif
+
+} // namespace
+
+QtSerialPort::QtSerialPort() {
+    QObject::connect(&port_, &QSerialPort::errorOccurred,
+                     [this](QSerialPort::SerialPortError error) { ErrorOccurred(error); });
+}
+
+QtSerialPort::~QtSerialPort() {
+    Close();
+}
+
+bool QtSerialPort::SetPort(const std::string& device) {
+    device_ = device;
+    return !device.empty();
+}
+
+bool QtSerialPort::SetSettings(const std::string& settings) {
+    settings_ = ParseSerialSettings(settings);
+    return settings_.has_value();
+}
+
+bool QtSerialPort::SetHandshaking(Handshaking handshaking) {
+    handshaking_ = handshaking;
+    return true;
+}
+
+void QtSerialPort::ErrorOccurred(QSerialPort::SerialPortError error) {
+    // errno still holds the system's reason here; it is read before anything else runs.
+    const int systemError = errno;
+    if (error == QSerialPort::NoError) // open() reports this on success
+        return;
+    if (port_.isOpen() &&
+        (error == QSerialPort::ResourceError || error == QSerialPort::WriteError) &&
+        !OnlyTryAgain(systemError))
+        failed_ = true;
+}
+
+bool QtSerialPort::Open() {
+    if (port_.isOpen())
+        return true;
+    failed_ = false;
+    failure_ = OpenFailure::None;
+    advice_.clear();
+    if (device_.empty())
+        return Refuse(OpenFailure::BadName);
+    if (!settings_)
+        return Refuse(OpenFailure::BadSettings);
+    port_.setPortName(QString::fromStdString(device_));
+    port_.setFlowControl(handshaking_ == Handshaking::RtsCts ? QSerialPort::HardwareControl
+                                                             : QSerialPort::NoFlowControl);
+    const bool settingsTaken =
+        port_.setBaudRate(settings_->BaudRate) && port_.setParity(QtParity(settings_->Parity)) &&
+        port_.setDataBits(static_cast<QSerialPort::DataBits>(settings_->DataBits)) &&
+        port_.setStopBits(settings_->StopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
+    if (!settingsTaken)
+        return Refuse(OpenFailure::BadSettings);
+    if (!port_.open(QIODevice::ReadWrite))
+        return Refuse(OpenFailureOfQt());
+    return true;
+}
+
+bool QtSerialPort::Refuse(OpenFailure failure) {
+    failure_ = failure;
+    std::string group;
+#ifdef Q_OS_UNIX
+    if (failure == OpenFailure::PermissionDenied)
+        group = DeviceGroup(device_);
+#endif
+    advice_ = OpenFailureAdvice(failure, device_, group, port_.errorString().toStdString());
+    return false;
+}
+
+OpenFailure QtSerialPort::OpenFailureOfQt() const {
+    switch (port_.error()) {
+    case QSerialPort::DeviceNotFoundError:
+        return OpenFailure::NoSuchPort;
+    case QSerialPort::PermissionError:
+#ifdef Q_OS_UNIX
+        // Qt gives one code for "not allowed" and for "someone else holds it" (its lock file,
+        // an exclusive open): the device's own permissions tell which.
+        if (access(device_.c_str(), R_OK | W_OK) != 0 && errno == EACCES)
+            return OpenFailure::PermissionDenied;
+#endif
+        return OpenFailure::Busy;
+    case QSerialPort::UnsupportedOperationError:
+        return OpenFailure::BadSettings;
+    default:
+        return OpenFailure::Other;
+    }
+}
+
+void QtSerialPort::Close() {
+    if (!port_.isOpen())
+        return;
+    if (!failed_) {
+        // What Qt still holds goes to the system now (Qt would drop it on closing); what the
+        // system holds gets the time the line needs for it and a little more. Output that
+        // still cannot leave (a peer holding CTS low) is dropped, since the system would
+        // otherwise hold the close for up to half a minute.
+        using namespace std::chrono;
+        const int rate = std::max(port_.baudRate(), 1);
+        const auto lineTime = milliseconds(1 + (Queued() * 10'000LL) / rate);
+        const auto deadline = steady_clock::now() + lineTime + milliseconds(100);
+        while (port_.bytesToWrite() > 0 && !failed_ && steady_clock::now() < deadline)
+            port_.waitForBytesWritten(
+                static_cast<int>(
+                    duration_cast<milliseconds>(deadline - steady_clock::now()).count()) +
+                1);
+        while (QueuedInSystem() > 0 && !failed_ && steady_clock::now() < deadline)
+            std::this_thread::sleep_for(milliseconds(1));
+    }
+    // Only what is stuck is discarded: on a pseudo-terminal, discarding would also take what
+    // the far end has not read yet.
+    if (failed_ || QueuedInSystem() > 0)
+        port_.clear(QSerialPort::Output);
+    port_.close();
+}
+
+bool QtSerialPort::IsOpen() const {
+    return port_.isOpen();
+}
+
+bool QtSerialPort::Write(char character) {
+    if (!port_.isOpen() || failed_)
+        return false;
+    return port_.write(&character, 1) == 1;
+}
+
+std::string QtSerialPort::ReadAll() {
+    if (!port_.isOpen())
+        return {};
+    return port_.readAll().toStdString();
+}
+
+int QtSerialPort::QueuedInSystem() const {
+#ifdef Q_OS_UNIX
+    int queued = 0;
+    if (port_.isOpen() && ioctl(port_.handle(), TIOCOUTQ, &queued) == 0)
+        return queued;
+#endif
+    return 0;
+}
+
+int QtSerialPort::Queued() const {
+    if (!port_.isOpen())
+        return 0;
+    return static_cast<int>(port_.bytesToWrite()) + QueuedInSystem();
+}
+
+int QtSerialPort::BaudRate() const {
+    return port_.isOpen() ? port_.baudRate() : 0;
+}
+
+std::vector<SerialPortDescription> AvailableSerialPorts() {
+    std::vector<SerialPortDescription> ports;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        SerialPortDescription port;
+        port.Device = info.systemLocation().toStdString();
+        port.Description = info.description().toStdString();
+        port.Manufacturer = info.manufacturer().toStdString();
+        if (info.hasVendorIdentifier() && info.hasProductIdentifier()) {
+            port.VendorId = info.vendorIdentifier();
+            port.ProductId = info.productIdentifier();
+        }
+        ports.push_back(std::move(port));
+    }
+    return ports;
+}

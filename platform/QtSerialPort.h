@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/SerialPort.h"
+#include "platform/SerialPortAdvice.h"
+#include "platform/SerialSettings.h"
+
+#include <QSerialPort>
+
+#include <optional>
+#include <vector>
+
+// The serial port on Qt Serial Port. Qt writes its buffer to the device only when the event
+// loop runs, so the caller lets events run after each Write (the chip link does); Close
+// pushes what is left itself, since Qt would drop it.
+class QtSerialPort final : public SerialPort {
+  public:
+    QtSerialPort();
+    ~QtSerialPort() override;
+
+    bool SetPort(const std::string& device) override;
+    bool SetSettings(const std::string& settings) override;
+    bool SetHandshaking(Handshaking handshaking) override;
+    bool Open() override;
+    [[nodiscard]] OpenFailure LastOpenFailure() const override { return failure_; }
+    [[nodiscard]] std::string LastOpenFailureAdvice() const override { return advice_; }
+    void Close() override;
+    [[nodiscard]] bool IsOpen() const override;
+    bool Write(char character) override;
+    std::string ReadAll() override;
+    [[nodiscard]] int Queued() const override;
+    [[nodiscard]] int BaudRate() const override;
+    [[nodiscard]] bool Failed() const override { return failed_; }
+
+  private:
+    void ErrorOccurred(QSerialPort::SerialPortError error);
+    bool Refuse(OpenFailure failure);
+    [[nodiscard]] OpenFailure OpenFailureOfQt() const;
+    [[nodiscard]] int QueuedInSystem() const;
+
+    QSerialPort port_;
+    std::string device_;
+    std::optional<SerialSettings> settings_;
+    Handshaking handshaking_ = Handshaking::None;
+    OpenFailure failure_ = OpenFailure::None;
+    std::string advice_;
+    bool failed_ = false;
+};
+
+// The serial ports the machine has now (pseudo-terminals and by-id links are not among them).
+[[nodiscard]] std::vector<SerialPortDescription> AvailableSerialPorts();

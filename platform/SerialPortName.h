@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// How a platform names its serial ports.
+enum class PortNaming { Windows, Linux };
+
+[[nodiscard]] PortNaming ThisPlatformsPortNaming();
+
+// The device that the text of the port box names. A number N (the shared number rule,
+// rounded) is the N-th port: "COMN" on Windows, "/dev/ttyS" followed by N-1 on Linux. Beyond
+// numbers, a device name opens that device: on Linux a path ("/dev/ttyUSB0",
+// "/dev/serial/by-id/...", "/dev/pts/3") as given, or a bare "tty..." or "rfcomm..." name in
+// /dev; on Windows "COM..." or a "\\.\" device path as given. Anything else (letters, 0, a
+// negative number) names no port.
+[[nodiscard]] std::optional<std::string> SerialDeviceName(std::string_view portText,
+                                                          PortNaming naming);

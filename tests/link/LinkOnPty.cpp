@@ -1,0 +1,55 @@
+#include "tests/link/LinkOnPty.h"
+
+#include <algorithm>
+
+namespace {
+
+std::unique_ptr<RecordingSerialPort> NewPort(RecordingSerialPort*& keep) {
+    auto port = std::make_unique<RecordingSerialPort>();
+    keep = port.get();
+    return port;
+}
+
+std::chrono::nanoseconds CharacterTime(int baudRate) {
+    return std::chrono::nanoseconds(10'000'000'000LL / baudRate);
+}
+
+} // namespace
+
+LinkOnPty::LinkOnPty(Dialogs& dialogs)
+    : portText(pty.SlaveName()),
+      link(NewPort(port), dialogs,
+           ChipLinkControls{
+               .PortText = [this] { return portText; },
+               .FlowControl = [this] { return flowControl; },
+               .BaudRate = [this] { return baudRate; },
+               .PaintPortBox = [this](PortBoxState state) { paints.push_back(state); },
+               .ShowPortAdvice = [this](const std::string& text) { advice = text; },
+           }) {}
+
+int LinkOnPty::QueuedOnLineAt(PseudoTerminal::Clock::time_point moment, int baudRate) const {
+    // The line sends each character from when it was written or when the one before it has
+    // left, whichever is later.
+    const auto character = CharacterTime(baudRate);
+    PseudoTerminal::Clock::time_point lineFree{};
+    for (const auto& written : port->writes)
+        if (written.At <= moment)
+            lineFree = std::max(lineFree, written.At) + character;
+    if (lineFree <= moment)
+        return 0;
+    return static_cast<int>((lineFree - moment + character - std::chrono::nanoseconds(1)) /
+                            character);
+}
+
+int LinkOnPty::DeepestQueueOnLine(int baudRate) const {
+    PseudoTerminal::Clock::time_point lineFree{};
+    int deepest = 0;
+    for (const auto& written : port->writes) {
+        lineFree = std::max(lineFree, written.At) + CharacterTime(baudRate);
+        const auto ahead = lineFree - written.At;
+        deepest = std::max(deepest, static_cast<int>((ahead + CharacterTime(baudRate) -
+                                                      std::chrono::nanoseconds(1)) /
+                                                     CharacterTime(baudRate)));
+    }
+    return deepest;
+}

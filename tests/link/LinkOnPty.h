@@ -1,0 +1,47 @@
+#pragma once
+
+#include "link/ChipLink.h"
+#include "link/ChipStreamDecoder.h"
+#include "tests/link/PseudoTerminal.h"
+#include "tests/link/RecordingSerialPort.h"
+
+#include <string>
+#include <vector>
+
+// A real ChipLink on a real pseudo-terminal, with the main window's side (port box text,
+// flow box, stored baud rate, port box colour) as plain members a test sets and reads:
+//
+//     ScriptedDialogs dialogs;
+//     LinkOnPty chip(dialogs);             // port box holds the pty's slave, flow ticked
+//     chip.link.SendToChip("\x80\x81", true);
+//     ASSERT_TRUE(chip.pty.WaitForBytes(2));
+//     EXPECT_EQ(chip.Events(), (std::vector{ChipEvent::Sound(128), ChipEvent::Sound(129)}));
+//
+// Windows under test take chip.link as their ChipLink&.
+struct LinkOnPty {
+    explicit LinkOnPty(Dialogs& dialogs);
+    LinkOnPty(const LinkOnPty&) = delete;
+    LinkOnPty& operator=(const LinkOnPty&) = delete;
+
+    PseudoTerminal pty;
+    std::string portText;    // the port box's text; starts as the pty's slave
+    bool flowControl = true; // "Use Flow Control"
+    std::string baudRate = "9600";
+    std::vector<PortBoxState> paints; // every colour the port box was given, in order
+    std::string advice;               // the port box's advice as last shown
+    RecordingSerialPort* port;        // owned by the link: its opens and written characters
+    ChipLink link;
+
+    // What the chip has received so far, decoded.
+    [[nodiscard]] std::vector<ChipEvent> Events() const { return DecodeChipStream(pty.Bytes()); }
+    // How many characters a line at `baudRate` (10 bits a character) still had to send at
+    // `moment`, of those written before it: what the chip's 16-byte port would hold.
+    [[nodiscard]] int QueuedOnLineAt(PseudoTerminal::Clock::time_point moment, int baudRate) const;
+    // The most characters ever queued ahead of such a line when one more was written.
+    [[nodiscard]] int DeepestQueueOnLine(int baudRate) const;
+
+    // The port box's colour now (white before anything was painted).
+    [[nodiscard]] PortBoxState Colour() const {
+        return paints.empty() ? PortBoxState::White : paints.back();
+    }
+};

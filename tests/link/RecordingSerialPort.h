@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/QtSerialPort.h"
+
+#include <chrono>
+#include <vector>
+
+// The real Qt serial port, noting when the program opens it and when it hands it each
+// character: the sender's side of the timing, which a reader at the far end can see only
+// late (its thread may wake after several characters).
+class RecordingSerialPort final : public SerialPort {
+  public:
+    using Clock = std::chrono::steady_clock;
+    struct Written {
+        char Character;
+        Clock::time_point At;
+    };
+
+    bool SetPort(const std::string& device) override { return port_.SetPort(device); }
+    bool SetSettings(const std::string& settings) override { return port_.SetSettings(settings); }
+    bool SetHandshaking(Handshaking handshaking) override {
+        return port_.SetHandshaking(handshaking);
+    }
+    bool Open() override {
+        const bool wasOpen = port_.IsOpen();
+        const bool opened = port_.Open();
+        if (opened && !wasOpen)
+            ++opens;
+        return opened;
+    }
+    [[nodiscard]] OpenFailure LastOpenFailure() const override { return port_.LastOpenFailure(); }
+    [[nodiscard]] std::string LastOpenFailureAdvice() const override {
+        return port_.LastOpenFailureAdvice();
+    }
+    void Close() override { port_.Close(); }
+    [[nodiscard]] bool IsOpen() const override { return port_.IsOpen(); }
+    bool Write(char character) override {
+        writes.push_back({character, Clock::now()});
+        return port_.Write(character);
+    }
+    std::string ReadAll() override { return port_.ReadAll(); }
+    [[nodiscard]] int Queued() const override { return port_.Queued(); }
+    [[nodiscard]] int BaudRate() const override { return port_.BaudRate(); }
+    [[nodiscard]] bool Failed() const override { return port_.Failed(); }
+
+    int opens = 0;
+    std::vector<Written> writes;
+
+  private:
+    QtSerialPort port_;
+};
