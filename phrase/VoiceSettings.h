@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The four voice settings of the chip that the phrase editor keeps on sliders. Each is
+// sent as its code followed by one value byte.
+struct VoiceSetting {
+    const char* name; // "Volume", also the label's caption
+    const char* tooltip;
+    int code;         // 20 VOLUME, 21 SPEED, 22 PITCH, 23 BEND
+    int maximum;      // sliders run from 0 to this
+    int defaultValue; // what the window opens with and Reset restores
+};
+
+enum VoiceSettingIndex { Volume, Speed, Pitch, Bend };
+
+inline constexpr std::array<VoiceSetting, 4> VoiceSettings{{
+    {"Volume", "Set the Master Volume Level", 20, 127, 96},
+    {"Speed", "Set the Play Speed", 21, 127, 114},
+    {"Pitch", "Set the Vocalization Pitch", 22, 255, 88},
+    {"Bend", "Set the Frequency Bend", 23, 15, 5},
+}};
+
+// What leaving a number box does: the box may get a new text (above the maximum it shows
+// the maximum, below 0 it shows "0"), and the slider gets the whole number the text then
+// reads as. When the slider's value changes, the slider rewrites the box itself.
+struct TypedVoiceValue {
+    std::optional<std::string> boxText; // set when the box's text is replaced
+    int sliderValue = 0;
+    bool operator==(const TypedVoiceValue&) const = default;
+};
+
+[[nodiscard]] TypedVoiceValue ApplyTypedVoiceValue(std::string_view boxText, int maximum);
+
+// The eight codes sent in front of what is played: 20, volume, 21, speed, 22, pitch,
+// 23, bend.
+[[nodiscard]] std::string VoiceControlPrefix(int volume, int speed, int pitch, int bend);

@@ -1,0 +1,99 @@
+#include "phrase/WordWalk.h"
+
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const Dictionary = "[words]\n"
+                               "hello=\\HE \\EH \\LO \\OW\n"
+                               "Cat=\\KE \\AY \\TT\n"
+                               "  apple  =\\AY \\PE \\LE\n"
+                               "no equals sign here\n"
+                               "\n"
+                               "[other]\n"
+                               "Mouse=\\MM \\AW \\SE\n"
+                               "zzzzzzzzzz=never reached\n";
+
+struct WalkCase {
+    const char* wordBox;
+    const char* next;
+};
+
+class NextWalkWordTest : public testing::TestWithParam<WalkCase> {};
+
+TEST_P(NextWalkWordTest, GoesToTheNextLowerCaseKey) {
+    TempFolder folder;
+    folder.Write("Tellomat.Dic", Dictionary);
+    EXPECT_EQ(NextWalkWord(folder / "Tellomat.Dic", GetParam().wordBox), GetParam().next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walk, NextWalkWordTest,
+    testing::Values(WalkCase{"", "apple"},       // from an empty box: the first key
+                    WalkCase{"apple", "cat"},    // keys compare in lower case
+                    WalkCase{"cat", "hello"},
+                    WalkCase{"CAT", "hello"},    // so does the box
+                    WalkCase{"hello", "mouse"},  // keys of any section count
+                    WalkCase{"mouse", "apple"},  // after the last key: the first again
+                    WalkCase{"m", "mouse"},      // from a text that is no key
+                    WalkCase{"zzzzzzzzz!!!", "apple"},
+                    WalkCase{"  zzzzzzzzz!!!  ", "apple"},
+                    WalkCase{"zzz", "apple"}));
+
+TEST(NextWalkWord, MissingFileGivesNoWord) {
+    TempFolder folder;
+    EXPECT_EQ(NextWalkWord(folder / "Tellomat.Dic", ""), "");
+    EXPECT_EQ(NextWalkWord(folder / "Tellomat.Dic", "hello"), "");
+}
+
+TEST(NextWalkWord, FileWithoutReachableKeyGivesNoWord) {
+    TempFolder folder;
+    folder.Write("Tellomat.Dic", "[words]\nno key on this line\nzzzzzzzzzz=beyond the end mark\n");
+    EXPECT_EQ(NextWalkWord(folder / "Tellomat.Dic", ""), "");
+    EXPECT_EQ(NextWalkWord(folder / "Tellomat.Dic", "zzzzzzzzz!!!"), "");
+}
+
+TEST(NextWalkWord, ReadsTheFileAgainAtEveryStep) {
+    TempFolder folder;
+    folder.Write("Tellomat.Dic", "[words]\nbee=\\BE\n");
+    EXPECT_EQ(NextWalkWord(folder / "Tellomat.Dic", "bee"), "bee");
+    folder.Write("Tellomat.Dic", "[words]\nbee=\\BE\ncow=\\KO\n");
+    EXPECT_EQ(NextWalkWord(folder / "Tellomat.Dic", "bee"), "cow");
+}
+
+TEST(NextDictionaryKey, ComparesByteCodesShorterFirst) {
+    TempFolder folder;
+    folder.Write("Tellomat.Dic", "[words]\nab=1\na=2\nabc=3\n\xe9t\xe9=4\r\n");
+    const auto file = folder / "Tellomat.Dic";
+    EXPECT_EQ(NextDictionaryKey(file, ""), "a");
+    EXPECT_EQ(NextDictionaryKey(file, "a"), "ab");
+    EXPECT_EQ(NextDictionaryKey(file, "ab"), "abc");
+    // Bytes above 127 sort after every letter, beyond the end mark: never reached.
+    EXPECT_EQ(NextDictionaryKey(file, "abc"), std::string(WalkEndMark));
+}
+
+struct WordsCase {
+    const char* wordBox;
+    std::vector<std::string> words;
+};
+
+class WordBoxWordsTest : public testing::TestWithParam<WordsCase> {};
+
+TEST_P(WordBoxWordsTest, SplitsAtRunsOfBlanks) {
+    EXPECT_EQ(WordBoxWords(GetParam().wordBox), GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, WordBoxWordsTest,
+                         testing::Values(WordsCase{"", {}}, WordsCase{"   ", {}},
+                                         WordsCase{"hello", {"hello"}},
+                                         WordsCase{"hello world", {"hello", "world"}},
+                                         WordsCase{"  hello   world  ", {"hello", "world"}},
+                                         // only the blank separates
+                                         WordsCase{"a,b\tc", {"a,b\tc"}}));
+
+} // namespace
