@@ -1,0 +1,235 @@
+#include "dictionary/frmDictEdit.h"
+
+#include "dictionary/DictionaryEditing.h"
+#include "dictionary/DictionaryFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/Dialogs.h"
+#include "platform/ProfileLines.h"
+#include "platform/WindowGeometry.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <optional>
+
+namespace {
+
+constexpr int ClientWidth = 10350;
+constexpr int ClientHeight = 7500;
+constexpr int ButtonLeft = 9060;
+constexpr int ButtonWidth = 1245;
+
+// The busy pointer for the length of a step, with pending window events let run before and
+// after, as every longer step of the program does.
+class BusyPointer {
+  public:
+    BusyPointer() {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QCoreApplication::processEvents();
+    }
+    ~BusyPointer() {
+        QApplication::restoreOverrideCursor();
+        QCoreApplication::processEvents();
+    }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+std::string WithLineEnding(const std::string& text, const std::string& ending) {
+    if (ending == "\n")
+        return text;
+    std::string converted;
+    converted.reserve(text.size() + text.size() / 16);
+    for (char c : text) {
+        if (c == '\n')
+            converted += ending;
+        else
+            converted += c;
+    }
+    return converted;
+}
+
+// The box shows lines; CRLF and CR become its own line breaks.
+std::string WithNewlines(const std::string& bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r') {
+            text += '\n';
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        } else {
+            text += bytes[i];
+        }
+    }
+    return text;
+}
+
+// Breaks a caption at blanks so that each line fits the button, as the button of the
+// original toolkit wraps a caption that is too long for one line.
+QString WrappedCaption(const QPushButton* button, const QString& caption) {
+    const QFontMetrics metrics = button->fontMetrics();
+    const int room = button->width() - 8;
+    QString wrapped;
+    QString line;
+    for (const QString& word : caption.split(QLatin1Char(' '))) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+            wrapped += line + QLatin1Char('\n');
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return wrapped + line;
+}
+
+} // namespace
+
+frmDictEdit::frmDictEdit(DictionaryFile& dictionary, Dialogs& dialogs,
+                         std::filesystem::path importList, QWidget* parent)
+    : QDialog(parent), dictionary_(dictionary), dialogs_(dialogs),
+      importList_(std::move(importList)), txtDictionary(new QPlainTextEdit(this)),
+      btnReadTerms(new QPushButton(QStringLiteral("Import New Words"), this)),
+      btnEraseBlank(new QPushButton(QStringLiteral("Erase Blank Entries"), this)),
+      btnFind(new QPushButton(QStringLiteral("Find"), this)),
+      btnSort(new QPushButton(QStringLiteral("Save && Sort"), this)),
+      btnSaveChanges(new QPushButton(QStringLiteral("Save Changes"), this)),
+      btnDone(new QPushButton(QStringLiteral("Done"), this)) {
+    setObjectName(QStringLiteral("frmDictEdit"));
+    setWindowTitle(QStringLiteral("Quelvox Dictionary Editor"));
+    MakeToolWindow(this);
+    SetFixedClientSizeInTwips(this, ClientWidth, ClientHeight);
+
+    txtDictionary->setObjectName(QStringLiteral("txtDictionary"));
+    PlaceInTwips(txtDictionary, 60, 60, 8925, 7395);
+
+    struct ButtonPlace {
+        QPushButton* button;
+        const char* name;
+        int top;
+        int height;
+        void (frmDictEdit::*handler)();
+    };
+    const ButtonPlace buttons[] = {
+        {btnReadTerms, "btnReadTerms", 210, 615, &frmDictEdit::btnReadTerms_Click},
+        {btnEraseBlank, "btnEraseBlank", 930, 585, &frmDictEdit::btnEraseBlank_Click},
+        {btnFind, "btnFind", 3540, 435, &frmDictEdit::btnFind_Click},
+        {btnSort, "btnSort", 5460, 435, &frmDictEdit::btnSort_Click},
+        {btnSaveChanges, "btnSaveChanges", 6000, 435, &frmDictEdit::btnSaveChanges_Click},
+        {btnDone, "btnDone", 6960, 435, &frmDictEdit::btnDone_Click},
+    };
+    for (const ButtonPlace& place : buttons) {
+        place.button->setObjectName(QString::fromLatin1(place.name));
+        PlaceInTwips(place.button, ButtonLeft, place.top, ButtonWidth, place.height);
+        place.button->setText(WrappedCaption(place.button, place.button->text()));
+        // Enter belongs to the text box; no button is pressed by it.
+        place.button->setAutoDefault(false);
+        connect(place.button, &QPushButton::clicked, this, place.handler);
+    }
+
+    CenterOnScreen(this);
+    Form_Load();
+}
+
+void frmDictEdit::Form_Load() {
+    // A missing dictionary opens as an empty box; the first save creates the file.
+    const std::string bytes = ReadWholeFile(dictionary_.Path()).value_or(std::string());
+    encoding_ = DetectEncoding(bytes);
+    lineEnding_ = std::string(ProfileLineEnding(bytes, "\n"));
+    ReplaceText(bytes);
+}
+
+void frmDictEdit::ReplaceText(const std::string& bytes) {
+    txtDictionary->setPlainText(TextFromBytes(WithNewlines(bytes), encoding_));
+}
+
+std::string frmDictEdit::TextAsBytes() const {
+    // The raw text keeps non-breaking spaces, which toPlainText() would turn into blanks;
+    // its paragraph separators are the line breaks.
+    QString text = txtDictionary->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return BytesFromText(text, encoding_);
+}
+
+bool frmDictEdit::Save() {
+    if (dictionary_.WriteWholeFile(WithLineEnding(TextAsBytes(), lineEnding_)))
+        return true;
+    // The old file is intact and the box still holds the text; the user must know that it
+    // has not reached the file.
+    dialogs_.Ask("The dictionary file could not be saved. Your changes are still in the editor.",
+                 "Tellomat", DialogButtons::OK);
+    return false;
+}
+
+void frmDictEdit::btnSaveChanges_Click() {
+    (void)Save();
+}
+
+void frmDictEdit::btnEraseBlank_Click() {
+    BusyPointer busy;
+    if (!Save())
+        return;
+    const std::string saved = ReadWholeFile(dictionary_.Path()).value_or(std::string());
+    ReplaceText(EraseBlankEntries(saved));
+}
+
+void frmDictEdit::btnSort_Click() {
+    BusyPointer busy;
+    if (!Save())
+        return;
+    // The sorted text is only shown; it reaches the file at the next save.
+    const std::string saved = ReadWholeFile(dictionary_.Path()).value_or(std::string());
+    ReplaceText(SortEntries(saved));
+}
+
+void frmDictEdit::btnFind_Click() {
+    const std::string answer = dialogs_.InputBox("Find:", "Find", "");
+    if (answer.empty())
+        return;
+    const QString wanted = QString::fromUtf8(answer.data(), qsizetype(answer.size()));
+    QTextDocument* document = txtDictionary->document();
+    // Forward from the caret, then once more from the start; letter case does not count.
+    QTextCursor found = document->find(wanted, txtDictionary->textCursor());
+    if (found.isNull())
+        found = document->find(wanted, 0);
+    if (!found.isNull())
+        txtDictionary->setTextCursor(found);
+}
+
+void frmDictEdit::btnReadTerms_Click() {
+    btnReadTerms->setEnabled(false);
+    std::size_t added = 0;
+    {
+        BusyPointer busy;
+        if (!std::filesystem::exists(importList_))
+            (void)WriteFileAtomically(importList_, "");
+        const std::string list = ReadWholeFile(importList_).value_or(std::string());
+        const std::string text = TextAsBytes();
+        std::string inserted;
+        // A last line without a line break would otherwise take the first new word into
+        // its value.
+        if (!text.empty() && text.back() != '\n')
+            inserted += '\n';
+        for (const std::string& word : NewImportWords(list, dictionary_, text)) {
+            inserted.append(word).append("=\n");
+            ++added;
+        }
+        if (added > 0) {
+            QTextCursor end = txtDictionary->textCursor();
+            end.movePosition(QTextCursor::End);
+            end.insertText(QString::fromLatin1(inserted.data(), qsizetype(inserted.size())));
+            txtDictionary->setTextCursor(end);
+        }
+        btnReadTerms->setEnabled(true);
+    }
+    dialogs_.Ask(std::to_string(added) + " Words added", "Import Status", DialogButtons::OK);
+}
+
+void frmDictEdit::btnDone_Click() {
+    accept();
+}

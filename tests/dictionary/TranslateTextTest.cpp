@@ -1,0 +1,156 @@
+#include "dictionary/TranslateText.h"
+
+#include "codes/CodeText.h"
+
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+#include <string>
+
+namespace {
+
+const char* const Words = "[words]\n"
+                          "hello=\\HE \\LO\n"
+                          "world=\\WO\n"
+                          "Capital=\\CA\n"
+                          "dont=\\DO\n"
+                          "helloworld=\\HW\n"
+                          "greeting=hello world\n"
+                          "pausing=hello  world\n"
+                          "nothing=\n"
+                          "silent=unknown\n";
+
+struct TranslateCase {
+    const char* what;
+    std::string text;
+    std::string expected;
+};
+
+void PrintTo(const TranslateCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class Translate : public testing::TestWithParam<TranslateCase> {
+  protected:
+    Translate() { folder.Write("Tellomat.Dic", Words); }
+    TempFolder folder;
+    DictionaryFile dictionary{folder / "Tellomat.Dic"};
+};
+
+TEST_P(Translate, GivesTheMnemonicText) {
+    EXPECT_EQ(TranslateText(GetParam().text, dictionary), GetParam().expected) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Translate,
+    testing::Values(TranslateCase{"mnemonics joined directly", "\\IY \\EH", "\\IY\\EH"},
+                    TranslateCase{"one blank between words", "hello world", "\\HE\\LO\\WO"},
+                    TranslateCase{"two blanks", "hello  world", "\\HE\\LO \\P6\\WO"},
+                    TranslateCase{"three blanks", "hello   world", "\\HE\\LO \\P4 \\P1\\WO"},
+                    TranslateCase{"four blanks", "hello    world", "\\HE\\LO \\P4 \\P1\\WO"},
+                    TranslateCase{"ten blanks", "hello          world", "\\HE\\LO \\P4 \\P1\\WO"},
+                    TranslateCase{"comma and blank", "hello, world", "\\HE\\LO \\P2\\WO"},
+                    TranslateCase{"two commas", "hello,,world", "\\HE\\LO \\P2 \\P2\\WO"},
+                    TranslateCase{"blank comma blank", "hello , world", "\\HE\\LO \\P2\\WO"},
+                    TranslateCase{"blanks at the end", "hello    ", "\\HE\\LO"},
+                    TranslateCase{"comma at the end", "hello,", "\\HE\\LO \\P2"},
+                    TranslateCase{"two blanks at the start", "  hello", " \\P6\\HE\\LO"},
+                    TranslateCase{"one blank at the start", " hello", "\\HE\\LO"},
+                    TranslateCase{"apostrophe skipped", "don't", "\\DO"},
+                    TranslateCase{"line break is no separator", "hello\nworld", "\\HW"},
+                    TranslateCase{"full stop skipped inside a run", "hello .  world",
+                                  "\\HE\\LO \\P4 \\P1\\WO"},
+                    TranslateCase{"note mnemonic", "\\NTC#1", "\\NTC#1"},
+                    TranslateCase{"look-up in upper case", "HELLO", "\\HE\\LO"},
+                    TranslateCase{"key written with a capital", "capital", "\\CA"},
+                    TranslateCase{"entry of plain words", "greeting", "\\HE\\LO\\WO"},
+                    TranslateCase{"entry with a pause", "pausing,", "\\HE\\LO \\P6\\WO \\P2"},
+                    TranslateCase{"unknown word dropped", "unknown world", "\\WO"},
+                    TranslateCase{"empty value adds nothing", "nothing world", "\\WO"},
+                    TranslateCase{"value translating to nothing", "silent", ""},
+                    TranslateCase{"mnemonic glued to a word is looked up", "hello\\EH", ""},
+                    TranslateCase{"characters outside A to Z skipped", "w\xe9orld", "\\WO"},
+                    TranslateCase{"empty text", "", ""}, TranslateCase{"only blanks", "     ", ""}),
+    [](const testing::TestParamInfo<TranslateCase>& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
+
+TEST(TranslateText, EncodesAsTheChipExpects) {
+    TempFolder folder;
+    const DictionaryFile dictionary(folder / "Tellomat.Dic");
+    EXPECT_EQ(EncodeCodeText(TranslateText("\\IY \\EH", dictionary)), "\x80\x83");
+    EXPECT_EQ(EncodeCodeText(TranslateText("\\NTC#1", dictionary)), "\x16\x23");
+}
+
+TEST(TranslateText, SeesAWordWrittenSinceTheLastTranslation) {
+    TempFolder folder;
+    DictionaryFile dictionary(folder / "Tellomat.Dic");
+    EXPECT_EQ(TranslateText("new", dictionary), "");
+    dictionary.WriteDictionaryEntry("Words", "new", "\\NU");
+    EXPECT_EQ(TranslateText("new", dictionary), "\\NU");
+}
+
+std::string Repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+TEST(TranslateText, EntryLeadingBackToItselfEnds) {
+    TempFolder folder;
+    folder.Write("Tellomat.Dic", "[words]\nself=\\S self\nloop=loop\n");
+    const DictionaryFile dictionary(folder / "Tellomat.Dic");
+    // Each of the 32 nested look-ups adds its mnemonic; the 33rd is cut off and adds nothing.
+    EXPECT_EQ(TranslateText("self", dictionary), Repeated("\\S", MaximumNestedLookups));
+    EXPECT_EQ(TranslateText("loop \\IY", dictionary), "\\IY");
+}
+
+TEST(TranslateText, CycleThroughOtherEntriesEnds) {
+    TempFolder folder;
+    folder.Write("Tellomat.Dic", "[words]\nping=\\PI pong\npong=\\PO ping\n");
+    const DictionaryFile dictionary(folder / "Tellomat.Dic");
+    EXPECT_EQ(TranslateText("ping", dictionary), Repeated("\\PI\\PO", MaximumNestedLookups / 2));
+}
+
+TEST(TranslateText, ThirtyTwoNestedLookupsAreAllowed) {
+    TempFolder folder;
+    std::string content = "[words]\n";
+    for (int i = 1; i < 40; ++i)
+        content += "w" + std::to_string(i) + "=\\M" + std::to_string(i) + " w" +
+                   std::to_string(i + 1) + "\n";
+    folder.Write("Tellomat.Dic", content);
+    const DictionaryFile dictionary(folder / "Tellomat.Dic");
+    std::string expected;
+    for (int i = 1; i <= MaximumNestedLookups; ++i)
+        expected += "\\M" + std::to_string(i);
+    EXPECT_EQ(TranslateText("w1", dictionary), expected);
+}
+
+TEST(TranslateText, EntryThatMultipliesItselfEnds) {
+    // Every look-up of "twice" asks for two more: the number of look-ups bounds it where
+    // nesting alone would allow four thousand million.
+    TempFolder folder;
+    folder.Write("Tellomat.Dic", "[words]\ntwice=twice twice\n");
+    const DictionaryFile dictionary(folder / "Tellomat.Dic");
+    EXPECT_EQ(TranslateText("twice \\IY", dictionary), "\\IY");
+}
+
+TEST(TranslateText, ResultIsBoundedInSize) {
+    TempFolder folder;
+    const std::string sounds = Repeated("\\IY", 50000);
+    folder.Write("Tellomat.Dic", "[words]\ngrow=" + sounds + " grow grow\n");
+    const DictionaryFile dictionary(folder / "Tellomat.Dic");
+    const std::string grown = TranslateText("grow", dictionary);
+    EXPECT_LE(grown.size(), MaximumResultSize);
+    EXPECT_GT(grown.size(), MaximumResultSize - sounds.size());
+    EXPECT_EQ(grown.substr(0, 6), "\\IY\\IY");
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+#include "dictionary/frmDictEdit.h"
+#include "dictionary/DictionaryFile.h"
+#include "platform/WindowGeometry.h"
+#include "tests/support/CaptionFit.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempFolder.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class DictionaryEditor : public testing::Test {
+  protected:
+    // Opens the editor on the dictionary as it is in the folder.
+    void Open() {
+        window =
+            std::make_unique<frmDictEdit>(dictionary, dialogs, folder / "ImportWords.txt", nullptr);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    QPlainTextEdit* Box() const {
+        return window->findChild<QPlainTextEdit*>(QStringLiteral("txtDictionary"));
+    }
+    QPushButton* Button(const char* name) const {
+        return window->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    void Click(const char* name) const { QTest::mouseClick(Button(name), Qt::LeftButton); }
+    std::string Shown() const { return Box()->toPlainText().toStdString(); }
+    std::string Selected() const { return Box()->textCursor().selectedText().toStdString(); }
+
+    void TearDown() override { EXPECT_TRUE(dialogs.AllAnswersUsed()); }
+
+    TempFolder folder;
+    DictionaryFile dictionary{folder / "Tellomat.Dic"};
+    ScriptedDialogs dialogs;
+    std::unique_ptr<frmDictEdit> window;
+};
+
+QRect Pixels(const QWidget* widget, int left, int top, int width, int height) {
+    const int x = TwipsX(widget, left);
+    const int y = TwipsY(widget, top);
+    return {x, y, TwipsX(widget, left + width) - x, TwipsY(widget, top + height) - y};
+}
+
+TEST_F(DictionaryEditor, LayoutAndCaptions) {
+    folder.Write("Tellomat.Dic", "[words]\nhello=\\HH \\EH \\LL \\OW\nworld=\\WW \\ER \\LL \\DD\n");
+    Open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quelvox Dictionary Editor"));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::Tool));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
+    EXPECT_EQ(window->size(), QSize(TwipsX(window.get(), 10350), TwipsY(window.get(), 7500)));
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->geometry(), Pixels(window.get(), 60, 60, 8925, 7395));
+
+    struct Expected {
+        const char* name;
+        const char* caption;
+        int top;
+        int height;
+    };
+    for (const Expected& e :
+         {Expected{"btnReadTerms", "Import New Words", 210, 615},
+          Expected{"btnEraseBlank", "Erase Blank Entries", 930, 585},
+          Expected{"btnFind", "Find", 3540, 435}, Expected{"btnSort", "Save && Sort", 5460, 435},
+          Expected{"btnSaveChanges", "Save Changes", 6000, 435},
+          Expected{"btnDone", "Done", 6960, 435}}) {
+        QPushButton* button = Button(e.name);
+        ASSERT_NE(button, nullptr) << e.name;
+        // Long captions wrap onto a second line at a blank, as the buttons are tall enough for.
+        EXPECT_EQ(button->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                  QString::fromLatin1(e.caption))
+            << e.name;
+        EXPECT_EQ(button->geometry(), Pixels(window.get(), 9060, e.top, 1245, e.height)) << e.name;
+    }
+    EXPECT_EQ(ClippedCaptions(window.get()), std::vector<std::string>{});
+    SaveScreenshot(window.get(), QStringLiteral("frmDictEdit"));
+}
+
+TEST_F(DictionaryEditor, LoadShowsTheFileAndAMissingFileGivesAnEmptyBox) {
+    Open();
+    EXPECT_EQ(Shown(), "");
+    folder.Write("Tellomat.Dic", "[words]\r\nhello=\\HH\r\n");
+    Open();
+    EXPECT_EQ(Shown(), "[words]\nhello=\\HH\n");
+}
+
+TEST_F(DictionaryEditor, UnchangedTextIsSavedBackByteForByte) {
+    const std::string latin1 = "[words]\r\ncaf\xe9=\\KK \xa0\\AE\r\n\r\nno equals\r\nlast=\\LL";
+    folder.Write("Tellomat.Dic", latin1);
+    Open();
+    EXPECT_EQ(Box()->document()->toRawText().replace(QChar::ParagraphSeparator, '\n'),
+              QString::fromLatin1("[words]\ncaf\xe9=\\KK \xa0\\AE\n\nno equals\nlast=\\LL"));
+    Click("btnSaveChanges");
+    EXPECT_EQ(folder.Read("Tellomat.Dic"), latin1);
+
+    const std::string utf8 = "[words]\nna\xc3\xafve=\\NN\n";
+    folder.Write("Tellomat.Dic", utf8);
+    Open();
+    EXPECT_EQ(Box()->toPlainText(), QString::fromUtf8("[words]\nna\xc3\xafve=\\NN\n"));
+    Click("btnSaveChanges");
+    EXPECT_EQ(folder.Read("Tellomat.Dic"), utf8);
+}
+
+TEST_F(DictionaryEditor, SaveChangesWritesWhatWasTyped) {
+    folder.Write("Tellomat.Dic", "[words]\nhello=\\HH\n");
+    Open();
+    EXPECT_EQ(dictionary.ReadDictionaryEntry("Words", "new", "NoEntry"), "NoEntry");
+    Box()->setFocus();
+    Box()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Box(), "new=\\NU");
+    Click("btnSaveChanges");
+    EXPECT_EQ(folder.Read("Tellomat.Dic"), "[words]\nhello=\\HH\nnew=\\NU");
+    EXPECT_EQ(dictionary.ReadDictionaryEntry("Words", "new", ""), "\\NU");
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_F(DictionaryEditor, EraseBlankEntriesSavesAndShowsTheCleanedText) {
+    const std::string text = "[Words]\nHello=\\HH \\EH\nempty=\n\n";
+    folder.Write("Tellomat.Dic", "[words]\nold=\\OO\n");
+    Open();
+    Box()->setPlainText(QString::fromLatin1(text.c_str()));
+    Click("btnEraseBlank");
+    EXPECT_EQ(Shown(), "[words]\nhello=\\HH \\EH\n");
+    EXPECT_EQ(folder.Read("Tellomat.Dic"), text) << "the cleaned text is not saved yet";
+}
+
+TEST_F(DictionaryEditor, SaveAndSortWritesTheUnsortedTextAndShowsTheSortedOne) {
+    const std::string text = "[words]\nzebra=\\ZZ\n2nd=\\SS\nApple=\\AA\n";
+    folder.Write("Tellomat.Dic", text);
+    Open();
+    Click("btnSort");
+    EXPECT_EQ(Shown(), "[words]\n2nd=\\SS\napple=\\AA\nzebra=\\ZZ\n");
+    EXPECT_EQ(folder.Read("Tellomat.Dic"), text);
+
+    // Done right after drops the sorted text.
+    QTimer::singleShot(0, window.get(), [&] { Click("btnDone"); });
+    window->exec();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(folder.Read("Tellomat.Dic"), text);
+
+    // Sorting and saving makes the sorted text the file.
+    Open();
+    Click("btnSort");
+    Click("btnSaveChanges");
+    EXPECT_EQ(folder.Read("Tellomat.Dic"), "[words]\n2nd=\\SS\napple=\\AA\nzebra=\\ZZ\n");
+}
+
+TEST_F(DictionaryEditor, FailedSaveIsToldAndTheTextStays) {
+    DictionaryFile unreachable(folder / "gone" / "Tellomat.Dic");
+    window =
+        std::make_unique<frmDictEdit>(unreachable, dialogs, folder / "ImportWords.txt", nullptr);
+    window->show();
+    Box()->setPlainText(QStringLiteral("[words]\nzebra=\\ZZ\napple=\\AA\n"));
+    dialogs.Answer(DialogAnswer::OK);
+    Click("btnSort");
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].title, "Tellomat");
+    EXPECT_EQ(Shown(), "[words]\nzebra=\\ZZ\napple=\\AA\n");
+}
+
+TEST_F(DictionaryEditor, FindSelectsForwardFromTheCaretAndWraps) {
+    folder.Write("Tellomat.Dic", "[words]\nhello=\\HH\nyellow=\\YY\nmellow=\\MM\n");
+    Open();
+    QTextCursor start = Box()->textCursor();
+    start.setPosition(0);
+    Box()->setTextCursor(start);
+
+    dialogs.AnswerInput("ELLO");
+    Click("btnFind");
+    EXPECT_EQ(Selected(), "ello");
+    EXPECT_EQ(Box()->textCursor().selectionStart(), 9);
+
+    dialogs.AnswerInput("ello");
+    Click("btnFind");
+    EXPECT_EQ(Box()->textCursor().selectionStart(), 19);
+    dialogs.AnswerInput("ello");
+    Click("btnFind");
+    EXPECT_EQ(Box()->textCursor().selectionStart(), 30);
+    dialogs.AnswerInput("ello");
+    Click("btnFind");
+    EXPECT_EQ(Box()->textCursor().selectionStart(), 9) << "wrapped to the start";
+
+    // Not found, and the empty answer of a cancelled box: the selection stays.
+    dialogs.AnswerInput("absent");
+    Click("btnFind");
+    dialogs.AnswerInput("");
+    Click("btnFind");
+    EXPECT_EQ(Box()->textCursor().selectionStart(), 9);
+    EXPECT_EQ(Selected(), "ello");
+
+    ASSERT_EQ(dialogs.inputsAsked.size(), 6u);
+    EXPECT_EQ(dialogs.inputsAsked[0].text, "Find:");
+    EXPECT_EQ(dialogs.inputsAsked[0].title, "Find");
+}
+
+TEST_F(DictionaryEditor, ImportFromAMissingListCreatesItAndAddsNothing) {
+    folder.Write("Tellomat.Dic", "[words]\nhello=\\HH\n");
+    Open();
+    dialogs.Answer(DialogAnswer::OK);
+    Click("btnReadTerms");
+    EXPECT_TRUE(folder.Exists("ImportWords.txt"));
+    EXPECT_EQ(folder.Read("ImportWords.txt"), "");
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0],
+              (ScriptedDialogs::Question{"0 Words added", "Import Status", DialogButtons::OK}));
+    EXPECT_EQ(Shown(), "[words]\nhello=\\HH\n");
+    EXPECT_TRUE(Button("btnReadTerms")->isEnabled());
+}
+
+TEST_F(DictionaryEditor, ImportAppendsNewWordsToTheTextOnly) {
+    const std::string file = "[words]\nhello=\\HH\nempty=";
+    folder.Write("Tellomat.Dic", file);
+    folder.Write("ImportWords.txt", "Hello there, World!\nempty world2 there\n");
+    Open();
+    dialogs.Answer(DialogAnswer::OK);
+    Click("btnReadTerms");
+    EXPECT_EQ(dialogs.asked.at(0).text, "2 Words added");
+    // The last line had no line break: the new words start on a line of their own.
+    EXPECT_EQ(Shown(), "[words]\nhello=\\HH\nempty=\nthere=\nworld=\n");
+    EXPECT_EQ(folder.Read("Tellomat.Dic"), file);
+
+    // Imported once, the words are in the text: a second import adds none of them again.
+    dialogs.Answer(DialogAnswer::OK);
+    Click("btnReadTerms");
+    EXPECT_EQ(dialogs.asked.at(1).text, "0 Words added");
+}
+
+} // namespace
