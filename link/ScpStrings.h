@@ -48,7 +48,8 @@ struct EventConfigurationBytes {
 };
 
 // "\0RX"; memory byte writes at 240 to 255, then 237, 238, 239; "\0W" and five bytes 0;
-// "\0VX". Always 243 characters, as every offset has three digits and every value two.
+// "\0VX". Always 244 characters (4 + 19 x 12 + 8 + 4), as every offset has three digits
+// and every value two.
 [[nodiscard]] std::string EventConfigurationWrite(const EventConfigurationBytes& bytes);
 
 // "U": the baud rate sync character, sent while the chip is in its baud rate configure mode.
