@@ -1,6 +1,7 @@
 #include "app/frmUtility.h"
 
 #include "codes/CodeTable.h"
+#include "dictionary/frmDictEdit.h"
 #include "platform/Dialogs.h"
 #include "platform/FocusLineEdit.h"
 #include "platform/TextBytes.h"
@@ -45,7 +46,8 @@ bool FlowControlTicked(const std::string& stored) {
 } // namespace
 
 frmUtility::frmUtility(const ProgramFiles& files, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), files_(files), settings_(files.settings), dialogs_(dialogs) {
+    : QWidget(parent), files_(files), settings_(files.settings), dictionary_(files.dictionary),
+      dialogs_(dialogs) {
     setObjectName("frmUtility");
     setWindowTitle(QStringLiteral("Kestrova Phrase Translator for Quelvox  V.1.4"));
     SetFixedClientSizeInTwips(this, 6345, 2265);
@@ -93,7 +95,6 @@ void frmUtility::BuildControls() {
     EditEEPROM->setEnabled(false);
     btnSetSerialPort->setEnabled(false);
     btnSynth->setEnabled(false);
-    btnDictEdit->setEnabled(false);
     Command1->setEnabled(false);
     cmdTestSerialPort->setEnabled(false);
 }
@@ -129,5 +130,9 @@ void frmUtility::EditPhrases_Click() {
 void frmUtility::EditEEPROM_Click() {}
 void frmUtility::btnSetSerialPort_Click() {}
 void frmUtility::btnSynth_Click() {}
-void frmUtility::btnDictEdit_Click() {}
+void frmUtility::btnDictEdit_Click() {
+    // The word list is named without a folder: it is looked for in the current directory.
+    frmDictEdit editor(dictionary_, dialogs_, "ImportWords.txt", this);
+    editor.exec();
+}
 void frmUtility::Command1_Click() {}

@@ -3,6 +3,7 @@
 #include "app/ProgramFiles.h"
 #include "app/RunState.h"
 #include "app/SettingsFile.h"
+#include "dictionary/DictionaryFile.h"
 
 #include <QWidget>
 
@@ -40,6 +41,8 @@ class frmUtility : public QWidget, public RunState {
 
     ProgramFiles files_;
     SettingsFile settings_;
+    // One dictionary for the run, shared by the windows that read and write it.
+    DictionaryFile dictionary_;
     Dialogs& dialogs_;
     bool unloaded_ = false;
 
