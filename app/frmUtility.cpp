@@ -2,13 +2,18 @@
 
 #include "codes/CodeTable.h"
 #include "dictionary/frmDictEdit.h"
+#include "link/ScpStrings.h"
 #include "platform/Dialogs.h"
 #include "platform/FocusLineEdit.h"
+#include "platform/QtSerialPort.h"
+#include "platform/SerialPortAdvice.h"
 #include "platform/TextBytes.h"
 #include "platform/WindowGeometry.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QColor>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -47,7 +52,16 @@ bool FlowControlTicked(const std::string& stored) {
 
 frmUtility::frmUtility(const ProgramFiles& files, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), files_(files), settings_(files.settings), dictionary_(files.dictionary),
-      dialogs_(dialogs) {
+      dialogs_(dialogs),
+      link_(
+          std::make_unique<QtSerialPort>(), dialogs,
+          ChipLinkControls{
+              .PortText = [this] { return BytesFromText(txtComPort->text()); },
+              .FlowControl = [this] { return chkFlow->isChecked(); },
+              .BaudRate = [this] { return settings_.ReadIniSetting("Serial", "BaudRate", "9600"); },
+              .PaintPortBox = [this](PortBoxState state) { PaintPortBox(state); },
+              .ShowPortAdvice = [this](const std::string& advice) { portAdvice_ = advice; },
+          }) {
     setObjectName("frmUtility");
     setWindowTitle(QStringLiteral("Kestrova Phrase Translator for Quelvox  V.1.4"));
     SetFixedClientSizeInTwips(this, 6345, 2265);
@@ -89,6 +103,10 @@ void frmUtility::BuildControls() {
     connect(btnSynth, &QPushButton::clicked, this, &frmUtility::btnSynth_Click);
     connect(btnDictEdit, &QPushButton::clicked, this, &frmUtility::btnDictEdit_Click);
     connect(Command1, &QPushButton::clicked, this, &frmUtility::Command1_Click);
+    connect(txtComPort, &FocusLineEdit::focusLost, this, &frmUtility::txtComPort_LostFocus);
+    connect(cmdTestSerialPort, &QPushButton::clicked, this, &frmUtility::cmdTestSerialPort_Click);
+    // The tooltip lists the ports the machine has at the moment it is shown.
+    txtComPort->installEventFilter(this);
 
     // A tool window that is not built yet keeps its button disabled.
     EditPhrases->setEnabled(false);
@@ -96,7 +114,6 @@ void frmUtility::BuildControls() {
     btnSetSerialPort->setEnabled(false);
     btnSynth->setEnabled(false);
     Command1->setEnabled(false);
-    cmdTestSerialPort->setEnabled(false);
 }
 
 void frmUtility::Form_Load() {
@@ -111,6 +128,7 @@ void frmUtility::Form_Unload() {
     if (unloaded_)
         return;
     unloaded_ = true;
+    link_.CloseSerialPort();
     settings_.WriteIniSetting("Serial", "Port", BytesFromText(txtComPort->text()));
     settings_.WriteIniSetting("Serial", "FlowControl", chkFlow->isChecked() ? 1 : 0);
 }
@@ -120,7 +138,9 @@ void frmUtility::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void frmUtility::btnDone_Click() { close(); }
+void frmUtility::btnDone_Click() {
+    close();
+}
 
 void frmUtility::EditPhrases_Click() {
     PhraseToMove.clear();
@@ -136,3 +156,31 @@ void frmUtility::btnDictEdit_Click() {
     editor.exec();
 }
 void frmUtility::Command1_Click() {}
+
+void frmUtility::txtComPort_LostFocus() {
+    // A changed port takes effect at the next send.
+    link_.CloseSerialPort();
+    PaintPortBox(PortBoxState::White);
+}
+
+void frmUtility::cmdTestSerialPort_Click() {
+    link_.SendToChip(TestString(), false);
+}
+
+void frmUtility::PaintPortBox(PortBoxState state) {
+    QColor colour(255, 255, 255);
+    if (state == PortBoxState::Green)
+        colour = QColor(0, 255, 0);
+    else if (state == PortBoxState::Red)
+        colour = QColor(255, 0, 0);
+    QPalette palette = txtComPort->palette();
+    palette.setColor(QPalette::Base, colour);
+    txtComPort->setPalette(palette);
+}
+
+bool frmUtility::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtComPort && event->type() == QEvent::ToolTip)
+        txtComPort->setToolTip(TextFromBytes(
+            PortBoxToolTip(portAdvice_, AvailableSerialPorts(), ThisPlatformsPortNaming())));
+    return QWidget::eventFilter(watched, event);
+}

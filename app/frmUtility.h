@@ -4,6 +4,7 @@
 #include "app/RunState.h"
 #include "app/SettingsFile.h"
 #include "dictionary/DictionaryFile.h"
+#include "link/ChipLink.h"
 
 #include <QWidget>
 
@@ -23,8 +24,12 @@ class frmUtility : public QWidget, public RunState {
     frmUtility(const ProgramFiles& files, Dialogs& dialogs, QWidget* parent = nullptr);
     ~frmUtility() override;
 
+    // The one link to the chip; the tool windows get it by reference.
+    [[nodiscard]] ChipLink& Link() { return link_; }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildControls();
@@ -38,6 +43,9 @@ class frmUtility : public QWidget, public RunState {
     void btnSynth_Click();
     void btnDictEdit_Click();
     void Command1_Click();
+    void txtComPort_LostFocus();
+    void cmdTestSerialPort_Click();
+    void PaintPortBox(PortBoxState state);
 
     ProgramFiles files_;
     SettingsFile settings_;
@@ -45,6 +53,8 @@ class frmUtility : public QWidget, public RunState {
     DictionaryFile dictionary_;
     Dialogs& dialogs_;
     bool unloaded_ = false;
+    std::string portAdvice_; // why the last open failed, for the port box's tooltip
+    ChipLink link_;
 
     QPushButton* EditPhrases = nullptr;
     QPushButton* EditEEPROM = nullptr;

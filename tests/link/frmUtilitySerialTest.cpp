@@ -1,0 +1,129 @@
+#include "link/ScpStrings.h"
+#include "platform/QtSerialPort.h"
+#include "platform/SerialPortAdvice.h"
+#include "tests/app/MainWindowFixture.h"
+#include "tests/link/PseudoTerminal.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QPalette>
+#include <QTest>
+
+namespace {
+
+using namespace std::chrono;
+
+// The main window with its port box pointing at a pseudo-terminal.
+class MainWindowPort : public MainWindowFixture {
+  protected:
+    void SetUp() override {
+        Start();
+        SetPortText(QString::fromStdString(pty.SlaveName()));
+    }
+    void SetPortText(const QString& text) { PortBox()->setText(text); }
+    QColor PortBoxColour() { return PortBox()->palette().color(QPalette::Base); }
+    void ClickTest() {
+        QTest::mouseClick(Control<QPushButton>("cmdTestSerialPort"), Qt::LeftButton);
+    }
+    QString ShownToolTip() {
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), PortBox()->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(PortBox(), &help);
+        return PortBox()->toolTip();
+    }
+
+    PseudoTerminal pty;
+};
+
+const QColor kWhite(255, 255, 255);
+const QColor kGreen(0, 255, 0);
+const QColor kRed(255, 0, 0);
+
+TEST_F(MainWindowPort, TheTestButtonWritesResetAndVAndGreensTheBox) {
+    ClickTest();
+    ASSERT_TRUE(pty.WaitForBytes(5));
+    EXPECT_EQ(pty.Bytes(), TestString());
+    EXPECT_EQ(PortBoxColour(), kGreen);
+    EXPECT_TRUE(dialogs.asked.empty());
+    ASSERT_TRUE(PseudoTerminal::WaitUntil([&] { return PortBoxColour() == kWhite; }))
+        << "the idle second closes the port";
+    EXPECT_FALSE(window->Link().IsPortOpen());
+}
+
+TEST_F(MainWindowPort, LettersInThePortBoxTurnItRed) {
+    SetPortText("abc");
+    ClickTest();
+    EXPECT_EQ(PortBoxColour(), kRed);
+    EXPECT_TRUE(pty.WaitForQuiet(milliseconds(50)));
+    EXPECT_EQ(pty.Count(), 0u);
+}
+
+TEST_F(MainWindowPort, LeavingThePortBoxClosesThePortAndWhitensIt) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    SetPortText("abc");
+    ClickTest();
+    ASSERT_EQ(PortBoxColour(), kRed);
+
+    // Leaving the box whitens it even though no port was open.
+    PortBox()->setFocus();
+    Control<QPushButton>("cmdTestSerialPort")->setFocus();
+    EXPECT_EQ(PortBoxColour(), kWhite);
+
+    // A new port takes effect at the next send; leaving the box closes it.
+    SetPortText(QString::fromStdString(pty.SlaveName()));
+    ClickTest();
+    EXPECT_EQ(PortBoxColour(), kGreen);
+    ASSERT_TRUE(window->Link().IsPortOpen());
+    PortBox()->setFocus();
+    FlowBox()->setFocus();
+    EXPECT_FALSE(window->Link().IsPortOpen());
+    EXPECT_EQ(PortBoxColour(), kWhite);
+    ASSERT_TRUE(pty.WaitForBytes(5));
+}
+
+TEST_F(MainWindowPort, TheTooltipListsThePortsAndTellsWhyAnOpenFailed) {
+    const QString tip = ShownToolTip();
+    EXPECT_TRUE(tip.startsWith("Serial port: a port number (1 is /dev/ttyS0)"))
+        << tip.toStdString();
+    for (const SerialPortDescription& port : AvailableSerialPorts())
+        EXPECT_TRUE(tip.contains(QString::fromStdString(port.Device))) << port.Device;
+    EXPECT_FALSE(tip.contains(QString::fromStdString(pty.SlaveName())))
+        << "pseudo-terminals are not listed";
+
+    QtSerialPort holder;
+    ASSERT_TRUE(holder.SetPort(pty.SlaveName()));
+    ASSERT_TRUE(holder.SetSettings("9600,n,8,1"));
+    ASSERT_TRUE(holder.Open());
+    ClickTest();
+    EXPECT_EQ(PortBoxColour(), kRed);
+    EXPECT_TRUE(ShownToolTip().startsWith(
+        QString::fromStdString(pty.SlaveName() + " is in use by another program.")))
+        << ShownToolTip().toStdString();
+
+    holder.Close();
+    ClickTest();
+    EXPECT_EQ(PortBoxColour(), kGreen);
+    EXPECT_TRUE(ShownToolTip().startsWith("Serial port:"));
+}
+
+TEST_F(MainWindowPort, ClosingTheWindowClosesThePortBeforeSavingTheSettings) {
+    ClickTest();
+    ASSERT_TRUE(window->Link().IsPortOpen());
+    QTest::mouseClick(DoneButton(), Qt::LeftButton);
+    EXPECT_FALSE(window->Link().IsPortOpen());
+    EXPECT_EQ(PortBoxColour(), kWhite);
+    EXPECT_EQ(folder.Read("Tellomat.ini"),
+              "[Serial]\nPort=" + pty.SlaveName() + "\nFlowControl=1\n");
+    ASSERT_TRUE(pty.WaitForBytes(5));
+}
+
+TEST_F(MainWindowPort, TheStoredBaudRateIsReadAtEveryOpen) {
+    folder.Write("Tellomat.ini", "[Serial]\nBaudRate=fast\n");
+    ClickTest();
+    EXPECT_EQ(PortBoxColour(), kRed);
+    folder.Write("Tellomat.ini", "[Serial]\nBaudRate=19200\n");
+    ClickTest();
+    EXPECT_EQ(PortBoxColour(), kGreen);
+}
+
+} // namespace
