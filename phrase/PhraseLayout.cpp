@@ -34,7 +34,7 @@ Grid GridOf(PhraseFrame frame) {
     case PhraseFrame::VoicelessFricatives:
         return {120, 615, 570, 210, 285, CellHeight};
     case PhraseFrame::MusicalScale:
-        return {120, 615, 555, 495, 300, CellHeight};
+        return {90, 630, 600, 495, 300, CellHeight};
     case PhraseFrame::MiscSounds:
         return {1080, 555, 510, 210, 285, CellHeight};
     case PhraseFrame::Commands:
@@ -73,7 +73,7 @@ TwipsBox ValueBoxRect(const GridPlace& place, int width) {
 
 TwipsBox OctaveLabelRect(int column) {
     const Grid grid = GridOf(PhraseFrame::MusicalScale);
-    return {grid.left + column * grid.columnPitch, 225, grid.cellWidth, 255};
+    return {grid.left + column * grid.columnPitch, 225, grid.cellWidth, grid.cellHeight};
 }
 
 TwipsBox MiscRowLabelRect(int row) {

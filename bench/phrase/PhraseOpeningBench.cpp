@@ -1,0 +1,71 @@
+// How long the phrase editor takes to open: building its controls (some two hundred palette
+// cells), setting the defaults, showing it and letting the first events run. Prints the
+// figures; with --screenshot FILE also saves a picture of the opened window.
+#include "app/RunState.h"
+#include "codes/CodeTable.h"
+#include "dictionary/DictionaryFile.h"
+#include "link/ChipLink.h"
+#include "phrase/frmPhrase.h"
+#include "platform/ProgramFont.h"
+#include "platform/QtDialogs.h"
+#include "platform/QtSerialPort.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    UseProgramFont();
+    LoadCodeTable();
+
+    std::string screenshot;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--screenshot")
+            screenshot = argv[i + 1];
+
+    RunState state;
+    QtDialogs dialogs;
+    // Opening sends nothing, so the link's port is never opened.
+    ChipLink link(std::make_unique<QtSerialPort>(), dialogs,
+                  ChipLinkControls{.PortText = [] { return std::string("1"); },
+                                   .FlowControl = [] { return true; },
+                                   .BaudRate = [] { return std::string("9600"); },
+                                   .PaintPortBox = [](PortBoxState) {},
+                                   .ShowPortAdvice = [](const std::string&) {}});
+    DictionaryFile dictionary(std::filesystem::temp_directory_path() / "Tellomat.Dic");
+
+    constexpr int Openings = 30;
+    std::vector<double> milliseconds;
+    for (int i = 0; i < Openings; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        {
+            frmPhrase window(link, dialogs, state, dictionary);
+            window.show();
+            QCoreApplication::processEvents();
+            if (i == 0 && !screenshot.empty())
+                window.grab().save(QString::fromStdString(screenshot));
+            const auto shown = std::chrono::steady_clock::now();
+            milliseconds.push_back(
+                std::chrono::duration<double, std::milli>(shown - start).count());
+        }
+        QCoreApplication::processEvents();
+    }
+    const double first = milliseconds.front();
+    std::sort(milliseconds.begin(), milliseconds.end());
+    std::printf("frmPhrase opening (construct, defaults, show, first events), %d openings:\n",
+                Openings);
+    std::printf("  first %.2f ms, median %.2f ms, fastest %.2f ms, slowest %.2f ms\n", first,
+                milliseconds[milliseconds.size() / 2], milliseconds.front(), milliseconds.back());
+    return 0;
+}

@@ -1,0 +1,13 @@
+#include "phrase/BusyCursor.h"
+
+#include <QApplication>
+
+BusyCursor::BusyCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents();
+}
+
+BusyCursor::~BusyCursor() {
+    QApplication::restoreOverrideCursor();
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,314 @@
+#include "phrase/frmPhrase.h"
+
+#include "app/RunState.h"
+#include "codes/CodeList.h"
+#include "codes/CodeTable.h"
+#include "codes/CodeText.h"
+#include "codes/frmCodes.h"
+#include "dictionary/DictionaryFile.h"
+#include "dictionary/TranslateText.h"
+#include "link/ChipLink.h"
+#include "phrase/BusyCursor.h"
+#include "phrase/PaletteCell.h"
+#include "phrase/SayDataInsertion.h"
+#include "phrase/WordWalk.h"
+#include "phrase/WrappingButton.h"
+#include "phrase/WrappingCheckBox.h"
+#include "platform/ClickableLabel.h"
+#include "platform/Dialogs.h"
+#include "platform/FocusLineEdit.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+constexpr const char* DictionarySection = "Words";
+
+// The Say Data box marks line ends in a selection with the paragraph separator.
+QString WithLineBreaks(QString text) {
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+char Byte(int value) { return static_cast<char>(static_cast<unsigned char>(value)); }
+
+} // namespace
+
+frmPhrase::frmPhrase(ChipLink& link, Dialogs& dialogs, RunState& runState,
+                     DictionaryFile& dictionary, QWidget* parent)
+    : QDialog(parent), link_(link), dialogs_(dialogs), runState_(runState),
+      dictionary_(dictionary) {
+    setObjectName(QStringLiteral("frmPhrase"));
+    BuildLayout();
+    ConnectHandlers();
+    Form_Load();
+}
+
+void frmPhrase::ConnectHandlers() {
+    for (auto& [index, cell] : Command1) {
+        const int Index = index;
+        connect(cell, &ClickableLabel::clicked, this, [this, Index] { Command1_Click(Index); });
+        connect(cell, &ClickableLabel::doubleClicked, this,
+                [this, Index] { Command1_DblClick(Index); });
+    }
+    for (int i = 0; i < 4; ++i) {
+        const auto setting = static_cast<VoiceSettingIndex>(i);
+        const auto at = static_cast<std::size_t>(i);
+        connect(voiceSliders[at], &QSlider::valueChanged, this,
+                [this, setting] { VoiceSlider_Change(setting); });
+        connect(voiceSliders[at], &QSlider::sliderMoved, this, [this, at](int value) {
+            voiceBoxes[at]->setText(QString::number(value));
+        });
+        connect(voiceBoxes[at], &FocusLineEdit::focusLost, this,
+                [this, setting] { VoiceBox_LostFocus(setting); });
+        connect(voiceLabels[at], &ClickableLabel::doubleClicked, this,
+                [this, setting] { VoiceLabel_DblClick(setting); });
+    }
+    connect(bntSayIt, &QPushButton::clicked, this, &frmPhrase::bntSayIt_Click);
+    connect(btnSaySelection, &QPushButton::clicked, this, &frmPhrase::btnSaySelection_Click);
+    connect(btnClear, &QPushButton::clicked, this, &frmPhrase::btnClear_Click);
+    connect(btnCodes, &QPushButton::clicked, this, &frmPhrase::btnCodes_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmPhrase::Command2_Click);
+    connect(btnShutUp, &QPushButton::clicked, this, &frmPhrase::btnShutUp_Click);
+    connect(btnDone, &QPushButton::clicked, this, &frmPhrase::btnDone_Click);
+    connect(cmdLoadInsert, &QPushButton::clicked, this, &frmPhrase::cmdLoadInsert_Click);
+    connect(cmdLoadOver, &QPushButton::clicked, this, &frmPhrase::cmdLoadOver_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmPhrase::cmdSave_Click);
+    connect(btnNextWord, &QPushButton::clicked, this, &frmPhrase::btnNextWord_Click);
+}
+
+void frmPhrase::Form_Load() {
+    if (!runState_.WordToMove.empty()) {
+        wordEncoding_ = DetectEncoding(runState_.WordToMove);
+        txtDict->setText(TextFromBytes(runState_.WordToMove, wordEncoding_));
+    }
+    if (!runState_.PhraseToMove.empty()) {
+        sayDataEncoding_ = DetectEncoding(runState_.PhraseToMove);
+        txtSayData->setPlainText(TextFromBytes(runState_.PhraseToMove, sayDataEncoding_));
+    }
+    SetDefaults();
+    chkApplyControlsBeforeSounds->setChecked(true);
+    chkApplyControlsBeforeSayData->setChecked(true);
+}
+
+void frmPhrase::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // Each time the window becomes active the user can type Say Data at once.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        txtSayData->setFocus();
+}
+
+// ---- Voice controls
+
+std::string frmPhrase::GetControlCodes() const {
+    return VoiceControlPrefix(voiceSliders[Volume]->value(), voiceSliders[Speed]->value(),
+                              voiceSliders[Pitch]->value(), voiceSliders[Bend]->value());
+}
+
+void frmPhrase::SetDefaults() {
+    for (VoiceSettingIndex setting : {Volume, Pitch, Speed, Bend})
+        voiceSliders[setting]->setValue(VoiceSettings[setting].defaultValue);
+}
+
+void frmPhrase::VoiceSlider_Change(VoiceSettingIndex setting) {
+    voiceBoxes[setting]->setText(QString::number(voiceSliders[setting]->value()));
+}
+
+void frmPhrase::VoiceBox_LostFocus(VoiceSettingIndex setting) {
+    FocusLineEdit* box = voiceBoxes[setting];
+    const TypedVoiceValue typed =
+        ApplyTypedVoiceValue(BytesFromText(box->text()), VoiceSettings[setting].maximum);
+    if (typed.boxText)
+        box->setText(QString::fromStdString(*typed.boxText));
+    voiceSliders[setting]->setValue(typed.sliderValue);
+}
+
+void frmPhrase::VoiceLabel_DblClick(VoiceSettingIndex setting) {
+    VoiceBox_LostFocus(setting); // a value typed but not yet applied goes in first
+    InsertIntoSayData(CodeName(VoiceSettings[setting].code) + " \\" +
+                      std::to_string(voiceSliders[setting]->value()));
+}
+
+// ---- Say Data
+
+void frmPhrase::InsertIntoSayData(const std::string& text) {
+    QTextCursor cursor = txtSayData->textCursor();
+    const SayDataInsertion insertion = InsertIntoSayDataAt(
+        txtSayData->document()->toRawText().toStdU16String(), cursor.selectionStart(),
+        cursor.selectionEnd(), TextFromBytes(text).toStdU16String());
+    cursor.setPosition(insertion.from);
+    cursor.setPosition(insertion.to, QTextCursor::KeepAnchor);
+    cursor.insertText(QString::fromStdU16String(insertion.text));
+    txtSayData->setTextCursor(cursor);
+}
+
+std::string frmPhrase::SayDataBytes(bool selectionOnly) const {
+    const QString text = selectionOnly ? WithLineBreaks(txtSayData->textCursor().selectedText())
+                                       : txtSayData->toPlainText();
+    return BytesFromText(text, sayDataEncoding_);
+}
+
+std::string frmPhrase::SayDataCodes(bool selectionOnly) const {
+    std::string codes = chkApplyControlsBeforeSayData->isChecked() ? GetControlCodes() : "";
+    return codes + EncodeCodeText(TranslateText(SayDataBytes(selectionOnly), dictionary_));
+}
+
+void frmPhrase::SayThisAllophoneList(const std::string& zAllophoneList) {
+    std::string codes = chkApplyControlsBeforeSayData->isChecked() ? GetControlCodes() : "";
+    codes += EncodeCodeText(zAllophoneList);
+    link_.SendToChip(codes, true);
+}
+
+void frmPhrase::bntSayIt_Click() { SaySayData(bntSayIt, false); }
+void frmPhrase::btnSaySelection_Click() { SaySayData(btnSaySelection, true); }
+
+void frmPhrase::SaySayData(QPushButton* button, bool selectionOnly) {
+    // The button stays disabled for its whole send, so it cannot start a second send of
+    // its own while the send lets other handlers run.
+    button->setEnabled(false);
+    {
+        BusyCursor busy;
+        SayThisAllophoneList(TranslateText(SayDataBytes(selectionOnly), dictionary_));
+    }
+    button->setEnabled(true);
+    txtSayData->setFocus();
+}
+
+void frmPhrase::btnClear_Click() {
+    txtSayData->clear();
+    txtSayData->setFocus();
+}
+
+void frmPhrase::btnCodes_Click() { ListCodes(btnCodes, false); }
+void frmPhrase::Command2_Click() { ListCodes(Command2, true); }
+
+void frmPhrase::ListCodes(QPushButton* button, bool selectionOnly) {
+    button->setEnabled(false);
+    std::string codes;
+    {
+        BusyCursor busy;
+        codes = SayDataCodes(selectionOnly);
+    }
+    button->setEnabled(true);
+    txtSayData->setFocus();
+    ShowThisCodeList(codes);
+}
+
+void frmPhrase::ShowThisCodeList(const std::string& zQuelvoxCodes) {
+    runState_.QuelvoxCodes = CodeListText(zQuelvoxCodes);
+    frmCodes codes(runState_, this);
+    codes.exec();
+}
+
+void frmPhrase::btnShutUp_Click() {
+    // Emptying what is still to be sent stops a send running in an outer handler after its
+    // current character; then the chip is stopped and reset.
+    link_.PendingText.clear();
+    link_.SendToChip(std::string("\\0RX") + Byte(ResetCode) + Byte(0), false);
+    txtSayData->setFocus();
+}
+
+void frmPhrase::btnDone_Click() {
+    runState_.WordToMove = BytesFromText(txtDict->text(), wordEncoding_);
+    runState_.PhraseToMove = BytesFromText(txtSayData->toPlainText(), sayDataEncoding_);
+    accept();
+}
+
+// ---- Sound palette
+
+QLineEdit* frmPhrase::ValueBoxOf(int code) const {
+    const std::optional<ValueBox> box = ValueBoxOfCode(code);
+    return box ? valueBoxes.at(*box) : nullptr;
+}
+
+void frmPhrase::Command1_Click(int Index) {
+    const PaletteEntry* entry = FindPaletteEntry(Index);
+    if (!entry)
+        return;
+    BusyCursor busy;
+    std::string codes;
+    if (runState_.RepeatPending)
+        runState_.RepeatPending = false; // the repeated sound follows its count directly
+    else if (chkApplyControlsBeforeSounds->isChecked())
+        codes = GetControlCodes();
+
+    const int code = FindCode("\\" + entry->caption);
+    if (code == WaitCode &&
+        dialogs_.Ask(WaitWarningText(), "Notice", DialogButtons::OKCancel) != DialogAnswer::OK)
+        return;
+    if (code == ResetCode)
+        SetDefaults(); // the prefix already holds the values from before the reset
+    if (code == NoSuchCode) {
+        // A caption the code table does not know plays nothing of its own.
+    } else if (code >= FirstNoteIndex) {
+        voiceSliders[Pitch]->setValue(NotePitch(code));
+        codes += Byte(PitchCode);
+        codes += Byte(voiceSliders[Pitch]->value());
+    } else {
+        codes += Byte(code);
+    }
+    if (QLineEdit* box = ValueBoxOf(code)) {
+        codes += static_cast<char>(ValueBoxByte(BytesFromText(box->text())));
+        if (code == RepeatCode)
+            runState_.RepeatPending = true;
+    }
+    link_.SendToChip(codes, true);
+}
+
+void frmPhrase::Command1_DblClick(int Index) {
+    const PaletteEntry* entry = FindPaletteEntry(Index);
+    if (!entry)
+        return;
+    std::string text = "\\" + entry->caption;
+    if (QLineEdit* box = ValueBoxOf(FindCode(text)))
+        text += " \\" + BytesFromText(box->text());
+    InsertIntoSayData(text);
+}
+
+// ---- Dictionary
+
+void frmPhrase::LoadDictionaryWords() {
+    for (const std::string& word : WordBoxWords(BytesFromText(txtDict->text(), wordEncoding_)))
+        InsertIntoSayData(dictionary_.ReadDictionaryEntry(DictionarySection, word, ""));
+    txtSayData->setFocus();
+}
+
+void frmPhrase::cmdLoadInsert_Click() { LoadDictionaryWords(); }
+
+void frmPhrase::cmdLoadOver_Click() {
+    txtSayData->clear();
+    LoadDictionaryWords();
+}
+
+void frmPhrase::cmdSave_Click() {
+    const std::string word = TrimBlanks(BytesFromText(txtDict->text(), wordEncoding_));
+    if (word.find(' ') != std::string::npos) {
+        dialogs_.Ask("Cannot save mutil-word Dictionary entries.  Remove the spaces and try again.",
+                     "Tellomat", DialogButtons::OK);
+    } else if (!word.empty()) {
+        dictionary_.WriteDictionaryEntry(DictionarySection, word, SayDataBytes(false));
+    }
+    txtSayData->setFocus();
+}
+
+bool frmPhrase::GetNextWord() {
+    const std::string next =
+        NextWalkWord(dictionary_.Path(), BytesFromText(txtDict->text(), wordEncoding_));
+    txtDict->setText(TextFromBytes(next));
+    if (next.empty())
+        return false;
+    txtSayData->clear();
+    LoadDictionaryWords();
+    return true;
+}
+
+void frmPhrase::btnNextWord_Click() {
+    if (GetNextWord())
+        SayThisAllophoneList(TranslateText(SayDataBytes(false), dictionary_));
+}

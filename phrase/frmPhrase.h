@@ -1,0 +1,129 @@
+#pragma once
+
+#include "phrase/SoundPalette.h"
+#include "phrase/VoiceSettings.h"
+#include "platform/TextBytes.h"
+
+#include <QDialog>
+
+#include <array>
+#include <map>
+#include <string>
+
+class ChipLink;
+class ClickableLabel;
+class DictionaryFile;
+class Dialogs;
+class FocusLineEdit;
+class PaletteCell;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSlider;
+class WrappingButton;
+class WrappingCheckBox;
+struct RunState;
+
+// The phrase editor: compose Say Data from words and mnemonics, play it, single sounds and
+// voice settings on the chip, and store and walk dictionary words. Opened modally; "Done"
+// hands the Say Data and the word box back through the run state, the close box does not.
+class frmPhrase : public QDialog {
+    Q_OBJECT
+  public:
+    frmPhrase(ChipLink& link, Dialogs& dialogs, RunState& runState,
+              DictionaryFile& dictionary, QWidget* parent = nullptr);
+
+    // The eight-code voice-control prefix from the sliders as they stand.
+    [[nodiscard]] std::string GetControlCodes() const;
+    // Puts the four sliders back to their defaults.
+    void SetDefaults();
+    // Sends mnemonic text, with the prefix in front when the Say Data box says so.
+    void SayThisAllophoneList(const std::string& zAllophoneList);
+    // Inserts the text and one blank at the caret of the Say Data.
+    void InsertIntoSayData(const std::string& text);
+    // Shows the decimal listing of a code string in the code listing window.
+    void ShowThisCodeList(const std::string& zQuelvoxCodes);
+    // Moves the word box to the next dictionary word and loads its text as the Say Data.
+    // False when the dictionary holds no word to go to.
+    bool GetNextWord();
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void BuildLayout();
+    void BuildPalette();
+    void BuildVoiceControls(QGroupBox* controls);
+    void BuildSayData(QGroupBox* frame);
+    void BuildDictionary(QGroupBox* frame);
+    void SetTabOrder();
+    void ConnectHandlers();
+    void Form_Load();
+
+    void Command1_Click(int Index);
+    void Command1_DblClick(int Index);
+    void VoiceBox_LostFocus(VoiceSettingIndex setting);
+    void VoiceLabel_DblClick(VoiceSettingIndex setting);
+    void VoiceSlider_Change(VoiceSettingIndex setting);
+    void bntSayIt_Click();
+    void btnSaySelection_Click();
+    void SaySayData(QPushButton* button, bool selectionOnly);
+    void btnClear_Click();
+    void btnCodes_Click();
+    void Command2_Click();
+    void ListCodes(QPushButton* button, bool selectionOnly);
+    void btnShutUp_Click();
+    void btnDone_Click();
+    void cmdLoadInsert_Click();
+    void cmdLoadOver_Click();
+    void cmdSave_Click();
+    void btnNextWord_Click();
+    void LoadDictionaryWords();
+
+    [[nodiscard]] std::string SayDataBytes(bool selectionOnly) const;
+    [[nodiscard]] std::string SayDataCodes(bool selectionOnly) const;
+    [[nodiscard]] QLineEdit* ValueBoxOf(int code) const;
+
+    // The controls, each also named by its object name for the tests.
+    std::map<int, PaletteCell*> Command1;
+    std::map<ValueBox, QLineEdit*> valueBoxes;
+    QLineEdit* txtPCtrl = nullptr;
+    QLineEdit* txtPOut = nullptr;
+    QLineEdit* txtRepeat = nullptr;
+    QLineEdit* txtCall = nullptr;
+    QLineEdit* txtPlay = nullptr;
+    QLineEdit* TxtDelay = nullptr;
+
+    std::array<ClickableLabel*, 4> voiceLabels{}; // lblVolume, lblSpeed, lblPitch, lblBend
+    std::array<FocusLineEdit*, 4> voiceBoxes{};   // txtVolume ...
+    std::array<QSlider*, 4> voiceSliders{};       // scVolume ...
+    WrappingCheckBox* chkApplyControlsBeforeSounds = nullptr;
+    WrappingCheckBox* chkApplyControlsBeforeSayData = nullptr;
+
+    QPlainTextEdit* txtSayData = nullptr;
+    QPushButton* bntSayIt = nullptr;
+    QPushButton* btnSaySelection = nullptr;
+    QPushButton* btnClear = nullptr;
+    QPushButton* btnCodes = nullptr;
+    WrappingButton* Command2 = nullptr;
+
+    QLineEdit* txtDict = nullptr;
+    QPushButton* cmdLoadOver = nullptr;
+    QPushButton* cmdLoadInsert = nullptr;
+    QPushButton* btnNextWord = nullptr;
+    QPushButton* cmdSave = nullptr;
+
+    QPushButton* btnShutUp = nullptr;
+    QPushButton* btnDone = nullptr;
+
+    ChipLink& link_;
+    Dialogs& dialogs_;
+    RunState& runState_;
+    DictionaryFile& dictionary_;
+    std::map<PhraseFrame, QGroupBox*> frames_;
+    // The Say Data and word box go back in the encoding they came in.
+    TextEncoding sayDataEncoding_ = TextEncoding::Utf8;
+    TextEncoding wordEncoding_ = TextEncoding::Utf8;
+};

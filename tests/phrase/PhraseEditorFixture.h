@@ -1,0 +1,128 @@
+#pragma once
+
+#include "app/RunState.h"
+#include "codes/CodeTable.h"
+#include "dictionary/DictionaryFile.h"
+#include "phrase/frmPhrase.h"
+#include "tests/link/LinkOnPty.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempFolder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+// The phrase editor opened on a real chip link to a pseudo-terminal, with its dictionary in
+// a temporary folder and the dialogs answered by the test.
+class PhraseEditorTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() { LoadCodeTable(); }
+
+    void SetUp() override { Open(); }
+
+    void Open() {
+        window = std::make_unique<frmPhrase>(chip.link, dialogs, state, dictionary);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void TearDown() override {
+        window.reset();
+        EXPECT_TRUE(dialogs.AllAnswersUsed());
+    }
+
+    template <class Control> Control* Find(const QString& name) const {
+        auto* control = window->findChild<Control*>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        return control;
+    }
+
+    QWidget* Cell(int index) const { return Find<QWidget>(QStringLiteral("Command1_%1").arg(index)); }
+    QPlainTextEdit* SayData() const { return Find<QPlainTextEdit>(QStringLiteral("txtSayData")); }
+    QLineEdit* Box(const char* name) const { return Find<QLineEdit>(QString::fromLatin1(name)); }
+    QSlider* Slider(const char* name) const { return Find<QSlider>(QString::fromLatin1(name)); }
+    QPushButton* Button(const char* name) const {
+        return Find<QPushButton>(QString::fromLatin1(name));
+    }
+
+    QCheckBox* SoundsPrefixBox() const {
+        return Find<QCheckBox>(QStringLiteral("chkApplyControlsBeforeSounds"));
+    }
+    QCheckBox* SayDataPrefixBox() const {
+        return Find<QCheckBox>(QStringLiteral("chkApplyControlsBeforeSayData"));
+    }
+
+    void Click(QWidget* control) const { QTest::mouseClick(control, Qt::LeftButton); }
+    // A double click as the platform delivers it: press, release, double click, release.
+    void DoubleClick(QWidget* control) const {
+        QWidget* top = control->window();
+        QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {},
+                           control->mapTo(top, control->rect().center()));
+    }
+    // A palette click as the user makes it: press and release on the cell.
+    void ClickCell(int index) const { Click(Cell(index)); }
+
+    // Replaces a text box's text as typed by the user.
+    void Type(QLineEdit* box, const QString& text) const {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
+    void SetSayData(const QString& text, int caret) const {
+        SayData()->setPlainText(text);
+        QTextCursor cursor = SayData()->textCursor();
+        cursor.setPosition(caret);
+        SayData()->setTextCursor(cursor);
+    }
+
+    void Select(int from, int to) const {
+        QTextCursor cursor = SayData()->textCursor();
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        SayData()->setTextCursor(cursor);
+    }
+
+    // What the chip has received once `count` bytes are there and nothing more follows;
+    // the record is then cleared for the next step.
+    std::string Received(std::size_t count) {
+        EXPECT_TRUE(chip.pty.WaitForBytes(count)) << "only " << chip.pty.Count() << " bytes";
+        EXPECT_TRUE(chip.pty.WaitForQuiet(std::chrono::milliseconds(60)));
+        const std::string bytes = chip.pty.Bytes();
+        chip.pty.Clear();
+        return bytes;
+    }
+
+    // True when nothing at all reaches the chip.
+    bool NothingReceived() {
+        return chip.pty.WaitForQuiet(std::chrono::milliseconds(60)) && chip.pty.Count() == 0;
+    }
+
+    static std::string Codes(std::initializer_list<int> codes) {
+        std::string bytes;
+        for (int code : codes)
+            bytes += static_cast<char>(static_cast<unsigned char>(code));
+        return bytes;
+    }
+    static std::string DefaultPrefix() { return Codes({20, 96, 21, 114, 22, 88, 23, 5}); }
+
+    TempFolder folder;
+    ScriptedDialogs dialogs;
+    LinkOnPty chip{dialogs};
+    RunState state;
+    DictionaryFile dictionary{folder / "Tellomat.Dic"};
+    std::unique_ptr<frmPhrase> window;
+};

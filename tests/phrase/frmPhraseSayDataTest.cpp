@@ -1,0 +1,204 @@
+#include "tests/phrase/PhraseEditorFixture.h"
+
+#include "codes/frmCodes.h"
+
+#include <QCheckBox>
+
+namespace {
+
+using SayDataTest = PhraseEditorTest;
+
+TEST_F(SayDataTest, SayItSendsThePrefixAndTheEncodedSayData) {
+    SetSayData(QStringLiteral("\\IY \\EH"), 0);
+    Click(Button("bntSayIt"));
+    EXPECT_EQ(Received(10), DefaultPrefix() + Codes({128, 131}));
+    EXPECT_EQ(QApplication::focusWidget(), SayData());
+    EXPECT_TRUE(Button("bntSayIt")->isEnabled());
+}
+
+TEST_F(SayDataTest, SayItTranslatesWordsThroughTheDictionary) {
+    folder.Write("Tellomat.Dic", "[words]\nhello=\\HE \\EH \\LO \\OW\n");
+    Click(SayDataPrefixBox());
+    SetSayData(QStringLiteral("hello,  \\IY"), 0);
+    Click(Button("bntSayIt"));
+    // hello, then one comma pause (P2), then the two blanks' pause (P6), then IY.
+    EXPECT_EQ(Received(7), Codes({183, 131, 146, 137, 2, 6, 128}));
+}
+
+TEST_F(SayDataTest, EmptySayDataSendsOnlyThePrefixOrNothing) {
+    Click(Button("bntSayIt"));
+    EXPECT_EQ(Received(8), DefaultPrefix());
+    Click(SayDataPrefixBox());
+    Click(Button("bntSayIt"));
+    EXPECT_TRUE(NothingReceived());
+}
+
+TEST_F(SayDataTest, SaySelectionSendsOnlyTheSelectedText) {
+    SetSayData(QStringLiteral("\\IY \\EH \\LE"), 0);
+    Select(4, 7);
+    Click(Button("btnSaySelection"));
+    EXPECT_EQ(Received(9), DefaultPrefix() + Codes({131}));
+}
+
+TEST_F(SayDataTest, SaySelectionWithNothingSelectedSaysEmptyText) {
+    SetSayData(QStringLiteral("\\IY \\EH"), 2);
+    Click(Button("btnSaySelection"));
+    EXPECT_EQ(Received(8), DefaultPrefix());
+}
+
+TEST_F(SayDataTest, SayingAppliesAValueTypedIntoAVoiceBox) {
+    Type(Box("txtSpeed"), QStringLiteral("40"));
+    SetSayData(QStringLiteral("\\IY"), 0);
+    Click(Button("bntSayIt")); // the button takes the focus, so the box is applied first
+    EXPECT_EQ(Received(9), Codes({20, 96, 21, 40, 22, 88, 23, 5, 128}));
+}
+
+// A phrase long enough to be stopped in the middle.
+QString LongPhrase() {
+    QString text;
+    for (int i = 0; i < 400; ++i)
+        text += QStringLiteral("\\IY \\EH ");
+    return text;
+}
+
+TEST_F(SayDataTest, ShutUpDuringALongSayItStopsThePhrase) {
+    chip.flowControl = true; // no question before a long phrase
+    SetSayData(LongPhrase(), 0);
+    bool buttonDisabled = false;
+    bool busyCursor = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (chip.pty.Count() < 20)
+            return;
+        poll.stop();
+        buttonDisabled = !Button("bntSayIt")->isEnabled();
+        busyCursor = QApplication::overrideCursor() &&
+                     QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        Click(Button("btnShutUp"));
+    });
+    poll.start(1);
+    Click(Button("bntSayIt"));
+
+    ASSERT_TRUE(chip.pty.WaitForQuiet(std::chrono::milliseconds(100)));
+    const std::string bytes = chip.pty.Bytes();
+    const std::string stop = std::string("\\0RX") + Codes({31, 0});
+    ASSERT_GE(bytes.size(), stop.size());
+    EXPECT_EQ(bytes.substr(bytes.size() - stop.size()), stop);
+    EXPECT_LT(bytes.size(), 8u + 800u); // the phrase did not run to its end
+    EXPECT_TRUE(buttonDisabled);
+    EXPECT_TRUE(busyCursor);
+    EXPECT_TRUE(Button("bntSayIt")->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(chip.link.PendingText.empty());
+}
+
+TEST_F(SayDataTest, ShutUpSendsStopAndReset) {
+    Click(Button("btnShutUp"));
+    EXPECT_EQ(Received(6), std::string("\\0RX") + Codes({31, 0}));
+    EXPECT_EQ(QApplication::focusWidget(), SayData());
+}
+
+TEST_F(SayDataTest, ShutUpIsNeverHeldUpByTheLongPhraseQuestion) {
+    chip.flowControl = false;
+    Click(Button("btnShutUp"));
+    EXPECT_EQ(Received(6), std::string("\\0RX") + Codes({31, 0}));
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_F(SayDataTest, ClearEmptiesTheSayData) {
+    SetSayData(QStringLiteral("\\IY \\EH"), 3);
+    Click(Button("btnClear"));
+    EXPECT_TRUE(SayData()->toPlainText().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), SayData());
+}
+
+// Clicks the listing button and returns what the code listing window showed; the window is
+// closed as soon as it shows, as the user would close it.
+QString ListingAfterClicking(QWidget* button, QWidget* owner) {
+    QString shown = QStringLiteral("(no listing)");
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* codes = qobject_cast<frmCodes*>(QApplication::activeModalWidget());
+        if (!codes)
+            return;
+        poll.stop();
+        shown = codes->findChild<QPlainTextEdit*>(QStringLiteral("txtCodes"))->toPlainText();
+        EXPECT_EQ(codes->parentWidget(), owner);
+        codes->close();
+    });
+    poll.start(1);
+    QTest::mouseClick(button, Qt::LeftButton);
+    return shown;
+}
+
+TEST_F(SayDataTest, ViewCodesListsIYWithAndWithoutThePrefix) {
+    SetSayData(QStringLiteral("\\IY"), 0);
+    EXPECT_EQ(ListingAfterClicking(Button("btnCodes"), window.get()),
+              "20, 96, 21, 114, 22, 88, 23, 5, 128");
+    EXPECT_EQ(state.QuelvoxCodes, "20, 96, 21, 114, 22, 88, 23, 5, 128");
+    EXPECT_TRUE(Button("btnCodes")->isEnabled());
+
+    Click(SayDataPrefixBox());
+    EXPECT_EQ(ListingAfterClicking(Button("btnCodes"), window.get()), "128");
+    EXPECT_EQ(state.QuelvoxCodes, "128");
+    EXPECT_TRUE(NothingReceived()); // a listing sends nothing
+}
+
+TEST_F(SayDataTest, EmptySayDataWithoutPrefixListsNothing) {
+    Click(SayDataPrefixBox());
+    EXPECT_EQ(ListingAfterClicking(Button("btnCodes"), window.get()), "");
+    EXPECT_EQ(state.QuelvoxCodes, "");
+}
+
+TEST_F(SayDataTest, ViewCodesForSelection) {
+    QWidget* forSelection = Find<QWidget>(QStringLiteral("Command2"));
+    SetSayData(QStringLiteral("\\IY \\NTA2 \\0"), 0);
+    EXPECT_EQ(ListingAfterClicking(forSelection, window.get()), "20, 96, 21, 114, 22, 88, 23, 5");
+
+    Click(SayDataPrefixBox());
+    Select(4, 12);
+    EXPECT_EQ(ListingAfterClicking(forSelection, window.get()), "22, 110, 0");
+    EXPECT_TRUE(forSelection->isEnabled());
+}
+
+TEST_F(SayDataTest, DoneHandsTheTextsBack) {
+    SetSayData(QStringLiteral("\\IY \\EH"), 0);
+    Box("txtDict")->setText(QStringLiteral("hello"));
+    Click(Button("btnDone"));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_EQ(state.PhraseToMove, "\\IY \\EH");
+    EXPECT_EQ(state.WordToMove, "hello");
+}
+
+TEST_F(SayDataTest, TheCloseBoxHandsNothingBack) {
+    state.PhraseToMove = "kept";
+    state.WordToMove = "word";
+    SetSayData(QStringLiteral("\\IY \\EH"), 0);
+    Box("txtDict")->setText(QStringLiteral("hello"));
+    window->close();
+    EXPECT_EQ(state.PhraseToMove, "kept");
+    EXPECT_EQ(state.WordToMove, "word");
+}
+
+TEST_F(SayDataTest, OpeningTakesTheHandedOverTexts) {
+    state.PhraseToMove = "\\IY caf\xc3\xa9";
+    state.WordToMove = "hello";
+    window.reset();
+    Open();
+    EXPECT_EQ(SayData()->toPlainText(), QString::fromUtf8("\\IY caf\xc3\xa9"));
+    EXPECT_EQ(Box("txtDict")->text(), "hello");
+    Click(Button("btnDone"));
+    EXPECT_EQ(state.PhraseToMove, "\\IY caf\xc3\xa9");
+}
+
+TEST_F(SayDataTest, ATextInLatin1GoesBackAsItCame) {
+    state.PhraseToMove = "caf\xe9 \\IY";
+    window.reset();
+    Open();
+    EXPECT_EQ(SayData()->toPlainText(), QString::fromUtf8("caf\xc3\xa9 \\IY"));
+    Click(Button("btnDone"));
+    EXPECT_EQ(state.PhraseToMove, "caf\xe9 \\IY");
+}
+
+} // namespace
