@@ -3,6 +3,7 @@
 #include "codes/CodeTable.h"
 #include "dictionary/frmDictEdit.h"
 #include "link/ScpStrings.h"
+#include "phrase/frmPhrase.h"
 #include "platform/Dialogs.h"
 #include "platform/FocusLineEdit.h"
 #include "platform/QtSerialPort.h"
@@ -109,7 +110,6 @@ void frmUtility::BuildControls() {
     txtComPort->installEventFilter(this);
 
     // A tool window that is not built yet keeps its button disabled.
-    EditPhrases->setEnabled(false);
     EditEEPROM->setEnabled(false);
     btnSetSerialPort->setEnabled(false);
     btnSynth->setEnabled(false);
@@ -143,8 +143,11 @@ void frmUtility::btnDone_Click() {
 }
 
 void frmUtility::EditPhrases_Click() {
+    // From here the editor always starts empty, whatever the last one handed back.
     PhraseToMove.clear();
     WordToMove.clear();
+    frmPhrase editor(link_, dialogs_, *this, dictionary_, this);
+    editor.exec();
 }
 
 void frmUtility::EditEEPROM_Click() {}

@@ -1,0 +1,69 @@
+#include "app/ProgramFiles.h"
+#include "app/frmUtility.h"
+#include "phrase/frmPhrase.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempFolder.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Clicks "Phrase Editor" and runs `inside` on the editor once it shows; `inside` closes it.
+void WithPhraseEditor(frmUtility& main, const std::function<void(frmPhrase&)>& inside) {
+    bool shown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* editor = qobject_cast<frmPhrase*>(QApplication::activeModalWidget());
+        if (!editor)
+            return;
+        poll.stop();
+        shown = true;
+        EXPECT_EQ(editor->parentWidget(), &main);
+        inside(*editor);
+    });
+    poll.start(1);
+    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("EditPhrases")), Qt::LeftButton);
+    EXPECT_TRUE(shown);
+}
+
+TEST(PhraseEditorFromMainWindow, OpensEmptyAndDoneHandsTheTextsBack) {
+    TempFolder folder;
+    ScriptedDialogs dialogs;
+    frmUtility main(ProgramFilesIn(folder.Path()), dialogs);
+    main.show();
+    main.PhraseToMove = "\\IY left from before";
+    main.WordToMove = "before";
+
+    WithPhraseEditor(main, [](frmPhrase& editor) {
+        auto* sayData = editor.findChild<QPlainTextEdit*>(QStringLiteral("txtSayData"));
+        auto* word = editor.findChild<QLineEdit*>(QStringLiteral("txtDict"));
+        EXPECT_TRUE(sayData->toPlainText().isEmpty());
+        EXPECT_TRUE(word->text().isEmpty());
+        sayData->setPlainText(QStringLiteral("\\EH"));
+        word->setText(QStringLiteral("eh"));
+        QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("btnDone")),
+                          Qt::LeftButton);
+    });
+    EXPECT_EQ(main.PhraseToMove, "\\EH");
+    EXPECT_EQ(main.WordToMove, "eh");
+
+    // The next opening is empty again.
+    WithPhraseEditor(main, [](frmPhrase& editor) {
+        EXPECT_TRUE(
+            editor.findChild<QPlainTextEdit*>(QStringLiteral("txtSayData"))->toPlainText().isEmpty());
+        editor.close();
+    });
+    EXPECT_EQ(main.PhraseToMove, "");
+    main.close();
+}
+
+} // namespace
