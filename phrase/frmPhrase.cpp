@@ -50,6 +50,13 @@ frmPhrase::frmPhrase(ChipLink& link, Dialogs& dialogs, RunState& runState,
     Form_Load();
 }
 
+frmPhrase::~frmPhrase() {
+    // The boxes are destroyed after this window's own part; one that has the focus then
+    // loses it, and its handler must not run on what is left of the window.
+    for (FocusLineEdit* box : voiceBoxes)
+        box->disconnect(this);
+}
+
 void frmPhrase::ConnectHandlers() {
     for (auto& [index, cell] : Command1) {
         const int Index = index;

@@ -34,6 +34,7 @@ class frmPhrase : public QDialog {
   public:
     frmPhrase(ChipLink& link, Dialogs& dialogs, RunState& runState,
               DictionaryFile& dictionary, QWidget* parent = nullptr);
+    ~frmPhrase() override;
 
     // The eight-code voice-control prefix from the sliders as they stand.
     [[nodiscard]] std::string GetControlCodes() const;
