@@ -19,6 +19,7 @@
 #include "platform/FocusLineEdit.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -109,6 +110,15 @@ void frmPhrase::changeEvent(QEvent* event) {
     // Each time the window becomes active the user can type Say Data at once.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         txtSayData->setFocus();
+}
+
+void frmPhrase::keyPressEvent(QKeyEvent* event) {
+    // The window has no Cancel: Escape would throw away the Say Data being composed.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 // ---- Voice controls

@@ -52,6 +52,7 @@ class frmPhrase : public QDialog {
 
   protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void BuildLayout();

@@ -66,6 +66,7 @@ void frmPhrase::BuildLayout() {
                            "Stop the Quelvox now.");
     btnDone = MakeButton(this, "btnDone", "Done", {10380, 7410, 975, 435});
     SetTabOrder();
+    CenterOnScreen(this);
 }
 
 void frmPhrase::BuildPalette() {

@@ -10,6 +10,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QScreen>
 
 #include <vector>
 
@@ -35,6 +36,19 @@ TEST_F(PhraseLayoutTest, WindowCaptionAndSize) {
     EXPECT_EQ(window->size(), QSize(TwipsX(window.get(), 11700), TwipsY(window.get(), 7935)));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_TRUE(window->isModal() || window->windowFlags().testFlag(Qt::Dialog));
+}
+
+TEST_F(PhraseLayoutTest, OpensCentredOnTheScreen) {
+    const QRect screen = window->screen()->availableGeometry();
+    const QPoint offset = window->frameGeometry().center() - screen.center();
+    EXPECT_LE(offset.manhattanLength(), 8); // rounding of odd sizes and of the frame
+}
+
+TEST_F(PhraseLayoutTest, EscapeDoesNotCloseTheWindow) {
+    SayData()->setPlainText(QStringLiteral("\\IY"));
+    QTest::keyClick(SayData(), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(SayData()->toPlainText(), "\\IY");
 }
 
 TEST_F(PhraseLayoutTest, SixteenFramesAtTheirPlaces) {
