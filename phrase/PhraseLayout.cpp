@@ -62,8 +62,8 @@ TwipsBox CellRect(const GridPlace& place) {
     if (place.frame == PhraseFrame::Controls) // Reset, placed by the voice controls' layout
         return {5880, 1140, 645, 255};
     const Grid grid = GridOf(place.frame);
-    return {grid.left + place.halfColumn * grid.columnPitch / 2, grid.top + place.row * grid.rowPitch,
-            grid.cellWidth, grid.cellHeight};
+    return {grid.left + place.halfColumn * grid.columnPitch / 2,
+            grid.top + place.row * grid.rowPitch, grid.cellWidth, grid.cellHeight};
 }
 
 TwipsBox ValueBoxRect(const GridPlace& place, int width) {

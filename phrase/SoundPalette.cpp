@@ -27,12 +27,13 @@ void AddNotes(std::vector<PaletteEntry>& palette) {
                                                                  {189, 180, 172}}};
     for (int row = 0; row < 12; ++row) {
         for (int octave = 1; octave <= 3; ++octave) {
-            const std::string note = std::string(notes[static_cast<std::size_t>(row)]) +
-                                     std::to_string(octave);
-            palette.push_back({indices[static_cast<std::size_t>(row)]
-                                      [static_cast<std::size_t>(octave - 1)],
-                               "NT" + note, "Set the Pitch to the Frequency for " + note,
-                               {F::MusicalScale, row, 2 * (octave - 1)}});
+            const std::string note =
+                std::string(notes[static_cast<std::size_t>(row)]) + std::to_string(octave);
+            palette.push_back(
+                {indices[static_cast<std::size_t>(row)][static_cast<std::size_t>(octave - 1)],
+                 "NT" + note,
+                 "Set the Pitch to the Frequency for " + note,
+                 {F::MusicalScale, row, 2 * (octave - 1)}});
         }
     }
 }

@@ -25,9 +25,9 @@ enum class ValueBox { PCtrl, POut, Repeat, Call, Play, Delay };
 
 struct ValueBoxLayout {
     ValueBox box;
-    const char* name;        // the control's name
+    const char* name; // the control's name
     const char* initialText;
-    int code;                // the code that is followed by the box's value
+    int code; // the code that is followed by the box's value
     GridPlace place;
     int width;
 };

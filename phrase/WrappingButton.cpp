@@ -12,7 +12,9 @@ WrappingButton::WrappingButton(const QString& caption, QWidget* parent)
     caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-QString WrappingButton::Caption() const { return caption_->text(); }
+QString WrappingButton::Caption() const {
+    return caption_->text();
+}
 
 void WrappingButton::resizeEvent(QResizeEvent* event) {
     QPushButton::resizeEvent(event);

@@ -16,7 +16,9 @@ WrappingCheckBox::WrappingCheckBox(const QString& caption, QWidget* parent)
     caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-QString WrappingCheckBox::Caption() const { return caption_->text(); }
+QString WrappingCheckBox::Caption() const {
+    return caption_->text();
+}
 
 void WrappingCheckBox::PlaceCaption() {
     QStyleOptionButton option;
@@ -24,10 +26,10 @@ void WrappingCheckBox::PlaceCaption() {
     const int left = style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, this) +
                      style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, this);
     const int width = std::max(0, this->width() - left);
-    const int needed = caption_->fontMetrics()
-                           .boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap,
-                                         caption_->text())
-                           .height();
+    const int needed =
+        caption_->fontMetrics()
+            .boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, caption_->text())
+            .height();
     const int height = std::max(this->height(), needed);
     caption_->setGeometry(x() + left, y() - (height - this->height()) / 2, width, height);
 }
@@ -58,4 +60,6 @@ void WrappingCheckBox::changeEvent(QEvent* event) {
         caption_->setEnabled(isEnabled());
 }
 
-bool WrappingCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+bool WrappingCheckBox::hitButton(const QPoint& pos) const {
+    return rect().contains(pos);
+}

@@ -37,7 +37,9 @@ QString WithLineBreaks(QString text) {
     return text;
 }
 
-char Byte(int value) { return static_cast<char>(static_cast<unsigned char>(value)); }
+char Byte(int value) {
+    return static_cast<char>(static_cast<unsigned char>(value));
+}
 
 } // namespace
 
@@ -70,9 +72,8 @@ void frmPhrase::ConnectHandlers() {
         const auto at = static_cast<std::size_t>(i);
         connect(voiceSliders[at], &QSlider::valueChanged, this,
                 [this, setting] { VoiceSlider_Change(setting); });
-        connect(voiceSliders[at], &QSlider::sliderMoved, this, [this, at](int value) {
-            voiceBoxes[at]->setText(QString::number(value));
-        });
+        connect(voiceSliders[at], &QSlider::sliderMoved, this,
+                [this, at](int value) { voiceBoxes[at]->setText(QString::number(value)); });
         connect(voiceBoxes[at], &FocusLineEdit::focusLost, this,
                 [this, setting] { VoiceBox_LostFocus(setting); });
         connect(voiceLabels[at], &ClickableLabel::doubleClicked, this,
@@ -182,8 +183,12 @@ void frmPhrase::SayThisAllophoneList(const std::string& zAllophoneList) {
     link_.SendToChip(codes, true);
 }
 
-void frmPhrase::bntSayIt_Click() { SaySayData(bntSayIt, false); }
-void frmPhrase::btnSaySelection_Click() { SaySayData(btnSaySelection, true); }
+void frmPhrase::bntSayIt_Click() {
+    SaySayData(bntSayIt, false);
+}
+void frmPhrase::btnSaySelection_Click() {
+    SaySayData(btnSaySelection, true);
+}
 
 void frmPhrase::SaySayData(QPushButton* button, bool selectionOnly) {
     // The button stays disabled for its whole send, so it cannot start a second send of
@@ -202,8 +207,12 @@ void frmPhrase::btnClear_Click() {
     txtSayData->setFocus();
 }
 
-void frmPhrase::btnCodes_Click() { ListCodes(btnCodes, false); }
-void frmPhrase::Command2_Click() { ListCodes(Command2, true); }
+void frmPhrase::btnCodes_Click() {
+    ListCodes(btnCodes, false);
+}
+void frmPhrase::Command2_Click() {
+    ListCodes(Command2, true);
+}
 
 void frmPhrase::ListCodes(QPushButton* button, bool selectionOnly) {
     button->setEnabled(false);
@@ -296,7 +305,9 @@ void frmPhrase::LoadDictionaryWords() {
     txtSayData->setFocus();
 }
 
-void frmPhrase::cmdLoadInsert_Click() { LoadDictionaryWords(); }
+void frmPhrase::cmdLoadInsert_Click() {
+    LoadDictionaryWords();
+}
 
 void frmPhrase::cmdLoadOver_Click() {
     txtSayData->clear();

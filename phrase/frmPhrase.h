@@ -32,8 +32,8 @@ struct RunState;
 class frmPhrase : public QDialog {
     Q_OBJECT
   public:
-    frmPhrase(ChipLink& link, Dialogs& dialogs, RunState& runState,
-              DictionaryFile& dictionary, QWidget* parent = nullptr);
+    frmPhrase(ChipLink& link, Dialogs& dialogs, RunState& runState, DictionaryFile& dictionary,
+              QWidget* parent = nullptr);
     ~frmPhrase() override;
 
     // The eight-code voice-control prefix from the sliders as they stand.

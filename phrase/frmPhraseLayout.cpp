@@ -62,8 +62,8 @@ void frmPhrase::BuildLayout() {
     BuildSayData(frames_[PhraseFrame::SayData]);
     BuildDictionary(frames_[PhraseFrame::Dictionary]);
 
-    btnShutUp = MakeButton(this, "btnShutUp", "Shut Up", {9330, 7410, 975, 435},
-                           "Stop the Quelvox now.");
+    btnShutUp =
+        MakeButton(this, "btnShutUp", "Shut Up", {9330, 7410, 975, 435}, "Stop the Quelvox now.");
     btnDone = MakeButton(this, "btnDone", "Done", {10380, 7410, 975, 435});
     SetTabOrder();
     CenterOnScreen(this);
@@ -71,16 +71,17 @@ void frmPhrase::BuildLayout() {
 
 void frmPhrase::BuildPalette() {
     for (const PaletteEntry& entry : SoundPalette()) {
-        auto* cell = new PaletteCell(QString::fromStdString(entry.caption),
-                                     QString::fromStdString(entry.tooltip),
-                                     frames_[entry.place.frame]);
+        auto* cell =
+            new PaletteCell(QString::fromStdString(entry.caption),
+                            QString::fromStdString(entry.tooltip), frames_[entry.place.frame]);
         cell->setObjectName(QStringLiteral("Command1_%1").arg(entry.index));
         Place(cell, CellRect(entry.place));
         Command1[entry.index] = cell;
     }
 
     for (const ValueBoxLayout& layout : ValueBoxes()) {
-        auto* box = new QLineEdit(QString::fromUtf8(layout.initialText), frames_[layout.place.frame]);
+        auto* box =
+            new QLineEdit(QString::fromUtf8(layout.initialText), frames_[layout.place.frame]);
         box->setObjectName(QString::fromUtf8(layout.name));
         Place(box, ValueBoxRect(layout.place, layout.width));
         valueBoxes[layout.box] = box;
@@ -98,8 +99,8 @@ void frmPhrase::BuildPalette() {
                   Qt::AlignCenter);
 
     QGroupBox* misc = frames_[PhraseFrame::MiscSounds];
-    const std::array<const char*, 5> rows{"Robot:", "Alarms:", "Beeps:", "Bio Sounds:",
-                                          "Touch Tone:"};
+    const std::array<const char*, 5> rows{
+        "Robot:", "Alarms:", "Beeps:", "Bio Sounds:", "Touch Tone:"};
     for (int row = 0; row < 5; ++row)
         MakeLabel(misc, QString::fromUtf8(rows[static_cast<std::size_t>(row)]),
                   MiscRowLabelRect(row), Qt::AlignRight | Qt::AlignVCenter);
@@ -137,8 +138,8 @@ void frmPhrase::BuildVoiceControls(QGroupBox* controls) {
     chkApplyControlsBeforeSounds->setObjectName(QStringLiteral("chkApplyControlsBeforeSounds"));
     Place(chkApplyControlsBeforeSounds, {5580, 180, 2235, 435});
 
-    chkApplyControlsBeforeSayData = new WrappingCheckBox(
-        QStringLiteral("Apply Controls Before Playing 'Say Data'"), controls);
+    chkApplyControlsBeforeSayData =
+        new WrappingCheckBox(QStringLiteral("Apply Controls Before Playing 'Say Data'"), controls);
     chkApplyControlsBeforeSayData->setObjectName(QStringLiteral("chkApplyControlsBeforeSayData"));
     Place(chkApplyControlsBeforeSayData, {5580, 660, 2115, 375});
 }
@@ -171,8 +172,10 @@ void frmPhrase::BuildDictionary(QGroupBox* frame) {
     Place(txtDict, {120, 240, 1995, 285});
 
     const char* loadTip = "Load the dictionary words into the Say Data window.";
-    cmdLoadOver = MakeButton(frame, "cmdLoadOver", "Load Overwrite", {2190, 240, 1275, 285}, loadTip);
-    cmdLoadInsert = MakeButton(frame, "cmdLoadInsert", "Load Insert", {3510, 240, 1035, 285}, loadTip);
+    cmdLoadOver =
+        MakeButton(frame, "cmdLoadOver", "Load Overwrite", {2190, 240, 1275, 285}, loadTip);
+    cmdLoadInsert =
+        MakeButton(frame, "cmdLoadInsert", "Load Insert", {3510, 240, 1035, 285}, loadTip);
     btnNextWord = MakeButton(frame, "btnNextWord", "Load && Say  Next Word", {4620, 240, 1905, 285},
                              "Find and load the next word in the Dictionary");
     cmdSave = MakeButton(frame, "cmdSave", "Save", {8130, 240, 525, 285},
@@ -190,9 +193,9 @@ void frmPhrase::SetTabOrder() {
     order.insert(order.end(), {chkApplyControlsBeforeSounds, chkApplyControlsBeforeSayData});
     for (const ValueBoxLayout& layout : ValueBoxes())
         order.push_back(valueBoxes[layout.box]);
-    order.insert(order.end(), {txtSayData, bntSayIt, btnSaySelection, btnClear, btnCodes, Command2,
-                               txtDict, cmdLoadOver, cmdLoadInsert, btnNextWord, cmdSave, btnShutUp,
-                               btnDone});
+    order.insert(order.end(),
+                 {txtSayData, bntSayIt, btnSaySelection, btnClear, btnCodes, Command2, txtDict,
+                  cmdLoadOver, cmdLoadInsert, btnNextWord, cmdSave, btnShutUp, btnDone});
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

@@ -50,7 +50,9 @@ class PhraseEditorTest : public testing::Test {
         return control;
     }
 
-    QWidget* Cell(int index) const { return Find<QWidget>(QStringLiteral("Command1_%1").arg(index)); }
+    QWidget* Cell(int index) const {
+        return Find<QWidget>(QStringLiteral("Command1_%1").arg(index));
+    }
     QPlainTextEdit* SayData() const { return Find<QPlainTextEdit>(QStringLiteral("txtSayData")); }
     QLineEdit* Box(const char* name) const { return Find<QLineEdit>(QString::fromLatin1(name)); }
     QSlider* Slider(const char* name) const { return Find<QSlider>(QString::fromLatin1(name)); }

@@ -67,14 +67,20 @@ TEST(SoundPalette, EachIndexOnceAndEachFrameItsCells) {
         EXPECT_TRUE(indices.insert(entry.index).second) << "twice: " << entry.index;
         ++cells[entry.place.frame];
     }
-    const std::map<PhraseFrame, int> expected{
-        {PhraseFrame::Pauses, 9},           {PhraseFrame::Vowels, 12},
-        {PhraseFrame::Diphthongs, 11},      {PhraseFrame::ResonateNasal, 8},
-        {PhraseFrame::Rs, 6},               {PhraseFrame::VoicedStops, 12},
-        {PhraseFrame::VoicelessStops, 9},   {PhraseFrame::VoicelessFricatives, 9},
-        {PhraseFrame::MusicalScale, 36},    {PhraseFrame::VoicedFricatives, 5},
-        {PhraseFrame::MiscSounds, 55},      {PhraseFrame::Commands, 4},
-        {PhraseFrame::Modifiers, 5},        {PhraseFrame::Controls, 1}};
+    const std::map<PhraseFrame, int> expected{{PhraseFrame::Pauses, 9},
+                                              {PhraseFrame::Vowels, 12},
+                                              {PhraseFrame::Diphthongs, 11},
+                                              {PhraseFrame::ResonateNasal, 8},
+                                              {PhraseFrame::Rs, 6},
+                                              {PhraseFrame::VoicedStops, 12},
+                                              {PhraseFrame::VoicelessStops, 9},
+                                              {PhraseFrame::VoicelessFricatives, 9},
+                                              {PhraseFrame::MusicalScale, 36},
+                                              {PhraseFrame::VoicedFricatives, 5},
+                                              {PhraseFrame::MiscSounds, 55},
+                                              {PhraseFrame::Commands, 4},
+                                              {PhraseFrame::Modifiers, 5},
+                                              {PhraseFrame::Controls, 1}};
     EXPECT_EQ(cells, expected);
 }
 

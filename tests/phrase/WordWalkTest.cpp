@@ -34,15 +34,13 @@ TEST_P(NextWalkWordTest, GoesToTheNextLowerCaseKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Walk, NextWalkWordTest,
-    testing::Values(WalkCase{"", "apple"},       // from an empty box: the first key
-                    WalkCase{"apple", "cat"},    // keys compare in lower case
-                    WalkCase{"cat", "hello"},
-                    WalkCase{"CAT", "hello"},    // so does the box
-                    WalkCase{"hello", "mouse"},  // keys of any section count
-                    WalkCase{"mouse", "apple"},  // after the last key: the first again
-                    WalkCase{"m", "mouse"},      // from a text that is no key
-                    WalkCase{"zzzzzzzzz!!!", "apple"},
-                    WalkCase{"  zzzzzzzzz!!!  ", "apple"},
+    testing::Values(WalkCase{"", "apple"},    // from an empty box: the first key
+                    WalkCase{"apple", "cat"}, // keys compare in lower case
+                    WalkCase{"cat", "hello"}, WalkCase{"CAT", "hello"}, // so does the box
+                    WalkCase{"hello", "mouse"},                         // keys of any section count
+                    WalkCase{"mouse", "apple"}, // after the last key: the first again
+                    WalkCase{"m", "mouse"},     // from a text that is no key
+                    WalkCase{"zzzzzzzzz!!!", "apple"}, WalkCase{"  zzzzzzzzz!!!  ", "apple"},
                     WalkCase{"zzz", "apple"}));
 
 TEST(NextWalkWord, MissingFileGivesNoWord) {

@@ -21,9 +21,7 @@ TEST_F(DictionaryFrameTest, LoadOverwriteReplacesTheSayDataWithTheWordsTexts) {
     for (const char* words : {"hello world", "   hello    world  "}) {
         Box("txtDict")->setText(QString::fromUtf8(words));
         Click(Button("cmdLoadOver"));
-        EXPECT_EQ(SayData()->toPlainText(),
-                  "\\HE \\EH \\LO \\OW \\WW \\AXRR \\LE \\DE ")
-            << words;
+        EXPECT_EQ(SayData()->toPlainText(), "\\HE \\EH \\LO \\OW \\WW \\AXRR \\LE \\DE ") << words;
         EXPECT_EQ(QApplication::focusWidget(), SayData());
     }
 }

@@ -58,8 +58,9 @@ TEST(PhraseEditorFromMainWindow, OpensEmptyAndDoneHandsTheTextsBack) {
 
     // The next opening is empty again.
     WithPhraseEditor(main, [](frmPhrase& editor) {
-        EXPECT_TRUE(
-            editor.findChild<QPlainTextEdit*>(QStringLiteral("txtSayData"))->toPlainText().isEmpty());
+        EXPECT_TRUE(editor.findChild<QPlainTextEdit*>(QStringLiteral("txtSayData"))
+                        ->toPlainText()
+                        .isEmpty());
         editor.close();
     });
     EXPECT_EQ(main.PhraseToMove, "");

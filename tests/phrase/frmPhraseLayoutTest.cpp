@@ -221,15 +221,19 @@ TEST_F(PhraseLayoutTest, SayDataDictionaryAndTheTwoButtons) {
     for (const Control& c : {
              Control{"bntSayIt", "Say It", {8970, 300, 1275, 255}, sayTip},
              Control{"btnSaySelection", "Say Selection", {8970, 600, 1275, 255}, sayTip},
-             Control{"btnClear", "Clear Say Data", {8970, 900, 1275, 255},
+             Control{"btnClear",
+                     "Clear Say Data",
+                     {8970, 900, 1275, 255},
                      "Clear the Say Data window."},
              Control{"btnCodes", "View Codes", {10320, 300, 1155, 255}, codesTip},
              Control{"cmdLoadOver", "Load Overwrite", {2190, 240, 1275, 285}, loadTip},
              Control{"cmdLoadInsert", "Load Insert", {3510, 240, 1035, 285}, loadTip},
-             Control{"btnNextWord", "Load && Say  Next Word", {4620, 240, 1905, 285},
+             Control{"btnNextWord",
+                     "Load && Say  Next Word",
+                     {4620, 240, 1905, 285},
                      "Find and load the next word in the Dictionary"},
-             Control{"cmdSave", "Save", {8130, 240, 525, 285},
-                     "Save the Say Data to the Dictionary."},
+             Control{
+                 "cmdSave", "Save", {8130, 240, 525, 285}, "Save the Say Data to the Dictionary."},
              Control{"btnShutUp", "Shut Up", {9330, 7410, 975, 435}, "Stop the Quelvox now."},
              Control{"btnDone", "Done", {10380, 7410, 975, 435}, ""},
          }) {
@@ -262,8 +266,8 @@ TEST_F(PhraseLayoutTest, ScaleAndMiscLabels) {
     for (const QLabel* label : window->findChildren<QLabel*>())
         if (!qobject_cast<const ClickableLabel*>(label))
             captions << label->text();
-    for (const char* caption : {"Octive1", "Octive2", "Octive3", "Robot:", "Alarms:", "Beeps:",
-                                "Bio Sounds:", "Touch Tone:"})
+    for (const char* caption : {"Octive1", "Octive2", "Octive3",
+                                "Robot:", "Alarms:", "Beeps:", "Bio Sounds:", "Touch Tone:"})
         EXPECT_TRUE(captions.contains(QString::fromUtf8(caption))) << caption;
 }
 

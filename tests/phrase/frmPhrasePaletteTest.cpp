@@ -24,14 +24,13 @@ TEST_F(PaletteTest, ParameterisedCommandsSendTheirBoxValue) {
         const char* text;
         std::string sent;
     };
-    for (const Case& c : {Case{158, "TxtDelay", "100", Codes({30, 100})},
-                          Case{156, "txtCall", "3", Codes({28, 3})},
-                          Case{127, "txtPlay", "12.5", Codes({29, 12})},
-                          Case{137, "txtPCtrl", "7", Codes({24, 7})},
-                          Case{138, "txtPOut", "abc", Codes({25, 0})},
-                          // outside 0 to 255: the nearest byte, never a wrapped one
-                          Case{158, "TxtDelay", "300", Codes({30, 255})},
-                          Case{156, "txtCall", "-4", Codes({28, 0})}}) {
+    for (const Case& c :
+         {Case{158, "TxtDelay", "100", Codes({30, 100})}, Case{156, "txtCall", "3", Codes({28, 3})},
+          Case{127, "txtPlay", "12.5", Codes({29, 12})}, Case{137, "txtPCtrl", "7", Codes({24, 7})},
+          Case{138, "txtPOut", "abc", Codes({25, 0})},
+          // outside 0 to 255: the nearest byte, never a wrapped one
+          Case{158, "TxtDelay", "300", Codes({30, 255})},
+          Case{156, "txtCall", "-4", Codes({28, 0})}}) {
         Box(c.box)->setText(QString::fromUtf8(c.text));
         ClickCell(c.cell);
         EXPECT_EQ(Received(2), c.sent) << c.box << " " << c.text;
@@ -118,8 +117,8 @@ TEST_F(PaletteTest, WaitCancelledSendsNothing) {
     dialogs.Answer(DialogAnswer::Cancel);
     ClickCell(139);
     ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0], (ScriptedDialogs::Question{WaitWarning, "Notice",
-                                                           DialogButtons::OKCancel}));
+    EXPECT_EQ(dialogs.asked[0],
+              (ScriptedDialogs::Question{WaitWarning, "Notice", DialogButtons::OKCancel}));
     EXPECT_TRUE(NothingReceived());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

@@ -32,17 +32,16 @@ TEST_P(VoiceBoxTest, LeavingTheBoxAppliesTheValue) {
     EXPECT_EQ(Slider(c.slider)->value(), c.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FocusLoss, VoiceBoxTest,
-    testing::Values(LeaveCase{"txtVolume", "scVolume", "200", "127", 127},
-                    LeaveCase{"txtPitch", "scPitch", "300", "255", 255},
-                    LeaveCase{"txtBend", "scBend", "16", "15", 15},
-                    LeaveCase{"txtSpeed", "scSpeed", "-5", "0", 0},
-                    LeaveCase{"txtVolume", "scVolume", "12.5", "12", 12},
-                    LeaveCase{"txtVolume", "scVolume", "13.5", "14", 14},
-                    LeaveCase{"txtPitch", "scPitch", "abc", "0", 0},
-                    // no change of value: the box keeps what was typed
-                    LeaveCase{"txtVolume", "scVolume", "96.2", "96.2", 96}));
+INSTANTIATE_TEST_SUITE_P(FocusLoss, VoiceBoxTest,
+                         testing::Values(LeaveCase{"txtVolume", "scVolume", "200", "127", 127},
+                                         LeaveCase{"txtPitch", "scPitch", "300", "255", 255},
+                                         LeaveCase{"txtBend", "scBend", "16", "15", 15},
+                                         LeaveCase{"txtSpeed", "scSpeed", "-5", "0", 0},
+                                         LeaveCase{"txtVolume", "scVolume", "12.5", "12", 12},
+                                         LeaveCase{"txtVolume", "scVolume", "13.5", "14", 14},
+                                         LeaveCase{"txtPitch", "scPitch", "abc", "0", 0},
+                                         // no change of value: the box keeps what was typed
+                                         LeaveCase{"txtVolume", "scVolume", "96.2", "96.2", 96}));
 
 TEST_F(VoiceTest, TextWithoutNumberOnASliderAtZeroStaysAsTyped) {
     Slider("scBend")->setValue(0);
@@ -93,7 +92,8 @@ TEST_F(VoiceTest, PrefixBoxesChooseWhereThePrefixGoes) {
     QCheckBox* sounds = SoundsPrefixBox();
     QCheckBox* sayData = SayDataPrefixBox();
     // A click anywhere on the wrapped caption toggles the box.
-    QTest::mouseClick(sounds, Qt::LeftButton, {}, QPoint(sounds->width() - 10, sounds->height() - 4));
+    QTest::mouseClick(sounds, Qt::LeftButton, {},
+                      QPoint(sounds->width() - 10, sounds->height() - 4));
     EXPECT_FALSE(sounds->isChecked());
     EXPECT_TRUE(sayData->isChecked());
     ClickCell(0);
