@@ -92,6 +92,18 @@ TEST_F(SayDataTest, ShutUpDuringALongSayItStopsThePhrase) {
     EXPECT_TRUE(chip.link.PendingText.empty());
 }
 
+TEST_F(SayDataTest, ALongPhraseWithoutFlowControlAsksAndNoSendsNothing) {
+    chip.flowControl = false;
+    dialogs.Answer(DialogAnswer::No);
+    SetSayData(LongPhrase(), 0);
+    Click(Button("bntSayIt"));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].title, "Notice");
+    EXPECT_TRUE(NothingReceived());
+    EXPECT_TRUE(Button("bntSayIt")->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(SayDataTest, ShutUpSendsStopAndReset) {
     Click(Button("btnShutUp"));
     EXPECT_EQ(Received(6), std::string("\\0RX") + Codes({31, 0}));
