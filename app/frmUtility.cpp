@@ -3,6 +3,7 @@
 #include "codes/CodeTable.h"
 #include "dictionary/frmDictEdit.h"
 #include "link/ScpStrings.h"
+#include "link/frmBaudRate.h"
 #include "phrase/frmPhrase.h"
 #include "platform/Dialogs.h"
 #include "platform/FocusLineEdit.h"
@@ -113,7 +114,6 @@ void frmUtility::BuildControls() {
     EditEEPROM->setEnabled(false);
     btnSetSerialPort->setEnabled(false);
     btnSynth->setEnabled(false);
-    Command1->setEnabled(false);
 }
 
 void frmUtility::Form_Load() {
@@ -158,7 +158,10 @@ void frmUtility::btnDictEdit_Click() {
     frmDictEdit editor(dictionary_, dialogs_, "ImportWords.txt", this);
     editor.exec();
 }
-void frmUtility::Command1_Click() {}
+void frmUtility::Command1_Click() {
+    frmBaudRate window(link_, dialogs_, settings_, this);
+    window.exec();
+}
 
 void frmUtility::txtComPort_LostFocus() {
     // A changed port takes effect at the next send.

@@ -22,7 +22,7 @@ LinkOnPty::LinkOnPty(Dialogs& dialogs)
            ChipLinkControls{
                .PortText = [this] { return portText; },
                .FlowControl = [this] { return flowControl; },
-               .BaudRate = [this] { return baudRate; },
+               .BaudRate = [this] { return readBaudRate ? readBaudRate() : baudRate; },
                .PaintPortBox = [this](PortBoxState state) { paints.push_back(state); },
                .ShowPortAdvice = [this](const std::string& text) { advice = text; },
            }) {}

@@ -5,6 +5,7 @@
 #include "tests/link/PseudoTerminal.h"
 #include "tests/link/RecordingSerialPort.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct LinkOnPty {
     std::string portText;    // the port box's text; starts as the pty's slave
     bool flowControl = true; // "Use Flow Control"
     std::string baudRate = "9600";
+    // Where the stored rate comes from when set (a settings file); otherwise baudRate.
+    std::function<std::string()> readBaudRate;
     std::vector<PortBoxState> paints; // every colour the port box was given, in order
     std::string advice;               // the port box's advice as last shown
     RecordingSerialPort* port;        // owned by the link: its opens and written characters

@@ -177,3 +177,22 @@ bool PseudoTerminal::HardwareHandshaking() const {
     tcgetattr(slave_, &mode);
     return (mode.c_cflag & CRTSCTS) != 0;
 }
+
+int PseudoTerminal::BaudRate() const {
+    termios mode{};
+    tcgetattr(slave_, &mode);
+    switch (cfgetospeed(&mode)) {
+    case B2400:
+        return 2400;
+    case B4800:
+        return 4800;
+    case B9600:
+        return 9600;
+    case B19200:
+        return 19200;
+    case B38400:
+        return 38400;
+    default:
+        return 0;
+    }
+}

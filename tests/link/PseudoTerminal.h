@@ -55,6 +55,8 @@ class PseudoTerminal {
     // Bytes from the chip's side, for the program to read (and discard).
     void SendToProgram(const std::string& bytes);
 
+    // The line speed the port is set to just now (0 when unknown).
+    [[nodiscard]] int BaudRate() const;
     // Whether the port's settings ask for RTS/CTS handshaking just now.
     [[nodiscard]] bool HardwareHandshaking() const;
 

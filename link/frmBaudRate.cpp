@@ -1,0 +1,146 @@
+#include "link/frmBaudRate.h"
+
+#include "app/SettingsFile.h"
+#include "link/ChipLink.h"
+#include "link/DetuneValue.h"
+#include "link/ScpStrings.h"
+#include "platform/Dialogs.h"
+#include "platform/TextBytes.h"
+#include "platform/WindowGeometry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+
+namespace {
+
+// The rates of the option buttons, by index.
+const std::map<int, std::string> kRates = {{1, "2400"}, {2, "4800"}, {3, "9600"}, {4, "19200"}};
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top,
+                        int width, int height) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setAutoDefault(false);
+    PlaceInTwips(button, left, top, width, height);
+    return button;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, int left, int top,
+                     int width, int height) {
+    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+    frame->setObjectName(QString::fromUtf8(name));
+    PlaceInTwips(frame, left, top, width, height);
+    return frame;
+}
+
+} // namespace
+
+frmBaudRate::frmBaudRate(ChipLink& link, Dialogs& dialogs, const SettingsFile& settings,
+                         QWidget* parent)
+    : QDialog(parent), link_(link), dialogs_(dialogs), settings_(settings) {
+    setObjectName(QStringLiteral("frmBaudRate"));
+    setWindowTitle(QStringLiteral("Quelvox Baud Rate and Detune"));
+    MakeToolWindow(this);
+    SetFixedClientSizeInTwips(this, 4785, 3270);
+    BuildControls();
+    CenterOnScreen(this);
+    Form_Load();
+}
+
+void frmBaudRate::BuildControls() {
+    // "Buad" is the frame's caption as the window has always shown it.
+    Frame1 = MakeFrame(this, "Frame1", "Buad Rate", 120, 120, 4575, 1635);
+    for (const auto& [index, rate] : kRates) {
+        auto* option = new QRadioButton(QString::fromStdString(rate), Frame1);
+        option->setObjectName(QStringLiteral("Option1(%1)").arg(index));
+        PlaceInTwips(option, 180, 300 * index, 915, 255);
+        // Runs when the option becomes selected, by a click or by the program; not when an
+        // option already selected is clicked again.
+        connect(option, &QRadioButton::toggled, this, [this, index = index](bool selected) {
+            if (selected)
+                Option1_Click(index);
+        });
+        Option1[index] = option;
+    }
+    Label1 = new QLabel(QStringLiteral("To set the Baud Rate, the Quelvox must be set to Baud Rate "
+                                       "Configure Mode at which time, a Sync Character is sent.  "
+                                       "See the Quelvox Manual for more details."),
+                        Frame1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    PlaceInTwips(Label1, 1260, 210, 3195, 855);
+    btnSendSyncChar =
+        MakeButton(Frame1, "btnSendSyncChar", "Send Sync Character", 1770, 1110, 2145, 375);
+
+    Frame2 = MakeFrame(this, "Frame2", "Chip Detune", 120, 1800, 4575, 855);
+    Label23 = new QLabel(QStringLiteral("Detune:"), Frame2);
+    Label23->setObjectName(QStringLiteral("Label23"));
+    Label23->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    PlaceInTwips(Label23, 60, 360, 975, 315);
+    txtClockAdj = new QLineEdit(QStringLiteral("&HFF"), Frame2);
+    txtClockAdj->setObjectName(QStringLiteral("txtClockAdj"));
+    PlaceInTwips(txtClockAdj, 1140, 360, 555, 285);
+    btnSendDetuneValue =
+        MakeButton(Frame2, "btnSendDetuneValue", "Send Detune Value", 2220, 240, 2235, 495);
+
+    btnDone = MakeButton(this, "btnDone", "Done", 3570, 2760, 1155, 435);
+
+    connect(btnSendSyncChar, &QPushButton::clicked, this, &frmBaudRate::btnSendSyncChar_Click);
+    connect(btnSendDetuneValue, &QPushButton::clicked, this,
+            &frmBaudRate::btnSendDetuneValue_Click);
+    connect(btnDone, &QPushButton::clicked, this, &frmBaudRate::btnDone_Click);
+}
+
+void frmBaudRate::Form_Load() {
+    // Only the four texts exactly select an option; a hand-edited rate selects none and the
+    // link goes on using it until an option is clicked. Selecting runs Option1_Click, which
+    // closes the port and writes the same rate back.
+    const std::string stored = settings_.ReadIniSetting("Serial", "BaudRate", "9600");
+    for (const auto& [index, rate] : kRates)
+        if (stored == rate)
+            Option1[index]->setChecked(true);
+}
+
+void frmBaudRate::Option1_Click(int Index) {
+    const auto rate = kRates.find(Index);
+    if (rate == kRates.end())
+        return;
+    // The next send opens the port at the new rate.
+    link_.CloseSerialPort();
+    settings_.WriteIniSetting("Serial", "BaudRate", rate->second);
+}
+
+void frmBaudRate::btnSendSyncChar_Click() {
+    link_.SendToChip(SyncCharacter(), false);
+}
+
+void frmBaudRate::btnSendDetuneValue_Click() {
+    const std::string title = "Tellomat";
+    const std::string shown = BytesFromText(txtClockAdj->text());
+    std::string command;
+    const bool knows = dialogs_.Ask("If you do not know what you are doing...\n"
+                                    "then hit Cancel and DO NOT change the Detune value!\n"
+                                    "\n"
+                                    "Do you know how to properly set this value?",
+                                    title, DialogButtons::YesNoCancel) == DialogAnswer::Yes;
+    if (knows &&
+        dialogs_.Ask("Do you want to do abort this function.", title, DialogButtons::YesNoCancel) ==
+            DialogAnswer::No &&
+        dialogs_.Ask("Do you want to set the detune value to " + shown + "?", title,
+                     DialogButtons::YesNoCancel) == DialogAnswer::Yes) {
+        if (const auto value = ReadDetuneValue(shown))
+            command = DetuneWrite(*value);
+    }
+    // Sent even when empty: the port opens and the idle timer is armed as for every send.
+    link_.SendToChip(command, false);
+}
+
+void frmBaudRate::btnDone_Click() {
+    accept();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+
+#include <map>
+
+class ChipLink;
+class Dialogs;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class SettingsFile;
+
+// "Quelvox Baud Rate and Detune": chooses the baud rate the program talks to the chip at
+// (stored at once, used from the next opening of the port), sends the sync character the
+// chip waits for in its baud rate configure mode, and writes the chip's detune byte after
+// three questions that keep an unsure user from changing it.
+class frmBaudRate : public QDialog {
+    Q_OBJECT
+  public:
+    frmBaudRate(ChipLink& link, Dialogs& dialogs, const SettingsFile& settings,
+                QWidget* parent = nullptr);
+
+  private:
+    void BuildControls();
+    void Form_Load();
+    void Option1_Click(int Index);
+    void btnSendSyncChar_Click();
+    void btnSendDetuneValue_Click();
+    void btnDone_Click();
+
+    ChipLink& link_;
+    Dialogs& dialogs_;
+    const SettingsFile& settings_;
+
+    QGroupBox* Frame1 = nullptr;
+    std::map<int, QRadioButton*> Option1; // indices 1 to 4: 2400, 4800, 9600, 19200
+    QLabel* Label1 = nullptr;
+    QPushButton* btnSendSyncChar = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QLabel* Label23 = nullptr;
+    QLineEdit* txtClockAdj = nullptr;
+    QPushButton* btnSendDetuneValue = nullptr;
+    QPushButton* btnDone = nullptr;
+};
