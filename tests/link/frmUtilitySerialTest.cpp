@@ -3,6 +3,7 @@
 #include "platform/SerialPortAdvice.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/link/PseudoTerminal.h"
+#include "tests/support/Screenshot.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -53,6 +54,7 @@ TEST_F(MainWindowPort, LettersInThePortBoxTurnItRed) {
     SetPortText("abc");
     ClickTest();
     EXPECT_EQ(PortBoxColour(), kRed);
+    SaveScreenshot(window.get(), "frmUtility-red-port-box");
     EXPECT_TRUE(pty.WaitForQuiet(milliseconds(50)));
     EXPECT_EQ(pty.Count(), 0u);
 }

@@ -1,0 +1,97 @@
+#include "platform/QtSerialPort.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A pseudo-terminal whose slave nobody but its owner may open, and not even the owner here.
+class LockedPseudoTerminal {
+  public:
+    LockedPseudoTerminal() {
+        master_ = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ >= 0 && grantpt(master_) == 0 && unlockpt(master_) == 0) {
+            slave_ = ptsname(master_);
+            chmod(slave_.c_str(), 0);
+        }
+    }
+    ~LockedPseudoTerminal() {
+        if (master_ >= 0)
+            close(master_);
+    }
+    [[nodiscard]] const std::string& Slave() const { return slave_; }
+
+  private:
+    int master_ = -1;
+    std::string slave_;
+};
+
+// Runs in a child process: as root, first becomes an ordinary user, since root opens any
+// device whatever its permissions.
+void OpenWithoutPermission(const std::string& device) {
+    if (geteuid() == 0) {
+        const passwd* nobody = getpwnam("nobody");
+        if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) {
+            std::fprintf(stderr, "cannot become an ordinary user\n");
+            std::exit(2);
+        }
+    }
+    QtSerialPort port;
+    (void)port.SetPort(device);
+    (void)port.SetSettings("9600,n,8,1");
+    const bool opened = port.Open();
+    std::fprintf(stderr, "%s\n", port.LastOpenFailureAdvice().c_str());
+    std::exit(!opened && port.LastOpenFailure() == OpenFailure::PermissionDenied ? 0 : 1);
+}
+
+TEST(QtSerialPortDeathTest, APermissionFailureNamesTheDeviceAndTheGroupToJoin) {
+    // Forked as it stands, so that the child opens the very device made here.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    LockedPseudoTerminal locked;
+    ASSERT_FALSE(locked.Slave().empty());
+    // The group of the slave ("tty" on most systems) is the one to join.
+    struct stat status {};
+    ASSERT_EQ(stat(locked.Slave().c_str(), &status), 0);
+    const group* owner = getgrgid(status.st_gid);
+    ASSERT_NE(owner, nullptr);
+    const std::string name = owner->gr_name;
+    EXPECT_EXIT(OpenWithoutPermission(locked.Slave()), testing::ExitedWithCode(0),
+                "No permission to open " + locked.Slave() + "\\. Its users are the group \"" +
+                    name + "\": add yourself with\n  sudo usermod -aG " + name +
+                    " \\$USER\nthen log out and in again\\.");
+}
+
+TEST(QtSerialPortTest, AdviceForEachFailure) {
+    EXPECT_EQ(OpenFailureAdvice(OpenFailure::None, "/dev/ttyUSB0", "", ""), "");
+    EXPECT_EQ(OpenFailureAdvice(OpenFailure::PermissionDenied, "/dev/ttyUSB0", "", ""),
+              "No permission to open /dev/ttyUSB0. Its users are the group \"dialout\": add "
+              "yourself with\n  sudo usermod -aG dialout $USER\nthen log out and in again.");
+    EXPECT_EQ(OpenFailureAdvice(OpenFailure::Busy, "/dev/ttyUSB0", "", ""),
+              "/dev/ttyUSB0 is in use by another program. Close that program (or its terminal "
+              "session) and send again.");
+    EXPECT_EQ(OpenFailureAdvice(OpenFailure::Other, "/dev/ttyS0", "", "Input/output error"),
+              "Cannot open /dev/ttyS0: Input/output error.");
+}
+
+TEST(QtSerialPortTest, TheTooltipListsPortsWithWhatTheyAre) {
+    const std::vector<SerialPortDescription> ports = {
+        {"/dev/ttyS0", "", "", -1, -1},
+        {"/dev/ttyUSB0", "FT232R USB UART", "FTDI", 0x0403, 0x6001},
+    };
+    EXPECT_EQ(PortBoxToolTip("", ports, PortNaming::Linux),
+              "Serial port: a port number (1 is /dev/ttyS0) or a device name such as "
+              "/dev/ttyUSB0.\nSerial ports on this machine:\n  /dev/ttyS0\n  /dev/ttyUSB0 "
+              "(FT232R USB UART, FTDI, USB 0403:6001)");
+    EXPECT_EQ(PortBoxToolTip("COM7 is in use by another program.", {}, PortNaming::Windows),
+              "COM7 is in use by another program.\n\nSerial port: a port number (1 is COM1) or "
+              "a device name such as COM3.\nNo serial ports found on this machine.");
+}
+
+} // namespace
