@@ -70,7 +70,7 @@ void ChipLink::SendToChip(const std::string& text, bool isPhrase) {
             QCoreApplication::processEvents();
         }
         // The last characters leave in the event loop; a failure there ends this send too.
-        if (port_->IsOpen() && port_->Failed())
+        if (port_->Failed())
             EndFailedSend();
     }
 
@@ -83,7 +83,7 @@ int ChipLink::QueuedNow() const {
 
 bool ChipLink::WaitForRoom() {
     for (;;) {
-        if (port_->IsOpen() && port_->Failed()) {
+        if (port_->Failed()) {
             EndFailedSend();
             return false;
         }

@@ -1,5 +1,6 @@
 #include "platform/QtSerialPort.h"
 
+#include <QMetaObject>
 #include <QSerialPortInfo>
 
 #include <cerrno>
@@ -78,10 +79,25 @@ void QtSerialPort::ErrorOccurred(QSerialPort::SerialPortError error) {
     const int systemError = errno;
     if (error == QSerialPort::NoError) // open() reports this on success
         return;
-    if (port_.isOpen() &&
-        (error == QSerialPort::ResourceError || error == QSerialPort::WriteError) &&
-        !OnlyTryAgain(systemError))
-        failed_ = true;
+    // A device gone shows as a write error, a resource error or, while nothing is being
+    // sent, a read error; Qt's "resource" also means "queue full, try again", told apart by
+    // the system's error.
+    const bool ioError = error == QSerialPort::ResourceError || error == QSerialPort::WriteError ||
+                         error == QSerialPort::ReadError;
+    if (!port_.isOpen() || failed_ || !ioError || OnlyTryAgain(systemError))
+        return;
+    failed_ = true;
+    // A vanished device keeps Qt's notifiers firing, which would spin the event loop until
+    // someone closes the port; so it is closed as soon as Qt has returned from reporting.
+    QMetaObject::invokeMethod(
+        &port_,
+        [this] {
+            if (port_.isOpen()) {
+                port_.clear();
+                port_.close();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 bool QtSerialPort::Open() {

@@ -46,7 +46,8 @@ class SerialPort {
     // The baud rate of the open port.
     [[nodiscard]] virtual int BaudRate() const = 0;
 
-    // True once writing has failed for good since the port was opened (the adapter
-    // unplugged, the far end of a pseudo-terminal gone); a full queue is not a failure.
+    // True once the port has failed for good since it was last opened (the adapter
+    // unplugged, the far end of a pseudo-terminal gone); a full queue is not a failure. A
+    // failed port closes itself soon after.
     [[nodiscard]] virtual bool Failed() const = 0;
 };

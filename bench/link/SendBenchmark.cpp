@@ -139,6 +139,22 @@ void Measure(int rate) {
     chip.link.CloseSerialPort();
 }
 
+// The far end goes away between sends: the processor time of the idle second after it.
+void MeasureVanishedPeer() {
+    NoQuestions dialogs;
+    LinkOnPty chip(dialogs);
+    chip.link.SendToChip("\x80", true);
+    chip.pty.WaitForBytes(1);
+    chip.pty.CloseMaster();
+    const double cpuStart = ThreadCpuSeconds();
+    const auto start = steady_clock::now();
+    PseudoTerminal::WaitUntil([&] { return !chip.link.IdleTimerArmed(); }, seconds(3));
+    std::printf("far end gone between sends: processor %.3f s in the %.3f s until the idle "
+                "close\n",
+                ThreadCpuSeconds() - cpuStart,
+                duration<double>(steady_clock::now() - start).count());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -148,5 +164,6 @@ int main(int argc, char** argv) {
     UseProgramFont();
     for (const int rate : {9600, 19200})
         Measure(rate);
+    MeasureVanishedPeer();
     return 0;
 }

@@ -254,6 +254,18 @@ TEST_F(ChipLinkTest, TheFarEndClosingEndsTheSend) {
     EXPECT_EQ(chip.Colour(), PortBoxState::Red);
 }
 
+TEST_F(ChipLinkTest, TheFarEndClosingBetweenSendsClosesThePort) {
+    chip.link.SendToChip("\x80", true);
+    ASSERT_TRUE(chip.pty.WaitForBytes(1));
+    chip.pty.CloseMaster();
+    // Closed at once rather than left to the idle second: a port whose device is gone keeps
+    // the event loop busy with its errors.
+    EXPECT_TRUE(PseudoTerminal::WaitUntil([&] { return !chip.link.IsPortOpen(); }));
+    EXPECT_TRUE(chip.link.IdleTimerArmed());
+    chip.link.SendToChip("\x81", true);
+    EXPECT_EQ(chip.Colour(), PortBoxState::Red);
+}
+
 TEST_F(ChipLinkTest, APortClosedDuringASendEndsIt) {
     Later(milliseconds(50), [&] { chip.link.CloseSerialPort(); });
     chip.link.SendToChip(Phrase(2000), true);
