@@ -26,6 +26,14 @@ const std::string& LongPhraseWarning() {
 
 ChipLink::ChipLink(std::unique_ptr<SerialPort> port, Dialogs& dialogs, ChipLinkControls controls)
     : port_(std::move(port)), dialogs_(dialogs), controls_(std::move(controls)) {
+    // What the window leaves out reads as an empty port box, an unticked flow box and the
+    // default rate.
+    if (!controls_.PortText)
+        controls_.PortText = [] { return std::string(); };
+    if (!controls_.FlowControl)
+        controls_.FlowControl = [] { return false; };
+    if (!controls_.BaudRate)
+        controls_.BaudRate = [] { return std::string("9600"); };
     // Precise, so that the port never closes before the full second has passed.
     idleTimer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&idleTimer_, &QTimer::timeout, [this] { Timer1_Timer(); });

@@ -147,8 +147,6 @@ OpenFailure QtSerialPort::OpenFailureOfQt() const {
             return OpenFailure::PermissionDenied;
 #endif
         return OpenFailure::Busy;
-    case QSerialPort::UnsupportedOperationError:
-        return OpenFailure::BadSettings;
     default:
         return OpenFailure::Other;
     }

@@ -53,6 +53,7 @@ void OpenWithoutPermission(const std::string& device) {
 
 TEST(QtSerialPortDeathTest, APermissionFailureNamesTheDeviceAndTheGroupToJoin) {
     // Forked as it stands, so that the child opens the very device made here.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "fast");
     LockedPseudoTerminal locked;
     ASSERT_FALSE(locked.Slave().empty());
@@ -66,6 +67,18 @@ TEST(QtSerialPortDeathTest, APermissionFailureNamesTheDeviceAndTheGroupToJoin) {
                 "No permission to open " + locked.Slave() + "\\. Its users are the group \"" +
                     name + "\": add yourself with\n  sudo usermod -aG " + name +
                     " \\$USER\nthen log out and in again\\.");
+    GTEST_FLAG_SET(death_test_style, style);
+}
+
+TEST(QtSerialPortTest, ADeviceThatIsNoSerialPortFailsWithTheSystemsReason) {
+    QtSerialPort port;
+    ASSERT_TRUE(port.SetPort("/dev/null"));
+    ASSERT_TRUE(port.SetSettings("9600,n,8,1"));
+    EXPECT_FALSE(port.Open());
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_EQ(port.LastOpenFailure(), OpenFailure::Other);
+    EXPECT_EQ(port.LastOpenFailureAdvice(),
+              "Cannot open /dev/null: Inappropriate ioctl for device.");
 }
 
 TEST(QtSerialPortTest, AdviceForEachFailure) {
