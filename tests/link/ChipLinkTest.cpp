@@ -21,9 +21,20 @@ std::string Phrase(std::size_t length) {
     return codes;
 }
 
-// Runs `action` once, `after` from now, from the event loop (as a click would).
-void Later(milliseconds after, std::function<void()> action) {
-    QTimer::singleShot(after, std::move(action));
+// Runs `action` once from the event loop (as a click would), as soon as the send has handed
+// `count` characters to the port. The watch ends with `owner` at the latest.
+void OnceWritten(QObject& owner, const RecordingSerialPort& port, std::size_t count,
+                 std::function<void()> action) {
+    auto* poll = new QTimer(&owner);
+    poll->setTimerType(Qt::PreciseTimer);
+    QObject::connect(poll, &QTimer::timeout, [poll, &port, count, action = std::move(action)] {
+        if (port.writes.size() < count)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action();
+    });
+    poll->start(1);
 }
 
 class ChipLinkTest : public testing::Test {
@@ -35,6 +46,7 @@ class ChipLinkTest : public testing::Test {
 
     ScriptedDialogs dialogs;
     LinkOnPty chip{dialogs};
+    QObject watches; // owns the test's timers, which go before the link they look at
 };
 
 TEST_F(ChipLinkTest, APhraseOf64CodesWithoutFlowControlAsksFirst) {
@@ -188,12 +200,15 @@ TEST_F(ChipLinkTest, ANewPortTakesEffectAtTheNextOpen) {
 }
 
 TEST_F(ChipLinkTest, ALaterSendReplacesWhatRemains) {
-    Later(milliseconds(50), [&] { chip.link.SendToChip(StopString(), false); });
+    OnceWritten(watches, *chip.port, 100, [&] { chip.link.SendToChip(StopString(), false); });
     chip.link.SendToChip(Phrase(2000), true);
     EXPECT_TRUE(chip.link.PendingText.empty());
+    const std::size_t written = chip.port->writes.size();
+    ASSERT_TRUE(chip.pty.WaitForBytes(written));
     ASSERT_TRUE(chip.pty.WaitForQuiet(milliseconds(100)));
     const std::string bytes = chip.pty.Bytes();
-    ASSERT_GT(bytes.size(), 4u);
+    EXPECT_EQ(bytes.size(), written);
+    EXPECT_GE(bytes.size(), 104u);
     EXPECT_LT(bytes.size(), 2000u);
     EXPECT_EQ(bytes.substr(0, bytes.size() - 4), Phrase(bytes.size() - 4));
     EXPECT_EQ(bytes.substr(bytes.size() - 4), StopString());
@@ -208,13 +223,14 @@ TEST_F(ChipLinkTest, AStopDuringALongSendLetsAtMost16CharactersThrough) {
         chip.baudRate = std::to_string(rate);
         steady_clock::time_point stopped{};
         std::size_t writtenBeforeStop = 0;
-        Later(milliseconds(150), [&] {
+        OnceWritten(watches, *chip.port, 200, [&] {
             stopped = steady_clock::now();
             writtenBeforeStop = chip.port->writes.size();
             chip.link.PendingText.clear(); // what the "Shut Up" buttons do first
             chip.link.SendToChip(StopAndResetString(), false);
         });
         chip.link.SendToChip(Phrase(2000), true);
+        ASSERT_TRUE(chip.pty.WaitForBytes(writtenBeforeStop + 6));
         ASSERT_TRUE(chip.pty.WaitForQuiet(milliseconds(100)));
 
         // The chip hears the phrase up to the stop, then the stop string, nothing else.
@@ -224,7 +240,6 @@ TEST_F(ChipLinkTest, AStopDuringALongSendLetsAtMost16CharactersThrough) {
         EXPECT_EQ(bytes.substr(writtenBeforeStop), StopAndResetString());
         // Of the phrase, a line at this rate still had this much to send when the stop came.
         EXPECT_LE(chip.QueuedOnLineAt(stopped, rate), ChipLink::kTransmitBuffer);
-        EXPECT_GT(writtenBeforeStop, 16u);
     }
 }
 
@@ -243,7 +258,7 @@ TEST_F(ChipLinkTest, NeverMoreThan16CharactersAheadOfTheLine) {
 }
 
 TEST_F(ChipLinkTest, TheFarEndClosingEndsTheSend) {
-    Later(milliseconds(100), [&] { chip.pty.CloseMaster(); });
+    OnceWritten(watches, *chip.port, 100, [&] { chip.pty.CloseMaster(); });
     chip.link.SendToChip(Phrase(2000), true);
     EXPECT_TRUE(chip.link.PendingText.empty());
     EXPECT_FALSE(chip.link.IsPortOpen());
@@ -267,7 +282,7 @@ TEST_F(ChipLinkTest, TheFarEndClosingBetweenSendsClosesThePort) {
 }
 
 TEST_F(ChipLinkTest, APortClosedDuringASendEndsIt) {
-    Later(milliseconds(50), [&] { chip.link.CloseSerialPort(); });
+    OnceWritten(watches, *chip.port, 100, [&] { chip.link.CloseSerialPort(); });
     chip.link.SendToChip(Phrase(2000), true);
     EXPECT_TRUE(chip.link.PendingText.empty());
     EXPECT_FALSE(chip.link.IsPortOpen());
