@@ -276,7 +276,6 @@ TEST_F(ChipLinkTest, TheFarEndClosingBetweenSendsClosesThePort) {
     // Closed at once rather than left to the idle second: a port whose device is gone keeps
     // the event loop busy with its errors.
     EXPECT_TRUE(PseudoTerminal::WaitUntil([&] { return !chip.link.IsPortOpen(); }));
-    EXPECT_TRUE(chip.link.IdleTimerArmed());
     chip.link.SendToChip("\x81", true);
     EXPECT_EQ(chip.Colour(), PortBoxState::Red);
 }

@@ -1,4 +1,5 @@
 #include "platform/QtSerialPort.h"
+#include "tests/link/PseudoTerminal.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,39 @@ TEST(QtSerialPortTest, ADeviceThatIsNoSerialPortFailsWithTheSystemsReason) {
     EXPECT_EQ(port.LastOpenFailure(), OpenFailure::Other);
     EXPECT_EQ(port.LastOpenFailureAdvice(),
               "Cannot open /dev/null: Inappropriate ioctl for device.");
+}
+
+TEST(QtSerialPortTest, ClosingRightAfterWritingStillDeliversTheCharacters) {
+    // Qt hands its buffer to the device only from the event loop, and none runs here.
+    PseudoTerminal pty;
+    QtSerialPort port;
+    ASSERT_TRUE(port.SetPort(pty.SlaveName()));
+    ASSERT_TRUE(port.SetSettings("19200,n,8,1"));
+    ASSERT_TRUE(port.Open());
+    EXPECT_EQ(port.BaudRate(), 19200);
+    for (const char c : std::string("\\0RX"))
+        ASSERT_TRUE(port.Write(c));
+    port.Close();
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_FALSE(port.Write('x'));
+    ASSERT_TRUE(pty.WaitForBytes(4));
+    EXPECT_EQ(pty.Bytes(), "\\0RX");
+}
+
+TEST(QtSerialPortTest, WhatArrivedIsReadOnce) {
+    PseudoTerminal pty;
+    QtSerialPort port;
+    ASSERT_TRUE(port.SetPort(pty.SlaveName()));
+    ASSERT_TRUE(port.SetSettings("9600,n,8,1"));
+    ASSERT_TRUE(port.Open());
+    pty.SendToProgram("ok");
+    std::string read;
+    ASSERT_TRUE(PseudoTerminal::WaitUntil([&] {
+        read += port.ReadAll();
+        return read.size() >= 2;
+    }));
+    EXPECT_EQ(read, "ok");
+    EXPECT_EQ(port.ReadAll(), "");
 }
 
 TEST(QtSerialPortTest, AdviceForEachFailure) {
