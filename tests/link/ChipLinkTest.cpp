@@ -156,6 +156,7 @@ TEST_F(ChipLinkTest, TwoSendsWithinASecondOpenOnceAndCloseASecondAfterTheSecond)
     EXPECT_EQ(chip.paints,
               (std::vector{PortBoxState::Green, PortBoxState::Green, PortBoxState::White}));
     EXPECT_FALSE(chip.link.IsPortOpen());
+    ASSERT_TRUE(chip.pty.WaitForBytes(2));
     EXPECT_EQ(chip.pty.Bytes(), "\x80\x81");
 }
 
@@ -194,6 +195,7 @@ TEST_F(ChipLinkTest, ANewPortTakesEffectAtTheNextOpen) {
     chip.link.CloseSerialPort();
     chip.link.SendToChip("\x82", true);
     ASSERT_TRUE(other.WaitForBytes(1));
+    ASSERT_TRUE(chip.pty.WaitForBytes(2));
     EXPECT_EQ(chip.pty.Bytes(), "\x80\x81");
     EXPECT_EQ(other.Bytes(), "\x82");
     EXPECT_EQ(chip.Colour(), PortBoxState::Green);

@@ -164,6 +164,7 @@ TEST_F(BaudRateWindow, TheDetuneTextIsReadAsHexAfterAnUpperCaseAmpersandH) {
         SendDetune(DialogAnswer::Yes, DialogAnswer::No, DialogAnswer::Yes);
         EXPECT_EQ(dialogs.asked.back().text,
                   std::string("Do you want to set the detune value to ") + c.text + "?");
+        ASSERT_TRUE(chip.pty.WaitForBytes(std::string(c.sent).size()));
         ASSERT_TRUE(chip.pty.WaitForQuiet(milliseconds(50)));
         EXPECT_EQ(chip.pty.Bytes(), c.sent) << c.text;
         // Nothing built still opens the port, as every send does.
