@@ -1,11 +1,11 @@
 // Prints how long one translation of the longest Say Data takes against a dictionary of
 // 20,000 entries, compared with reading and parsing that file once, and how long the
 // dictionary editor takes to load, sort and show it.
+#include "bench/support/BenchSupport.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/TranslateText.h"
 #include "dictionary/frmDictEdit.h"
 #include "platform/AtomicFile.h"
-#include "platform/Dialogs.h"
 #include "platform/ProfileIndex.h"
 #include "platform/ProgramFont.h"
 
@@ -25,16 +25,6 @@ namespace {
 
 constexpr int Entries = 20000;
 constexpr std::size_t SayDataLength = 32000;
-
-class SilentDialogs : public Dialogs {
-  public:
-    DialogAnswer Ask(const std::string&, const std::string&, DialogButtons) override {
-        return DialogAnswer::OK;
-    }
-    std::string InputBox(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-};
 
 // Words of letters only, all different: "aaab", "aaac", ...
 std::string WordNumber(int n) {
@@ -56,8 +46,7 @@ template <typename Work> double Milliseconds(Work&& work) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    UseOffscreenPlatformUnlessSet();
     QApplication app(argc, argv);
     UseProgramFont();
 
@@ -111,7 +100,7 @@ int main(int argc, char** argv) {
                 translated.size());
     std::printf("  ratio translate / parse:       %8.2f (goal: at most 3)\n", translate / parse);
 
-    SilentDialogs dialogs;
+    AnsweringDialogs dialogs(DialogAnswer::OK);
     DictionaryFile editorDictionary(file);
     std::unique_ptr<frmDictEdit> editor;
     const double load = Milliseconds([&] {

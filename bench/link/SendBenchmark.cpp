@@ -2,6 +2,7 @@
 // what the pacing achieves: the rate against the line's, the characters a line would still
 // carry after a stop, how long a window event waits during the send, and the processor time
 // of the send against its wall time.
+#include "bench/support/BenchSupport.h"
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
 #include "platform/ProgramFont.h"
@@ -21,16 +22,6 @@
 namespace {
 
 using namespace std::chrono;
-
-class NoQuestions : public Dialogs {
-  public:
-    DialogAnswer Ask(const std::string&, const std::string&, DialogButtons) override {
-        return DialogAnswer::Yes;
-    }
-    std::string InputBox(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-};
 
 std::string Phrase(std::size_t length) {
     std::string codes;
@@ -89,7 +80,7 @@ class EventProbe {
 };
 
 void Measure(int rate) {
-    NoQuestions dialogs;
+    AnsweringDialogs dialogs(DialogAnswer::Yes);
     LinkOnPty chip(dialogs);
     chip.baudRate = std::to_string(rate);
     QObject receiver;
@@ -141,7 +132,7 @@ void Measure(int rate) {
 
 // The far end goes away between sends: the processor time of the idle second after it.
 void MeasureVanishedPeer() {
-    NoQuestions dialogs;
+    AnsweringDialogs dialogs(DialogAnswer::Yes);
     LinkOnPty chip(dialogs);
     chip.link.SendToChip("\x80", true);
     chip.pty.WaitForBytes(1);
@@ -158,8 +149,7 @@ void MeasureVanishedPeer() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    UseOffscreenPlatformUnlessSet();
     QApplication app(argc, argv);
     UseProgramFont();
     for (const int rate : {9600, 19200})

@@ -1,6 +1,7 @@
 // How long the phrase editor takes to open: building its controls (some two hundred palette
 // cells), setting the defaults, showing it and letting the first events run. Prints the
 // figures; with --screenshot FILE also saves a picture of the opened window.
+#include "bench/support/BenchSupport.h"
 #include "app/RunState.h"
 #include "codes/CodeTable.h"
 #include "dictionary/DictionaryFile.h"
@@ -23,8 +24,7 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    UseOffscreenPlatformUnlessSet();
     QApplication app(argc, argv);
     UseProgramFont();
     LoadCodeTable();

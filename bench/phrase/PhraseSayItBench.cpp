@@ -2,6 +2,7 @@
 // pseudo-terminal at 9600 baud: the longest wait of a 1 ms timer during the send (what a
 // click on "Shut Up" would wait at worst), and how long the translation and encoding of the
 // Say Data take before the first code leaves.
+#include "bench/support/BenchSupport.h"
 #include "app/RunState.h"
 #include "codes/CodeTable.h"
 #include "dictionary/DictionaryFile.h"
@@ -25,16 +26,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class NoQuestions : public Dialogs {
-  public:
-    DialogAnswer Ask(const std::string&, const std::string&, DialogButtons) override {
-        return DialogAnswer::Yes;
-    }
-    std::string InputBox(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-};
-
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
@@ -42,13 +33,12 @@ double Milliseconds(Clock::duration duration) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    UseOffscreenPlatformUnlessSet();
     QApplication app(argc, argv);
     UseProgramFont();
     LoadCodeTable();
 
-    NoQuestions dialogs;
+    AnsweringDialogs dialogs(DialogAnswer::Yes);
     LinkOnPty chip(dialogs);
     RunState state;
     DictionaryFile dictionary(std::filesystem::temp_directory_path() / "Tellomat.Dic");

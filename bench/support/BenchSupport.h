@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <cstdlib>
+#include <string>
+
+// Benchmarks run on the offscreen platform unless another one is asked for; call before the
+// QApplication is made.
+inline void UseOffscreenPlatformUnlessSet() {
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+// Answers every message box with the same button and every input box with the empty text,
+// so a benchmark never stops for a question.
+class AnsweringDialogs : public Dialogs {
+  public:
+    explicit AnsweringDialogs(DialogAnswer answer) : answer_(answer) {}
+    DialogAnswer Ask(const std::string&, const std::string&, DialogButtons) override {
+        return answer_;
+    }
+    std::string InputBox(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+
+  private:
+    DialogAnswer answer_;
+};
