@@ -172,15 +172,17 @@ std::string frmPhrase::SayDataBytes(bool selectionOnly) const {
     return BytesFromText(text, sayDataEncoding_);
 }
 
-std::string frmPhrase::SayDataCodes(bool selectionOnly) const {
+std::string frmPhrase::CodesToSay(const std::string& mnemonicText) const {
     std::string codes = chkApplyControlsBeforeSayData->isChecked() ? GetControlCodes() : "";
-    return codes + EncodeCodeText(TranslateText(SayDataBytes(selectionOnly), dictionary_));
+    return codes + EncodeCodeText(mnemonicText);
+}
+
+std::string frmPhrase::SayDataCodes(bool selectionOnly) const {
+    return CodesToSay(TranslateText(SayDataBytes(selectionOnly), dictionary_));
 }
 
 void frmPhrase::SayThisAllophoneList(const std::string& zAllophoneList) {
-    std::string codes = chkApplyControlsBeforeSayData->isChecked() ? GetControlCodes() : "";
-    codes += EncodeCodeText(zAllophoneList);
-    link_.SendToChip(codes, true);
+    link_.SendToChip(CodesToSay(zAllophoneList), true);
 }
 
 void frmPhrase::bntSayIt_Click() {

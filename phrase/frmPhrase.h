@@ -85,6 +85,9 @@ class frmPhrase : public QDialog {
     void LoadDictionaryWords();
 
     [[nodiscard]] std::string SayDataBytes(bool selectionOnly) const;
+    // The codes that saying the mnemonic text sends: the voice prefix when "Apply Controls
+    // Before Playing 'Say Data'" is ticked, then the encoded text.
+    [[nodiscard]] std::string CodesToSay(const std::string& mnemonicText) const;
     [[nodiscard]] std::string SayDataCodes(bool selectionOnly) const;
     [[nodiscard]] QLineEdit* ValueBoxOf(int code) const;
 
