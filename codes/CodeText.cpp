@@ -2,6 +2,7 @@
 
 #include "codes/CodeTable.h"
 #include "platform/NumberReading.h"
+#include "platform/PlainText.h"
 
 namespace {
 
@@ -10,14 +11,6 @@ char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 
 
 bool IsTokenCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '#';
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
 }
 
 constexpr char ZeroCode = 0;

@@ -14,7 +14,7 @@ bool IsLetter(char c) {
 }
 
 bool IsBlankLine(std::string_view line) {
-    return TrimBlanks(line).empty();
+    return TrimProfileBlanks(line).empty();
 }
 
 bool IsSectionHeader(std::string_view line) {
@@ -23,7 +23,7 @@ bool IsSectionHeader(std::string_view line) {
 
 bool HasValue(std::string_view line) {
     const std::size_t equals = line.find('=');
-    return equals != std::string_view::npos && !TrimBlanks(line.substr(equals + 1)).empty();
+    return equals != std::string_view::npos && !TrimProfileBlanks(line.substr(equals + 1)).empty();
 }
 
 std::string TextOfLines(const std::vector<std::string>& lines) {
@@ -120,7 +120,7 @@ std::vector<std::string> NewImportWords(std::string_view importList,
     for (const std::string& line : SplitLines(editorText)) {
         const std::size_t equals = line.find('=');
         if (equals != std::string::npos)
-            known.insert(LowerCaseName(TrimBlanks(std::string_view(line).substr(0, equals))));
+            known.insert(LowerCaseName(TrimProfileBlanks(std::string_view(line).substr(0, equals))));
     }
 
     std::vector<std::string> words;
@@ -136,7 +136,7 @@ std::vector<std::string> NewImportWords(std::string_view importList,
             start = end;
             if (known.count(word))
                 continue;
-            if (TrimBlanks(dictionary.ReadDictionaryEntry("Words", word, "NoEntry")) != "NoEntry")
+            if (TrimProfileBlanks(dictionary.ReadDictionaryEntry("Words", word, "NoEntry")) != "NoEntry")
                 continue;
             known.insert(word);
             words.push_back(std::move(word));

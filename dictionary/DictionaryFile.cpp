@@ -48,7 +48,7 @@ std::string DictionaryFile::ReadDictionaryEntry(std::string_view section, std::s
         return std::string(defaultValue);
     while (!value->empty() && value->back() == '\0')
         value->pop_back();
-    return std::string(TrimBlanks(*value));
+    return std::string(TrimProfileBlanks(*value));
 }
 
 bool DictionaryFile::WriteDictionaryEntry(std::string_view section, std::string_view key,

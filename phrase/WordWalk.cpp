@@ -1,28 +1,14 @@
 #include "phrase/WordWalk.h"
 
+#include "platform/PlainText.h"
+
 #include <fstream>
-
-std::string TrimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const std::size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
-std::string LowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
 
 std::string NextDictionaryKey(const std::filesystem::path& dictionaryFile,
                               std::string_view position) {
     // std::string compares as unsigned bytes, a text being smaller than any longer text it
     // begins with: the order the walk promises.
-    const std::string current = LowerCase(position);
+    const std::string current = LowerCaseLetters(position);
     std::string best(WalkEndMark);
     std::ifstream file(dictionaryFile, std::ios::binary);
     std::string line;
@@ -30,7 +16,7 @@ std::string NextDictionaryKey(const std::filesystem::path& dictionaryFile,
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos)
             continue;
-        std::string key = TrimBlanks(LowerCase(std::string_view(line).substr(0, equals)));
+        std::string key(TrimBlanks(LowerCaseLetters(std::string_view(line).substr(0, equals))));
         if (key > current && key < best)
             best = std::move(key);
     }
@@ -51,11 +37,12 @@ std::string NextWalkWord(const std::filesystem::path& dictionaryFile, std::strin
 
 std::vector<std::string> WordBoxWords(std::string_view wordBox) {
     std::vector<std::string> words;
-    std::string rest = TrimBlanks(wordBox);
+    std::string rest(TrimBlanks(wordBox));
     while (!rest.empty()) {
         const std::size_t blank = rest.find(' ');
         words.push_back(rest.substr(0, blank));
-        rest = blank == std::string::npos ? std::string() : TrimBlanks(rest.substr(blank + 1));
+        rest = blank == std::string::npos ? std::string()
+                                           : std::string(TrimBlanks(rest.substr(blank + 1)));
     }
     return words;
 }

@@ -27,8 +27,3 @@ inline constexpr std::string_view WalkEndMark = "zzzzzzzzz!!!";
 // The words of the word box: separated by runs of blanks, blanks at both ends ignored.
 [[nodiscard]] std::vector<std::string> WordBoxWords(std::string_view wordBox);
 
-// Blanks (and only blanks) removed from both ends.
-[[nodiscard]] std::string TrimBlanks(std::string_view text);
-
-// A-Z turned to a-z; other bytes stay.
-[[nodiscard]] std::string LowerCase(std::string_view text);

@@ -17,6 +17,7 @@
 #include "platform/ClickableLabel.h"
 #include "platform/Dialogs.h"
 #include "platform/FocusLineEdit.h"
+#include "platform/PlainText.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -317,7 +318,7 @@ void frmPhrase::cmdLoadOver_Click() {
 }
 
 void frmPhrase::cmdSave_Click() {
-    const std::string word = TrimBlanks(BytesFromText(txtDict->text(), wordEncoding_));
+    const std::string word(TrimBlanks(BytesFromText(txtDict->text(), wordEncoding_)));
     if (word.find(' ') != std::string::npos) {
         dialogs_.Ask("Cannot save mutil-word Dictionary entries.  Remove the spaces and try again.",
                      "Tellomat", DialogButtons::OK);

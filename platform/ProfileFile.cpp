@@ -90,7 +90,7 @@ std::string UpdatedContent(std::string_view content, std::string_view section, s
     // A new key goes after the section's last non-blank line, before the blank lines that
     // separate it from the next section.
     std::size_t last = sectionEnd - 1;
-    while (last > header && TrimBlanks(lines[last].text).empty())
+    while (last > header && TrimProfileBlanks(lines[last].text).empty())
         --last;
     copyLines(0, last);
     copyLineEnded(last);
@@ -112,8 +112,8 @@ std::string ReadProfileString(const std::filesystem::path& file, std::string_vie
 
 bool WriteProfileString(const std::filesystem::path& file, std::string_view section,
                         std::string_view key, std::string_view value) {
-    section = TrimBlanks(section);
-    key = TrimBlanks(key);
+    section = TrimProfileBlanks(section);
+    key = TrimProfileBlanks(key);
     // Such names could not be read back, and would break the file's line structure: a key
     // starting with "[" would even open a new section and take the entries below it away.
     if (HoldsLineBreak(section) || section.find(']') != std::string_view::npos)

@@ -16,10 +16,10 @@ ProfileIndex::ProfileIndex(std::string_view content) {
 
 std::optional<std::string> ProfileIndex::Find(std::string_view section,
                                               std::string_view key) const {
-    const auto entries = sections_.find(LowerCaseName(TrimBlanks(section)));
+    const auto entries = sections_.find(LowerCaseName(TrimProfileBlanks(section)));
     if (entries == sections_.end())
         return std::nullopt;
-    const auto entry = entries->second.find(LowerCaseName(TrimBlanks(key)));
+    const auto entry = entries->second.find(LowerCaseName(TrimProfileBlanks(key)));
     if (entry == entries->second.end())
         return std::nullopt;
     return entry->second;

@@ -1,25 +1,23 @@
 #include "platform/ProfileLines.h"
 
+#include "platform/PlainText.h"
+
 namespace {
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-char LowerLetter(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 ProfileLine Classify(std::string_view text, std::string_view ending) {
     ProfileLine line{text, ending, ProfileLineKind::Other, {}, {}};
-    const std::string_view body = TrimBlanks(text);
+    const std::string_view body = TrimProfileBlanks(text);
     if (body.empty())
         return line;
     if (body.front() == '[') {
         std::string_view name = body.substr(1);
         name = name.substr(0, name.find(']'));
         line.kind = ProfileLineKind::Section;
-        line.name = TrimBlanks(name);
+        line.name = TrimProfileBlanks(name);
         return line;
     }
     if (body.front() == ';') {
@@ -30,8 +28,8 @@ ProfileLine Classify(std::string_view text, std::string_view ending) {
     if (equals == std::string_view::npos)
         return line;
     line.kind = ProfileLineKind::Entry;
-    line.name = TrimBlanks(text.substr(0, equals));
-    line.value = TrimBlanks(text.substr(equals + 1));
+    line.name = TrimProfileBlanks(text.substr(0, equals));
+    line.value = TrimProfileBlanks(text.substr(equals + 1));
     return line;
 }
 
@@ -64,7 +62,7 @@ std::string_view ProfileLineEnding(std::string_view content, std::string_view fa
     return end + 1 < content.size() && content[end + 1] == '\n' ? "\r\n" : "\r";
 }
 
-std::string_view TrimBlanks(std::string_view text) {
+std::string_view TrimProfileBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back()))
@@ -73,17 +71,14 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 std::string LowerCaseName(std::string_view name) {
-    std::string lower(name);
-    for (char& c : lower)
-        c = LowerLetter(c);
-    return lower;
+    return LowerCaseLetters(name);
 }
 
 bool SameProfileName(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (LowerLetter(a[i]) != LowerLetter(b[i]))
+        if (LowerCaseLetter(a[i]) != LowerCaseLetter(b[i]))
             return false;
     return true;
 }

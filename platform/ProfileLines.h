@@ -32,7 +32,8 @@ struct ProfileLine {
 [[nodiscard]] std::string_view ProfileLineEnding(std::string_view content,
                                                  std::string_view fallback);
 
-[[nodiscard]] std::string_view TrimBlanks(std::string_view text);
+// Blanks and tabs removed from both ends, as the profile functions do around names and values.
+[[nodiscard]] std::string_view TrimProfileBlanks(std::string_view text);
 
 // Section and key names compare without regard to the case of the letters A to Z.
 [[nodiscard]] std::string LowerCaseName(std::string_view name);
