@@ -15,10 +15,6 @@ namespace {
 constexpr int ClientWidth = 7335;
 constexpr int ClientHeight = 5265;
 
-void Place(QWidget* control, const TwipsRect& rect) {
-    PlaceInTwips(control, rect.left, rect.top, rect.width, rect.height);
-}
-
 } // namespace
 
 frmCodes::frmCodes(const RunState& state, QWidget* parent)
@@ -58,9 +54,9 @@ void frmCodes::resizeEvent(QResizeEvent* event) {
 void frmCodes::Form_Resize() {
     const CodesLayout layout =
         LayOutCodesWindow(PixelsToTwipsX(this, width()), PixelsToTwipsY(this, height()));
-    Place(txtCodes, layout.txtCodes);
-    Place(btnCopy, layout.btnCopy);
-    Place(btnDone, layout.btnDone);
+    PlaceInTwips(txtCodes, layout.txtCodes);
+    PlaceInTwips(btnCopy, layout.btnCopy);
+    PlaceInTwips(btnDone, layout.btnDone);
 }
 
 void frmCodes::btnCopy_Click() {

@@ -58,7 +58,7 @@ const FrameLayout& FrameOf(PhraseFrame frame) {
     return PhraseFrames.front();
 }
 
-TwipsBox CellRect(const GridPlace& place) {
+TwipsRect CellRect(const GridPlace& place) {
     if (place.frame == PhraseFrame::Controls) // Reset, placed by the voice controls' layout
         return {5880, 1140, 645, 255};
     const Grid grid = GridOf(place.frame);
@@ -66,17 +66,17 @@ TwipsBox CellRect(const GridPlace& place) {
             grid.top + place.row * grid.rowPitch, grid.cellWidth, grid.cellHeight};
 }
 
-TwipsBox ValueBoxRect(const GridPlace& place, int width) {
-    const TwipsBox cell = CellRect(place);
+TwipsRect ValueBoxRect(const GridPlace& place, int width) {
+    const TwipsRect cell = CellRect(place);
     return {cell.left, cell.top - (BoxHeight - cell.height) / 2, width, BoxHeight};
 }
 
-TwipsBox OctaveLabelRect(int column) {
+TwipsRect OctaveLabelRect(int column) {
     const Grid grid = GridOf(PhraseFrame::MusicalScale);
     return {grid.left + column * grid.columnPitch, 225, grid.cellWidth, grid.cellHeight};
 }
 
-TwipsBox MiscRowLabelRect(int row) {
+TwipsRect MiscRowLabelRect(int row) {
     const Grid grid = GridOf(PhraseFrame::MiscSounds);
     return {120, grid.top + row * grid.rowPitch, grid.left - 120 - 45, grid.cellHeight};
 }

@@ -1,21 +1,13 @@
 #pragma once
 
+#include "platform/Twips.h"
+
 #include <array>
 #include <string_view>
 
 // The phrase editor's frames and where the palette cells and value boxes stand in them, in
 // twips (1/1440 inch). Frame positions are relative to the window's client area, cell and
 // box positions to their frame.
-
-struct TwipsBox {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    [[nodiscard]] int right() const { return left + width; }
-    [[nodiscard]] int bottom() const { return top + height; }
-    bool operator==(const TwipsBox&) const = default;
-};
 
 enum class PhraseFrame {
     Pauses,
@@ -39,7 +31,7 @@ enum class PhraseFrame {
 struct FrameLayout {
     PhraseFrame frame;
     const char* caption; // "&&" shows as one "&"
-    TwipsBox place;
+    TwipsRect place;
 };
 
 inline constexpr std::array<FrameLayout, 16> PhraseFrames{{
@@ -75,13 +67,13 @@ struct GridPlace {
 };
 
 // The cell rectangle of a grid place, inside its frame.
-[[nodiscard]] TwipsBox CellRect(const GridPlace& place);
+[[nodiscard]] TwipsRect CellRect(const GridPlace& place);
 
 // A value box beside a cell of the grid: as wide as the cell or narrower, as high as a text
 // box, centred on the cell's row.
-[[nodiscard]] TwipsBox ValueBoxRect(const GridPlace& place, int width);
+[[nodiscard]] TwipsRect ValueBoxRect(const GridPlace& place, int width);
 
 // The labels of the "Musical Scale" columns ("Octive1" ...) and of the "Misc Sounds" rows
 // ("Robot:" ...), inside their frames.
-[[nodiscard]] TwipsBox OctaveLabelRect(int column);
-[[nodiscard]] TwipsBox MiscRowLabelRect(int row);
+[[nodiscard]] TwipsRect OctaveLabelRect(int column);
+[[nodiscard]] TwipsRect MiscRowLabelRect(int row);

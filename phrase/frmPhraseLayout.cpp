@@ -18,26 +18,22 @@
 
 namespace {
 
-void Place(QWidget* control, const TwipsBox& rect) {
-    PlaceInTwips(control, rect.left, rect.top, rect.width, rect.height);
-}
-
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption,
-                        const TwipsBox& rect, const char* tooltip = nullptr) {
+                        const TwipsRect& rect, const char* tooltip = nullptr) {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
     button->setObjectName(QString::fromUtf8(name));
     button->setAutoDefault(false);
     if (tooltip)
         button->setToolTip(QString::fromUtf8(tooltip));
-    Place(button, rect);
+    PlaceInTwips(button, rect);
     return button;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& caption, const TwipsBox& rect,
+QLabel* MakeLabel(QWidget* parent, const QString& caption, const TwipsRect& rect,
                   Qt::Alignment alignment) {
     auto* label = new QLabel(caption, parent);
     label->setAlignment(alignment);
-    Place(label, rect);
+    PlaceInTwips(label, rect);
     return label;
 }
 
@@ -53,7 +49,7 @@ void frmPhrase::BuildLayout() {
     for (const FrameLayout& layout : PhraseFrames) {
         auto* frame = new QGroupBox(QString::fromUtf8(layout.caption), this);
         frame->setObjectName(QStringLiteral("Frame") + QString::number(frames_.size() + 1));
-        Place(frame, layout.place);
+        PlaceInTwips(frame, layout.place);
         frames_[layout.frame] = frame;
     }
 
@@ -75,7 +71,7 @@ void frmPhrase::BuildPalette() {
             new PaletteCell(QString::fromStdString(entry.caption),
                             QString::fromStdString(entry.tooltip), frames_[entry.place.frame]);
         cell->setObjectName(QStringLiteral("Command1_%1").arg(entry.index));
-        Place(cell, CellRect(entry.place));
+        PlaceInTwips(cell, CellRect(entry.place));
         Command1[entry.index] = cell;
     }
 
@@ -83,7 +79,7 @@ void frmPhrase::BuildPalette() {
         auto* box =
             new QLineEdit(QString::fromUtf8(layout.initialText), frames_[layout.place.frame]);
         box->setObjectName(QString::fromUtf8(layout.name));
-        Place(box, ValueBoxRect(layout.place, layout.width));
+        PlaceInTwips(box, ValueBoxRect(layout.place, layout.width));
         valueBoxes[layout.box] = box;
     }
     txtPCtrl = valueBoxes[ValueBox::PCtrl];
@@ -115,13 +111,13 @@ void frmPhrase::BuildVoiceControls(QGroupBox* controls) {
         auto* label = new ClickableLabel(QString::fromUtf8(voice.name), controls);
         label->setObjectName(QStringLiteral("lbl") + name);
         label->setToolTip(QString::fromUtf8(voice.tooltip));
-        Place(label, {120, top, 675, 255});
+        PlaceInTwips(label, {120, top, 675, 255});
         voiceLabels[static_cast<std::size_t>(setting)] = label;
 
         // The box's text is replaced by the default when the window opens.
         auto* box = new FocusLineEdit(QStringLiteral("5"), controls);
         box->setObjectName(QStringLiteral("txt") + name);
-        Place(box, {790, top, 435, 285});
+        PlaceInTwips(box, {790, top, 435, 285});
         voiceBoxes[static_cast<std::size_t>(setting)] = box;
 
         auto* slider = new QSlider(Qt::Horizontal, controls);
@@ -129,26 +125,26 @@ void frmPhrase::BuildVoiceControls(QGroupBox* controls) {
         slider->setRange(0, voice.maximum);
         // Change fires on release, keys and programmatic moves; dragging reports as Scroll.
         slider->setTracking(false);
-        Place(slider, {1320, top, 4155, 255});
+        PlaceInTwips(slider, {1320, top, 4155, 255});
         voiceSliders[static_cast<std::size_t>(setting)] = slider;
     }
 
     chkApplyControlsBeforeSounds = new WrappingCheckBox(
         QStringLiteral("Apply Controls Before Playing Individual Sounds"), controls);
     chkApplyControlsBeforeSounds->setObjectName(QStringLiteral("chkApplyControlsBeforeSounds"));
-    Place(chkApplyControlsBeforeSounds, {5580, 180, 2235, 435});
+    PlaceInTwips(chkApplyControlsBeforeSounds, {5580, 180, 2235, 435});
 
     chkApplyControlsBeforeSayData =
         new WrappingCheckBox(QStringLiteral("Apply Controls Before Playing 'Say Data'"), controls);
     chkApplyControlsBeforeSayData->setObjectName(QStringLiteral("chkApplyControlsBeforeSayData"));
-    Place(chkApplyControlsBeforeSayData, {5580, 660, 2115, 375});
+    PlaceInTwips(chkApplyControlsBeforeSayData, {5580, 660, 2115, 375});
 }
 
 void frmPhrase::BuildSayData(QGroupBox* frame) {
     txtSayData = new QPlainTextEdit(frame);
     txtSayData->setObjectName(QStringLiteral("txtSayData"));
     txtSayData->setTabChangesFocus(true);
-    Place(txtSayData, {120, 210, 8775, 1065});
+    PlaceInTwips(txtSayData, {120, 210, 8775, 1065});
 
     const char* sayTip = "Send the sound codes in the Say Data window to the Quelvox.";
     const char* codesTip = "View the sound codes in the Say Data window.";
@@ -163,13 +159,13 @@ void frmPhrase::BuildSayData(QGroupBox* frame) {
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setAutoDefault(false);
     Command2->setToolTip(QString::fromUtf8(codesTip));
-    Place(Command2, {10320, 600, 1155, 555});
+    PlaceInTwips(Command2, {10320, 600, 1155, 555});
 }
 
 void frmPhrase::BuildDictionary(QGroupBox* frame) {
     txtDict = new QLineEdit(frame);
     txtDict->setObjectName(QStringLiteral("txtDict"));
-    Place(txtDict, {120, 240, 1995, 285});
+    PlaceInTwips(txtDict, {120, 240, 1995, 285});
 
     const char* loadTip = "Load the dictionary words into the Say Data window.";
     cmdLoadOver =

@@ -11,3 +11,14 @@
     const double twips = pixels * 1440.0 / dotsPerInch;
     return static_cast<int>(twips >= 0 ? twips + 0.5 : twips - 0.5);
 }
+
+// A rectangle in twips: left and top relative to the parent, width and height.
+struct TwipsRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    [[nodiscard]] constexpr int right() const { return left + width; }
+    [[nodiscard]] constexpr int bottom() const { return top + height; }
+    bool operator==(const TwipsRect&) const = default;
+};

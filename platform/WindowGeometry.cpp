@@ -23,6 +23,10 @@ void PlaceInTwips(QWidget* control, int left, int top, int width, int height) {
     control->setGeometry(x, y, TwipsX(control, left + width) - x, TwipsY(control, top + height) - y);
 }
 
+void PlaceInTwips(QWidget* control, const TwipsRect& rect) {
+    PlaceInTwips(control, rect.left, rect.top, rect.width, rect.height);
+}
+
 void SetFixedClientSizeInTwips(QWidget* window, int width, int height) {
     window->setFixedSize(TwipsX(window, width), TwipsY(window, height));
 }

@@ -28,8 +28,8 @@ TEST_P(PaletteEntryTest, CaptionFindsACodeOrANote) {
 // Every cell stands inside its frame, below the frame's caption.
 TEST_P(PaletteEntryTest, CellStandsInsideItsFrame) {
     const PaletteEntry& entry = GetParam();
-    const TwipsBox cell = CellRect(entry.place);
-    const TwipsBox frame = FrameOf(entry.place.frame).place;
+    const TwipsRect cell = CellRect(entry.place);
+    const TwipsRect frame = FrameOf(entry.place.frame).place;
     EXPECT_GE(cell.left, 60) << entry.caption;
     EXPECT_GE(cell.top, 180) << entry.caption;
     EXPECT_LE(cell.right(), frame.width - 60) << entry.caption;
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(EveryIndex, PaletteEntryTest, testing::ValuesIn(SoundPa
                              return "Index" + std::to_string(info.param.index);
                          });
 
-bool Overlap(const TwipsBox& a, const TwipsBox& b) {
+bool Overlap(const TwipsRect& a, const TwipsRect& b) {
     return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
 }
 
