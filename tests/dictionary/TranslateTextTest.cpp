@@ -2,11 +2,11 @@
 
 #include "codes/CodeText.h"
 
+#include "tests/support/CaseName.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <ostream>
 #include <string>
 
@@ -74,12 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TranslateCase{"mnemonic glued to a word is looked up", "hello\\EH", ""},
                     TranslateCase{"characters outside A to Z skipped", "w\xe9orld", "\\WO"},
                     TranslateCase{"empty text", "", ""}, TranslateCase{"only blanks", "     ", ""}),
-    [](const testing::TestParamInfo<TranslateCase>& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c; ++c)
-            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return name;
-    });
+    CaseName<TranslateCase>);
 
 TEST(TranslateText, EncodesAsTheChipExpects) {
     TempFolder folder;

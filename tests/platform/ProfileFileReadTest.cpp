@@ -1,23 +1,15 @@
 #include "platform/ProfileFile.h"
 #include "platform/ProfileIndex.h"
 
+#include "tests/support/CaseName.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <ostream>
 #include <string>
 
 namespace {
-
-// Test names made from the cases' descriptions, so that CTest lists them readably.
-template <typename Case> std::string CaseName(const testing::TestParamInfo<Case>& info) {
-    std::string name;
-    for (const char* c = info.param.what; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
-}
 
 struct ReadCase {
     const char* what;
