@@ -11,17 +11,20 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
 
 namespace {
 
-void DescribeCommandLine(QCommandLineParser& parser, QCommandLineOption& dataDir) {
+// Names the program and reads its command line; --help and --version answer and exit here.
+void ReadCommandLine(const QCoreApplication& application, QCommandLineParser& parser,
+                     const QCommandLineOption& dataDir) {
+    QCoreApplication::setApplicationName(QStringLiteral("tellomat"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     parser.setApplicationDescription(
         QStringLiteral("Editor and controller for the Quelvox speech and sound chip."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(dataDir);
+    parser.process(application);
 }
 
 // Qt aborts with a plugin error when it cannot reach a display; say plainly what is wrong.
@@ -49,11 +52,8 @@ int main(int argc, char** argv) {
     if (!DisplayAvailable()) {
         // --help and --version still work without a display.
         QCoreApplication console(argc, argv);
-        QCoreApplication::setApplicationName(QStringLiteral("tellomat"));
-        QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
         QCommandLineParser parser;
-        DescribeCommandLine(parser, dataDir);
-        parser.process(console);
+        ReadCommandLine(console, parser, dataDir);
         std::fputs("tellomat: no display to show the window on (DISPLAY is not set).\n"
                    "Start it from a desktop session, or in a virtual display:\n"
                    "  xvfb-run -a tellomat\n",
@@ -62,11 +62,8 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("tellomat"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     QCommandLineParser parser;
-    DescribeCommandLine(parser, dataDir);
-    parser.process(app);
+    ReadCommandLine(app, parser, dataDir);
 
     QString folder = QCoreApplication::applicationDirPath();
     if (parser.isSet(dataDir)) {
