@@ -7,13 +7,25 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-} // namespace
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
-double ReadNumber(std::string_view text) {
+// The number at the start of the text and where it ends; no number gives 0 ending where the
+// blanks before it end.
+struct LeadingNumber {
+    double value = 0.0;
+    std::size_t end = 0;
+    bool found = false;
+};
+
+LeadingNumber ReadLeadingNumber(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+    while (i < text.size() && IsBlank(text[i]))
         ++i;
 
     // Collect the longest prefix that forms a decimal number, rewriting a D exponent as E so
@@ -38,7 +50,7 @@ double ReadNumber(std::string_view text) {
         }
     }
     if (!digits)
-        return 0.0;
+        return {0.0, i, false};
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
         std::size_t j = i + 1;
         std::string exponent = "e";
@@ -49,12 +61,32 @@ double ReadNumber(std::string_view text) {
             exponent += text[j++];
             exponentDigits = true;
         }
-        if (exponentDigits)
+        if (exponentDigits) {
             number += exponent;
+            i = j;
+        }
     }
     const double value = std::strtod(number.c_str(), nullptr);
-    return std::isfinite(value) ? value : (value > 0 ? std::numeric_limits<double>::max()
-                                                     : std::numeric_limits<double>::lowest());
+    return {std::isfinite(value) ? value
+                                 : (value > 0 ? std::numeric_limits<double>::max()
+                                              : std::numeric_limits<double>::lowest()),
+            i, true};
+}
+
+} // namespace
+
+double ReadNumber(std::string_view text) {
+    return ReadLeadingNumber(text).value;
+}
+
+std::optional<double> ReadNumberAlone(std::string_view text) {
+    const LeadingNumber number = ReadLeadingNumber(text);
+    if (!number.found)
+        return std::nullopt;
+    for (std::size_t i = number.end; i < text.size(); ++i)
+        if (!IsBlank(text[i]))
+            return std::nullopt;
+    return number.value;
 }
 
 long long RoundHalfEven(double value) {
@@ -68,4 +100,6 @@ long long RoundHalfEven(double value) {
     return std::llrint(value); // the default rounding mode rounds halves to even
 }
 
-long long ReadWholeNumber(std::string_view text) { return RoundHalfEven(ReadNumber(text)); }
+long long ReadWholeNumber(std::string_view text) {
+    return RoundHalfEven(ReadNumber(text));
+}

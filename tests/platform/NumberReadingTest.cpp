@@ -1,7 +1,9 @@
 #include "platform/NumberReading.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -31,5 +33,30 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberReading,
                                          NumberCase{"1D2", 100, 100}, NumberCase{"abc", 0, 0},
                                          NumberCase{"-5", -5, -5}, NumberCase{".5", 0.5, 0},
                                          NumberCase{"", 0, 0}));
+
+struct AloneCase {
+    const char* what;
+    std::string text;
+    std::optional<double> number;
+};
+
+class NumberAlone : public testing::TestWithParam<AloneCase> {};
+
+TEST_P(NumberAlone, IsANumberOnlyWhenNothingElseFollows) {
+    EXPECT_EQ(ReadNumberAlone(GetParam().text), GetParam().number) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NumberAlone,
+                         testing::Values(AloneCase{"whole number", "110", 110.0},
+                                         AloneCase{"blanks around it", "  55.5 \t", 55.5},
+                                         AloneCase{"exponent", "1E2", 100.0},
+                                         AloneCase{"negative", "-3", -3.0},
+                                         AloneCase{"empty", "", std::nullopt},
+                                         AloneCase{"blanks only", "   ", std::nullopt},
+                                         AloneCase{"letters after it", "110Hz", std::nullopt},
+                                         AloneCase{"exponent without digits", "1E", std::nullopt},
+                                         AloneCase{"two numbers", "1 2", std::nullopt},
+                                         AloneCase{"letters", "abc", std::nullopt}),
+                         CaseName<AloneCase>);
 
 } // namespace

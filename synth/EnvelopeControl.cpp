@@ -1,0 +1,11 @@
+#include "synth/EnvelopeControl.h"
+
+std::uint8_t EnvelopeControlValue(std::optional<EnvelopeType> type, bool oneHalfEnveloped,
+                                  bool enveloped) {
+    int value = static_cast<int>(type.value_or(EnvelopeType::Saw));
+    if (oneHalfEnveloped)
+        value += 128;
+    if (enveloped)
+        value += 64;
+    return static_cast<std::uint8_t>(value);
+}

@@ -1,0 +1,69 @@
+#include "synth/SoundPresets.h"
+
+#include "platform/NumberReading.h"
+#include "platform/ProfileFile.h"
+#include "platform/ProfileLines.h"
+#include "synth/ToneTools.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string Key(const char* kind, std::size_t index) {
+    return kind + std::to_string(index + 1);
+}
+
+int StoredValue(const std::string& text, int highest) {
+    return static_cast<int>(std::clamp<long long>(ReadWholeNumber(text), 0, highest));
+}
+
+} // namespace
+
+std::string SoundPresetsFile::ReadSoundSetting(std::string_view section, std::string_view key,
+                                               std::string_view defaultValue) const {
+    std::string value = ReadProfileString(file_, section, key, "");
+    while (!value.empty() && value.back() == '\0')
+        value.pop_back();
+    if (value.empty())
+        return std::string(defaultValue);
+    return value;
+}
+
+bool SoundPresetsFile::WriteSoundSetting(std::string_view section, std::string_view key,
+                                         std::string_view value) const {
+    return WriteProfileString(file_, section, key, value);
+}
+
+std::optional<std::string> PresetNameRefusal(std::string_view name) {
+    if (TrimProfileBlanks(name).empty())
+        return "Type a name for the sound into the Sound: box first.";
+    if (name.find_first_of("\r\n") != std::string_view::npos || name.find(']') != name.npos)
+        return "A sound's name cannot hold a line break or \"]\".";
+    return std::nullopt;
+}
+
+bool SavePreset(const SoundPresetsFile& file, std::string_view name, const SoundPreset& preset) {
+    for (std::size_t n = 0; n < preset.frequencies.size(); ++n) {
+        if (!file.WriteSoundSetting(name, Key("Freq", n), std::to_string(preset.frequencies[n])))
+            return false;
+        if (!file.WriteSoundSetting(name, Key("Vol", n), std::to_string(preset.volumes[n])))
+            return false;
+    }
+    return true;
+}
+
+SoundPreset LoadPreset(const SoundPresetsFile& file, std::string_view name) {
+    SoundPreset preset;
+    for (std::size_t n = 0; n < preset.frequencies.size(); ++n) {
+        preset.frequencies[n] =
+            StoredValue(file.ReadSoundSetting(name, Key("Freq", n), "0"), HighestFrequency);
+        preset.volumes[n] =
+            StoredValue(file.ReadSoundSetting(name, Key("Vol", n), "0"), HighestVolume);
+    }
+    return preset;
+}
+
+std::string PresetNotSavedMessage(const std::filesystem::path& file) {
+    return "The sound could not be saved to " + file.string() +
+           ". Check that the folder can be written to and that the disk is not full.";
+}

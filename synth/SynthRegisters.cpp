@@ -1,0 +1,8 @@
+#include "synth/SynthRegisters.h"
+
+std::string_view SynthRegisterName(int number) {
+    for (const SynthRegister& entry : SynthRegisters)
+        if (entry.number == number)
+            return entry.name;
+    return {};
+}

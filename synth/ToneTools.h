@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// The tone tools of the synth window, acting on oscillators 1 to 3.
+
+// Caps a value at a maximum: zValue when it is not greater than zMax, otherwise zMax. So it
+// returns the smaller of the two, whatever its name says.
+[[nodiscard]] constexpr long long max(long long zValue, long long zMax) {
+    return zValue > zMax ? zMax : zValue;
+}
+
+inline constexpr int HighestFrequency = 3999;
+inline constexpr int HighestVolume = 31;
+
+// "Freq Adj" and "Volume Adj": the base (the value when the tool was last re-based) scaled
+// to `adjust` percent (0 to 200), rounded halves to even, capped at `cap`.
+[[nodiscard]] int AdjustedTone(int base, int adjust, int cap);
+
+// The "H-Freq:" text as Harmonise takes it: a number filling the text (blanks around it
+// aside) and above 0; nothing otherwise, and then Harmonise does nothing.
+[[nodiscard]] std::optional<double> HarmonicBase(std::string_view text);
+
+// Harmonise: the frequency moved to the nearest whole multiple of h, a frequency half-way
+// between two going up; rounded halves to even when h has a fraction; capped at 3999.
+[[nodiscard]] int Harmonised(int frequency, double h);
