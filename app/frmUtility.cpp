@@ -38,32 +38,19 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int le
     return label;
 }
 
-// The flow box is unticked only by a stored whole number 0; anything else that a hand-edited
-// file may hold falls back to the default, ticked.
-bool FlowControlTicked(const std::string& stored) {
-    std::size_t i = (!stored.empty() && (stored[0] == '+' || stored[0] == '-')) ? 1 : 0;
-    if (i == stored.size())
-        return true;
-    for (; i < stored.size(); ++i)
-        if (stored[i] != '0')
-            return true;
-    return false;
-}
-
 } // namespace
 
 frmUtility::frmUtility(const ProgramFiles& files, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), files_(files), settings_(files.settings), dictionary_(files.dictionary),
       dialogs_(dialogs),
-      link_(
-          std::make_unique<QtSerialPort>(), dialogs,
-          ChipLinkControls{
-              .PortText = [this] { return BytesFromText(txtComPort->text()); },
-              .FlowControl = [this] { return chkFlow->isChecked(); },
-              .BaudRate = [this] { return settings_.ReadIniSetting("Serial", "BaudRate", "9600"); },
-              .PaintPortBox = [this](PortBoxState state) { PaintPortBox(state); },
-              .ShowPortAdvice = [this](const std::string& advice) { portAdvice_ = advice; },
-          }) {
+      link_(std::make_unique<QtSerialPort>(), dialogs,
+            ChipLinkControls{
+                .PortText = [this] { return BytesFromText(txtComPort->text()); },
+                .FlowControl = [this] { return chkFlow->isChecked(); },
+                .BaudRate = [this] { return settings_.BaudRate(); },
+                .PaintPortBox = [this](PortBoxState state) { PaintPortBox(state); },
+                .ShowPortAdvice = [this](const std::string& advice) { portAdvice_ = advice; },
+            }) {
     setObjectName("frmUtility");
     setWindowTitle(QStringLiteral("Kestrova Phrase Translator for Quelvox  V.1.4"));
     SetFixedClientSizeInTwips(this, 6345, 2265);
@@ -119,8 +106,8 @@ void frmUtility::BuildControls() {
 void frmUtility::Form_Load() {
     // The port box takes the stored text as it stands; it is only read as a number when the
     // port opens.
-    txtComPort->setText(TextFromBytes(settings_.ReadIniSetting("Serial", "Port", "1")));
-    chkFlow->setChecked(FlowControlTicked(settings_.ReadIniSetting("Serial", "FlowControl", "1")));
+    txtComPort->setText(TextFromBytes(settings_.Port()));
+    chkFlow->setChecked(settings_.FlowControl());
     LoadCodeTable();
 }
 
@@ -129,8 +116,8 @@ void frmUtility::Form_Unload() {
         return;
     unloaded_ = true;
     link_.CloseSerialPort();
-    settings_.WriteIniSetting("Serial", "Port", BytesFromText(txtComPort->text()));
-    settings_.WriteIniSetting("Serial", "FlowControl", chkFlow->isChecked() ? 1 : 0);
+    settings_.SetPort(BytesFromText(txtComPort->text()));
+    settings_.SetFlowControl(chkFlow->isChecked());
 }
 
 void frmUtility::closeEvent(QCloseEvent* event) {

@@ -2,9 +2,9 @@
 
 #include "app/ProgramFiles.h"
 #include "app/RunState.h"
-#include "app/SettingsFile.h"
 #include "dictionary/DictionaryFile.h"
 #include "link/ChipLink.h"
+#include "platform/SettingsFile.h"
 
 #include <QWidget>
 

@@ -1,5 +1,7 @@
 #include "codes/CodeTable.h"
 
+#include "codes/CodeNumbers.h"
+
 #include <array>
 #include <cstddef>
 
@@ -23,10 +25,12 @@ void PutNumbered(Table& table, int first, const char* prefix, int count) {
 
 // Note n (1 for C to 12 for B) of octave k sits at 300 + 20 * (k - 1) + n; the octaves are
 // eight indices apart so that each starts on a round number.
-constexpr int FirstNoteIndex(int octave) { return 301 + 20 * (octave - 1); }
+constexpr int FirstNoteOfOctave(int octave) {
+    return FirstNoteIndex + NoteOctaveStride * (octave - 1);
+}
 
-constexpr std::array<const char*, 12> NoteLetters = {
-    "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+constexpr std::array<const char*, 12> NoteLetters = {"C",  "C#", "D",  "D#", "E",  "F",
+                                                     "F#", "G",  "G#", "A",  "A#", "B"};
 
 Table BuildCodeTable() {
     Table table;
@@ -39,8 +43,8 @@ Table BuildCodeTable() {
     Put<3>(table, 28, {"\\CALL", "\\PLAY", "\\DELAY"});
     table[31] = "\\RESET";
     Put<12>(table, 128,
-            {"\\IY", "\\IH", "\\EY", "\\EH", "\\AY", "\\AX", "\\UX", "\\AW", "\\OH", "\\OW",
-             "\\UH", "\\UW"});
+            {"\\IY", "\\IH", "\\EY", "\\EH", "\\AY", "\\AX", "\\UX", "\\AW", "\\OH", "\\OW", "\\UH",
+             "\\UW"});
     Put<8>(table, 140, {"\\MM", "\\NE", "\\NO", "\\NGE", "\\NGO", "\\LE", "\\LO", "\\WW"});
     Put<6>(table, 148, {"\\RR", "\\IYRR", "\\EYRR", "\\AXRR", "\\AWRR", "\\OWRR"});
     Put<11>(table, 154,
@@ -48,8 +52,8 @@ Table BuildCodeTable() {
              "\\IHWW", "\\AYWW", "\\OWWW"});
     Put<5>(table, 165, {"\\JH", "\\VV", "\\ZZ", "\\ZH", "\\DH"});
     Put<12>(table, 170,
-            {"\\BE", "\\BO", "\\EB", "\\OB", "\\DE", "\\DO", "\\ED", "\\OD", "\\GE", "\\GO",
-             "\\EG", "\\OG"});
+            {"\\BE", "\\BO", "\\EB", "\\OB", "\\DE", "\\DO", "\\ED", "\\OD", "\\GE", "\\GO", "\\EG",
+             "\\OG"});
     Put<9>(table, 182, {"\\CH", "\\HE", "\\HO", "\\WH", "\\FF", "\\SE", "\\SO", "\\SH", "\\TH"});
     Put<9>(table, 191, {"\\TT", "\\TU", "\\TS", "\\KE", "\\KO", "\\EK", "\\OK", "\\PE", "\\PO"});
     PutNumbered(table, 200, "\\R", 10); // robot sounds
@@ -60,7 +64,7 @@ Table BuildCodeTable() {
     Put<3>(table, 252, {"\\M0", "\\M1", "\\M2"});
     for (int octave = 1; octave <= 3; ++octave)
         for (int n = 0; n < 12; ++n)
-            table[FirstNoteIndex(octave) + n] =
+            table[FirstNoteOfOctave(octave) + n] =
                 std::string("\\NT") + NoteLetters[n] + std::to_string(octave);
     return table;
 }
@@ -79,11 +83,15 @@ constexpr std::array<std::array<int, 12>, 3> NotePitches = {{
     {131, 139, 147, 156, 165, 175, 185, 196, 208, 220, 233, 247},
 }};
 
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 } // namespace
 
-void LoadCodeTable() { (void)TheCodeTable(); }
+void LoadCodeTable() {
+    (void)TheCodeTable();
+}
 
 std::string CodeName(int code) {
     if (code < 0 || code >= CodeTableSize)
@@ -107,7 +115,7 @@ int FindCode(std::string_view name) {
 
 int NotePitch(int index) {
     for (int octave = 1; octave <= 3; ++octave) {
-        const int n = index - FirstNoteIndex(octave);
+        const int n = index - FirstNoteOfOctave(octave);
         if (n >= 0 && n < 12)
             return NotePitches[octave - 1][n];
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codes/CodeNumbers.h"
+
 #include <string>
 #include <string_view>
 
@@ -17,5 +19,5 @@ void LoadCodeTable();
 // The index of the entry equal to the upper-cased name, or NoSuchCode (401).
 [[nodiscard]] int FindCode(std::string_view name);
 
-// The pitch byte sent after code 22 for a note index (301-312, 321-332, 341-352), else 0.
+// The pitch byte sent after PitchCode for a note index (301-312, 321-332, 341-352), else 0.
 [[nodiscard]] int NotePitch(int index);

@@ -7,6 +7,7 @@
 
 namespace {
 
+// The header of the dictionary section as the editor writes it, in lower case.
 constexpr std::string_view Header = "[words]";
 
 bool IsLetter(char c) {
@@ -120,7 +121,8 @@ std::vector<std::string> NewImportWords(std::string_view importList,
     for (const std::string& line : SplitLines(editorText)) {
         const std::size_t equals = line.find('=');
         if (equals != std::string::npos)
-            known.insert(LowerCaseName(TrimProfileBlanks(std::string_view(line).substr(0, equals))));
+            known.insert(
+                LowerCaseName(TrimProfileBlanks(std::string_view(line).substr(0, equals))));
     }
 
     std::vector<std::string> words;
@@ -136,7 +138,8 @@ std::vector<std::string> NewImportWords(std::string_view importList,
             start = end;
             if (known.count(word))
                 continue;
-            if (TrimProfileBlanks(dictionary.ReadDictionaryEntry("Words", word, "NoEntry")) != "NoEntry")
+            if (TrimProfileBlanks(dictionary.ReadDictionaryEntry(DictionarySection, word,
+                                                                 "NoEntry")) != "NoEntry")
                 continue;
             known.insert(word);
             words.push_back(std::move(word));

@@ -9,6 +9,10 @@
 #include <string_view>
 #include <sys/types.h>
 
+// The one section of the dictionary file. Section names match without regard to letter case,
+// so this finds the "[words]" header the dictionary editor writes as well.
+inline constexpr std::string_view DictionarySection = "Words";
+
 // The word dictionary "Tellomat.Dic": a profile file with the section "words", one entry per
 // word. Every look-up sees the file as it is now; to keep a long translation fast, the parsed
 // entries are kept and parsed again only when the file has changed (another identity, size or

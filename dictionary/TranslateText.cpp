@@ -74,7 +74,7 @@ class Translator {
         if (nesting >= MaximumNestedLookups || lookups_ >= MaximumLookups || full_)
             return;
         ++lookups_;
-        const std::string value = dictionary_.ReadDictionaryEntry("Words", word, "");
+        const std::string value = dictionary_.ReadDictionaryEntry(DictionarySection, word, "");
         Translate(value, nesting + 1);
     }
 

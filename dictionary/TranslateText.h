@@ -8,7 +8,7 @@
 
 // Turns Say Data (plain words, mnemonics, blanks and commas) into mnemonic text: mnemonics
 // pass unchanged, every plain word is replaced by the translation of its dictionary entry
-// (section "Words"), and runs of blanks and commas become pause mnemonics.
+// (DictionarySection), and runs of blanks and commas become pause mnemonics.
 //
 // Entries that lead back to themselves cannot make it run without end: look-ups nest at most
 // MaximumNestedLookups deep, one translation makes at most MaximumLookups look-ups and builds

@@ -1,6 +1,7 @@
 #include "link/ChipLink.h"
 
 #include "platform/SerialPortName.h"
+#include "platform/SettingsFile.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -33,7 +34,7 @@ ChipLink::ChipLink(std::unique_ptr<SerialPort> port, Dialogs& dialogs, ChipLinkC
     if (!controls_.FlowControl)
         controls_.FlowControl = [] { return false; };
     if (!controls_.BaudRate)
-        controls_.BaudRate = [] { return std::string("9600"); };
+        controls_.BaudRate = [] { return std::string(SettingsFile::DefaultBaudRate); };
     // Precise, so that the port never closes before the full second has passed.
     idleTimer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&idleTimer_, &QTimer::timeout, [this] { Timer1_Timer(); });

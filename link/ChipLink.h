@@ -19,7 +19,7 @@ enum class PortBoxState { White, Green, Red };
 struct ChipLinkControls {
     std::function<std::string()> PortText; // the port box's text
     std::function<bool()> FlowControl;     // "Use Flow Control" ticked
-    std::function<std::string()> BaudRate; // "BaudRate" of "Serial", default "9600"
+    std::function<std::string()> BaudRate; // the settings file's BaudRate()
     std::function<void(PortBoxState)> PaintPortBox;
     // The reason for the last failed open and what to do about it, for the port box's
     // tooltip; the empty text after an open that succeeded.

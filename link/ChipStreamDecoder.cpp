@@ -54,10 +54,6 @@ std::ostream& operator<<(std::ostream& out, const ChipEvent& event) {
     return out;
 }
 
-bool CodeTakesParameter(std::uint8_t code) {
-    return (code >= 20 && code <= 26) || (code >= 28 && code <= 30);
-}
-
 void ChipStreamDecoder::Emit(ChipEvent event) {
     events_.push_back(std::move(event));
     state_ = State::Code;

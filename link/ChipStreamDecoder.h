@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codes/CodeNumbers.h"
+
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -8,7 +10,7 @@
 // One thing the chip is told, read back from the bytes it receives.
 struct ChipEvent {
     enum class Kind {
-        Sound,           // a code; Parameter is its parameter byte for codes that take one
+        Sound,           // a code; Value is its parameter byte for codes that take one
         MemoryByteWrite, // "\0<offset>J32H<hex hex>N": Number is the offset, Value the byte
         RegisterWrite,   // "\0<register>J <decimal>NX": Number is the register, Value the value
         CommandR,        // "\0RX"
@@ -39,10 +41,6 @@ struct ChipEvent {
 };
 
 std::ostream& operator<<(std::ostream& out, const ChipEvent& event);
-
-// Codes followed by one parameter byte: the voice controls (20 to 23), output control, output
-// state and repeat (24 to 26), call, play and delay (28 to 30).
-[[nodiscard]] bool CodeTakesParameter(std::uint8_t code);
 
 // Turns the byte stream the chip receives back into events, one byte at a time. A backslash
 // outside a parameter opens an SCP command, read in the forms the program writes them.

@@ -1,12 +1,12 @@
 #include "link/ScpStrings.h"
 
+#include "codes/CodeNumbers.h"
+
 namespace {
 
 const std::string kOpening = "\\0";
 const std::string kCommandR = "\\0RX";
 const std::string kCommandV = "\\0VX";
-constexpr char kResetCode = 31;
-constexpr char kPauseCode = 0;
 
 } // namespace
 
@@ -24,7 +24,7 @@ std::string RegisterWrite(int registerNumber, int value) {
 }
 
 std::string StopAndResetString() {
-    return kCommandR + kResetCode + kPauseCode;
+    return kCommandR + CodeByte(ResetCode) + CodeByte(FirstPauseCode);
 }
 
 std::string StopString() {
@@ -32,7 +32,7 @@ std::string StopString() {
 }
 
 std::string TestString() {
-    return std::string(1, kResetCode) + kCommandV;
+    return CodeByte(ResetCode) + kCommandV;
 }
 
 std::string EepromPhraseImageWrite(const std::string& image) {

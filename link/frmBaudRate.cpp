@@ -1,10 +1,10 @@
 #include "link/frmBaudRate.h"
 
-#include "app/SettingsFile.h"
 #include "link/ChipLink.h"
 #include "link/DetuneValue.h"
 #include "link/ScpStrings.h"
 #include "platform/Dialogs.h"
+#include "platform/SettingsFile.h"
 #include "platform/TextBytes.h"
 #include "platform/WindowGeometry.h"
 
@@ -40,8 +40,7 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, int
 
 } // namespace
 
-frmBaudRate::frmBaudRate(ChipLink& link, Dialogs& dialogs, const SettingsFile& settings,
-                         QWidget* parent)
+frmBaudRate::frmBaudRate(ChipLink& link, Dialogs& dialogs, SettingsFile& settings, QWidget* parent)
     : QDialog(parent), link_(link), dialogs_(dialogs), settings_(settings) {
     setObjectName(QStringLiteral("frmBaudRate"));
     setWindowTitle(QStringLiteral("Quelvox Baud Rate and Detune"));
@@ -101,7 +100,7 @@ void frmBaudRate::Form_Load() {
     // Only the four texts exactly select an option; a hand-edited rate selects none and the
     // link goes on using it until an option is clicked. Selecting runs Option1_Click, which
     // closes the port and writes the same rate back.
-    const std::string stored = settings_.ReadIniSetting("Serial", "BaudRate", "9600");
+    const std::string stored = settings_.BaudRate();
     for (const auto& [index, rate] : kRates)
         if (stored == rate)
             Option1[index]->setChecked(true);
@@ -113,7 +112,7 @@ void frmBaudRate::Option1_Click(int Index) {
         return;
     // The next send opens the port at the new rate.
     link_.CloseSerialPort();
-    settings_.WriteIniSetting("Serial", "BaudRate", rate->second);
+    settings_.SetBaudRate(rate->second);
 }
 
 void frmBaudRate::btnSendSyncChar_Click() {

@@ -20,7 +20,7 @@ class SettingsFile;
 class frmBaudRate : public QDialog {
     Q_OBJECT
   public:
-    frmBaudRate(ChipLink& link, Dialogs& dialogs, const SettingsFile& settings,
+    frmBaudRate(ChipLink& link, Dialogs& dialogs, SettingsFile& settings,
                 QWidget* parent = nullptr);
 
   private:
@@ -33,7 +33,7 @@ class frmBaudRate : public QDialog {
 
     ChipLink& link_;
     Dialogs& dialogs_;
-    const SettingsFile& settings_;
+    SettingsFile& settings_;
 
     QGroupBox* Frame1 = nullptr;
     std::map<int, QRadioButton*> Option1; // indices 1 to 4: 2400, 4800, 9600, 19200

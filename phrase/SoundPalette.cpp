@@ -182,12 +182,12 @@ const PaletteEntry* FindPaletteEntry(int index) {
 
 const std::vector<ValueBoxLayout>& ValueBoxes() {
     static const std::vector<ValueBoxLayout> boxes{
-        {ValueBox::PCtrl, "txtPCtrl", "7", 24, {F::Commands, 2, 2}, 480},
-        {ValueBox::POut, "txtPOut", "7", 25, {F::Commands, 3, 2}, 480},
-        {ValueBox::Repeat, "txtRepeat", "5", 26, {F::Modifiers, 2, 2}, 480},
-        {ValueBox::Call, "txtCall", "0", 28, {F::Commands, 0, 2}, 480},
-        {ValueBox::Play, "txtPlay", "0", 29, {F::Commands, 1, 2}, 480},
-        {ValueBox::Delay, "TxtDelay", "100", 30, {F::Pauses, 3, 4}, 555},
+        {ValueBox::PCtrl, "txtPCtrl", "7", PCtrlCode, {F::Commands, 2, 2}, 480},
+        {ValueBox::POut, "txtPOut", "7", POutCode, {F::Commands, 3, 2}, 480},
+        {ValueBox::Repeat, "txtRepeat", "5", RepeatCode, {F::Modifiers, 2, 2}, 480},
+        {ValueBox::Call, "txtCall", "0", CallCode, {F::Commands, 0, 2}, 480},
+        {ValueBox::Play, "txtPlay", "0", PlayCode, {F::Commands, 1, 2}, 480},
+        {ValueBox::Delay, "TxtDelay", "100", DelayCode, {F::Pauses, 3, 4}, 555},
     };
     return boxes;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codes/CodeNumbers.h"
 #include "phrase/PhraseLayout.h"
 
 #include <optional>
@@ -34,19 +35,13 @@ struct ValueBoxLayout {
 
 [[nodiscard]] const std::vector<ValueBoxLayout>& ValueBoxes();
 
-// The box whose value follows the code (24, 25, 26, 28, 29, 30), if any.
+// The box whose value follows the code (the codes that take a parameter, except the voice
+// controls), if any.
 [[nodiscard]] std::optional<ValueBox> ValueBoxOfCode(int code);
 
 // The byte a value box sends: the number at the start of its text, rounded with halves to
 // the even neighbour, and held inside 0 to 255 so that no other byte is sent.
 [[nodiscard]] unsigned char ValueBoxByte(std::string_view boxText);
-
-// The codes a palette click treats specially.
-inline constexpr int WaitCode = 16;
-inline constexpr int RepeatCode = 26;
-inline constexpr int ResetCode = 31;
-inline constexpr int PitchCode = 22;
-inline constexpr int FirstNoteIndex = 256;
 
 // The question asked before sending the code that stops the chip until restarted.
 [[nodiscard]] std::string WaitWarningText();

@@ -20,11 +20,8 @@ TypedVoiceValue ApplyTypedVoiceValue(std::string_view boxText, int maximum) {
 }
 
 std::string VoiceControlPrefix(int volume, int speed, int pitch, int bend) {
-    const auto byte = [](int value) {
-        return static_cast<char>(static_cast<unsigned char>(value));
-    };
-    return {byte(VoiceSettings[Volume].code), byte(volume),
-            byte(VoiceSettings[Speed].code),  byte(speed),
-            byte(VoiceSettings[Pitch].code),  byte(pitch),
-            byte(VoiceSettings[Bend].code),   byte(bend)};
+    return {CodeByte(VoiceSettings[Volume].code), CodeByte(volume),
+            CodeByte(VoiceSettings[Speed].code),  CodeByte(speed),
+            CodeByte(VoiceSettings[Pitch].code),  CodeByte(pitch),
+            CodeByte(VoiceSettings[Bend].code),   CodeByte(bend)};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codes/CodeNumbers.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -10,7 +12,7 @@
 struct VoiceSetting {
     const char* name; // "Volume", also the label's caption
     const char* tooltip;
-    int code;         // 20 VOLUME, 21 SPEED, 22 PITCH, 23 BEND
+    int code;         // VolumeCode, SpeedCode, PitchCode, BendCode
     int maximum;      // sliders run from 0 to this
     int defaultValue; // what the window opens with and Reset restores
 };
@@ -18,10 +20,10 @@ struct VoiceSetting {
 enum VoiceSettingIndex { Volume, Speed, Pitch, Bend };
 
 inline constexpr std::array<VoiceSetting, 4> VoiceSettings{{
-    {"Volume", "Set the Master Volume Level", 20, 127, 96},
-    {"Speed", "Set the Play Speed", 21, 127, 114},
-    {"Pitch", "Set the Vocalization Pitch", 22, 255, 88},
-    {"Bend", "Set the Frequency Bend", 23, 15, 5},
+    {"Volume", "Set the Master Volume Level", VolumeCode, 127, 96},
+    {"Speed", "Set the Play Speed", SpeedCode, 127, 114},
+    {"Pitch", "Set the Vocalization Pitch", PitchCode, 255, 88},
+    {"Bend", "Set the Frequency Bend", BendCode, 15, 5},
 }};
 
 // What leaving a number box does: the box may get a new text (above the maximum it shows

@@ -8,6 +8,7 @@
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/TranslateText.h"
 #include "link/ChipLink.h"
+#include "link/ScpStrings.h"
 #include "phrase/BusyCursor.h"
 #include "phrase/PaletteCell.h"
 #include "phrase/SayDataInsertion.h"
@@ -30,16 +31,10 @@
 
 namespace {
 
-constexpr const char* DictionarySection = "Words";
-
 // The Say Data box marks line ends in a selection with the paragraph separator.
 QString WithLineBreaks(QString text) {
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     return text;
-}
-
-char Byte(int value) {
-    return static_cast<char>(static_cast<unsigned char>(value));
 }
 
 } // namespace
@@ -239,7 +234,7 @@ void frmPhrase::btnShutUp_Click() {
     // Emptying what is still to be sent stops a send running in an outer handler after its
     // current character; then the chip is stopped and reset.
     link_.PendingText.clear();
-    link_.SendToChip(std::string("\\0RX") + Byte(ResetCode) + Byte(0), false);
+    link_.SendToChip(StopAndResetString(), false);
     txtSayData->setFocus();
 }
 
@@ -277,13 +272,13 @@ void frmPhrase::Command1_Click(int Index) {
         // A caption the code table does not know plays nothing of its own.
     } else if (code >= FirstNoteIndex) {
         voiceSliders[Pitch]->setValue(NotePitch(code));
-        codes += Byte(PitchCode);
-        codes += Byte(voiceSliders[Pitch]->value());
+        codes += CodeByte(PitchCode);
+        codes += CodeByte(voiceSliders[Pitch]->value());
     } else {
-        codes += Byte(code);
+        codes += CodeByte(code);
     }
     if (QLineEdit* box = ValueBoxOf(code)) {
-        codes += static_cast<char>(ValueBoxByte(BytesFromText(box->text())));
+        codes += CodeByte(ValueBoxByte(BytesFromText(box->text())));
         if (code == RepeatCode)
             runState_.RepeatPending = true;
     }

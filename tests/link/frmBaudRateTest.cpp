@@ -1,7 +1,7 @@
 #include "link/frmBaudRate.h"
-#include "app/SettingsFile.h"
 #include "app/frmUtility.h"
 #include "link/ScpStrings.h"
+#include "platform/SettingsFile.h"
 #include "platform/Twips.h"
 #include "tests/link/LinkOnPty.h"
 #include "tests/support/CaptionFit.h"

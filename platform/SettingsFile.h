@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// The settings file: sections "Serial" and "EEPROM". Nothing is cached; every read goes to
+// the file, so what one window writes the next read anywhere sees.
+class SettingsFile {
+  public:
+    explicit SettingsFile(std::filesystem::path file) : file_(std::move(file)) {}
+
+    // The key's value without blanks around it; the default when the file, section or key is
+    // missing or the value is empty.
+    [[nodiscard]] std::string ReadIniSetting(std::string_view section, std::string_view key,
+                                             std::string_view defaultValue) const;
+
+    // Values in their text form: texts as they stand, whole numbers in decimal, true/false
+    // as "True"/"False". A failed write leaves the old file as it was.
+    void WriteIniSetting(std::string_view section, std::string_view key, std::string_view value);
+    void WriteIniSetting(std::string_view section, std::string_view key, const char* value) {
+        WriteIniSetting(section, key, std::string_view(value));
+    }
+    void WriteIniSetting(std::string_view section, std::string_view key, long long value);
+    void WriteIniSetting(std::string_view section, std::string_view key, int value) {
+        WriteIniSetting(section, key, static_cast<long long>(value));
+    }
+    void WriteIniSetting(std::string_view section, std::string_view key, bool value);
+
+    // Section "Serial".
+    static constexpr std::string_view SerialSection = "Serial";
+    static constexpr std::string_view DefaultPort = "1";
+    static constexpr std::string_view DefaultBaudRate = "9600";
+
+    // "Port": the port box's text as the user typed it, read as a port only when it opens.
+    [[nodiscard]] std::string Port() const;
+    void SetPort(std::string_view portText);
+
+    // "FlowControl": whether the flow box is ticked, stored as "1" or "0" (FlowControlTicked
+    // reads it).
+    [[nodiscard]] bool FlowControl() const;
+    void SetFlowControl(bool ticked);
+
+    // "BaudRate": the rate the port opens at, as text ("2400", "4800", "9600", "19200" when
+    // the baud rate window wrote it; a hand-edited file may hold anything).
+    [[nodiscard]] std::string BaudRate() const;
+    void SetBaudRate(std::string_view rate);
+
+    [[nodiscard]] const std::filesystem::path& Path() const { return file_; }
+
+  private:
+    std::filesystem::path file_;
+};
+
+// How a stored "FlowControl" value ticks the flow box: only a whole number 0 ("0", "00",
+// "+0", "-0") leaves it unticked; anything else a hand-edited file may hold falls back to the
+// default, ticked.
+[[nodiscard]] bool FlowControlTicked(std::string_view stored);
