@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build folder, unpacks it, validates the desktop entry and
+# the AppStream metainfo found inside, and checks its Depends field.
+# Usage: check-package.sh BUILD-FOLDER APP-ID "RUN-TIME PACKAGES, ..."
+set -euo pipefail
+build=$1
+id=$2
+runtime=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 \
+  || { cat "$work/cpack.log"; fail "cpack could not build the package"; }
+debs=("$work"/out/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
+deb=${debs[0]}
+dpkg-deb -x "$deb" "$work/root"
+
+one() { # the one file below the unpacked root whose path ends with $1
+  local found
+  found=$(cd "$work/root" && find . -path "*$1" -type f)
+  [ "$(printf '%s\n' "$found" | grep -c .)" -eq 1 ] || fail "expected one file */$1, found: $found"
+  echo "$work/root/${found#./}"
+}
+exe=$(one "/bin/tellomat")
+[ -x "$exe" ] || fail "$exe is not executable"
+desktop=$(one "/share/applications/$id.desktop")
+metainfo=$(one "/share/metainfo/$id.metainfo.xml")
+one "/share/icons/hicolor/scalable/apps/$id.svg" >/dev/null
+for size in 16 32 48 64 128 256; do
+  one "/share/icons/hicolor/${size}x${size}/apps/$id.png" >/dev/null
+done
+one "/share/man/man1/tellomat.1" >/dev/null
+
+out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
+[ -z "$out" ] || fail "desktop-file-validate reports: $out"
+out=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1) || fail "appstreamcli: $out"
+if grep -qE '^[EW]:' <<<"$out"; then fail "appstreamcli reports: $out"; fi
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+# What dpkg-shlibdeps finds from the libraries the program links...
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6; do
+  grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library"
+done
+# ...and what it loads at run time.
+IFS=',' read -ra wanted <<<"$runtime"
+for package in "${wanted[@]}"; do
+  package=$(echo "$package" | xargs)
+  grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
+done
+echo "Package $(basename "$deb") is sound"

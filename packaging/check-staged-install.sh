@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs into a staging folder (DESTDIR) and checks where each copy keeps its files: the
+# installed copy in the per-user data folder, the build folder's copy beside itself,
+# --data-dir over both. --help names the folder in use.
+# Usage: check-staged-install.sh BUILD-FOLDER INSTALLED-BIN-FOLDER BUILD-EXECUTABLE
+set -euo pipefail
+build=$1
+bindir=$2
+built=$3
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+DESTDIR="$stage/root" cmake --install "$build" >"$stage/install.log" 2>&1 \
+  || { cat "$stage/install.log"; fail "cmake --install failed"; }
+installed="$stage/root$bindir/tellomat"
+[ -x "$installed" ] || fail "no executable at $installed"
+
+export XDG_DATA_HOME="$stage/data"
+names() { # $1: what --help must name as the folder; the rest: the command
+  local want=$1 out
+  shift
+  out=$("$@" --help) || fail "$* --help failed"
+  grep -qF "Files are kept in $want" <<<"$out" || fail "$* --help does not name $want: $out"
+}
+names "$XDG_DATA_HOME/tellomat" "$installed"
+names "$(dirname "$built")" "$built"
+names "$stage/mine" "$installed" --data-dir "$stage/mine"
+names "$stage/mine" "$built" --data-dir "$stage/mine"
+echo "The staged install keeps its files in $XDG_DATA_HOME/tellomat"
