@@ -1,6 +1,7 @@
 // Tellomat: parses the command line, finds the program's files, shows the main window.
 #include "app/ProgramFiles.h"
 #include "app/frmUtility.h"
+#include "platform/DisplayStart.h"
 #include "platform/ProgramFont.h"
 #include "platform/QtDialogs.h"
 #include "platform/WindowGeometry.h"
@@ -8,71 +9,71 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QStandardPaths>
 
 #include <cstdio>
-#include <cstdlib>
+
+#ifndef TELLOMAT_INSTALLED_BINDIR
+#define TELLOMAT_INSTALLED_BINDIR ""
+#endif
 
 namespace {
 
-// Names the program and reads its command line; --help and --version answer and exit here.
-void ReadCommandLine(const QCoreApplication& application, QCommandLineParser& parser,
-                     const QCommandLineOption& dataDir) {
+// The folder of the three program files for this copy and this command line.
+QString ProgramFolder(const QCommandLineParser& parser, const QCommandLineOption& dataDir) {
+    ProgramFolders folders{
+        .executable = QCoreApplication::applicationDirPath().toStdString(),
+        .installedBin = TELLOMAT_INSTALLED_BINDIR,
+        .perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString(),
+        .dataDir = {},
+    };
+    if (parser.isSet(dataDir))
+        folders.dataDir = QDir(parser.value(dataDir)).absolutePath().toStdString();
+    return QString::fromStdString(ProgramFilesFolder(folders).string());
+}
+
+// Names the program and reads its command line; --help (which names the folder of the
+// program's files) and --version answer and exit here. Returns that folder.
+QString ReadCommandLine(const QCoreApplication& application, QCommandLineParser& parser) {
     QCoreApplication::setApplicationName(QStringLiteral("tellomat"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
-    parser.setApplicationDescription(
-        QStringLiteral("Editor and controller for the Quelvox speech and sound chip."));
+    const QCommandLineOption dataDir(
+        QStringLiteral("data-dir"),
+        QStringLiteral("Keep the settings, dictionary and sound presets files in <dir>."),
+        QStringLiteral("dir"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(dataDir);
+    // A first reading finds --data-dir, so that the help can name the folder in use.
+    (void)parser.parse(application.arguments());
+    const QString folder = ProgramFolder(parser, dataDir);
+    parser.setApplicationDescription(
+        QStringLiteral("Editor and controller for the Quelvox speech and sound chip.\n"
+                       "Files are kept in %1")
+            .arg(folder));
     parser.process(application);
-}
-
-// Qt aborts with a plugin error when it cannot reach a display; say plainly what is wrong.
-bool DisplayAvailable() {
-#if defined(Q_OS_LINUX)
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform)
-        return true;
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-#else
-    return true;
-#endif
+    return folder;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                               QStringLiteral("Keep the settings, dictionary and sound presets "
-                                              "files in <dir> instead of the program's folder."),
-                               QStringLiteral("dir"));
-
-    if (!DisplayAvailable()) {
+    if (!DisplayNamed()) {
         // --help and --version still work without a display.
         QCoreApplication console(argc, argv);
         QCommandLineParser parser;
-        ReadCommandLine(console, parser, dataDir);
-        std::fputs("tellomat: no display to show the window on (DISPLAY is not set).\n"
-                   "Start it from a desktop session, or in a virtual display:\n"
-                   "  xvfb-run -a tellomat\n",
-                   stderr);
-        return 1;
+        (void)ReadCommandLine(console, parser);
+        ExitForLackOfDisplay();
     }
 
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = StartOnDisplay(argc, argv);
     QCommandLineParser parser;
-    ReadCommandLine(app, parser, dataDir);
-
-    QString folder = QCoreApplication::applicationDirPath();
-    if (parser.isSet(dataDir)) {
-        folder = QDir(parser.value(dataDir)).absolutePath();
-        if (!QDir().mkpath(folder)) {
-            std::fprintf(stderr, "tellomat: cannot create the folder %s\n",
-                         folder.toLocal8Bit().constData());
-            return 1;
-        }
+    const QString folder = ReadCommandLine(*app, parser);
+    // The per-user folder of an installed copy is made on first use, like a --data-dir one.
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "tellomat: cannot create the folder %s\n",
+                     folder.toLocal8Bit().constData());
+        return 1;
     }
 
     UseProgramFont();
@@ -80,5 +81,5 @@ int main(int argc, char** argv) {
     frmUtility window(ProgramFilesIn(folder.toStdString()), dialogs);
     window.show();
     CenterOnScreen(&window);
-    return app.exec();
+    return app->exec();
 }

@@ -34,20 +34,23 @@ done
 one "/share/man/man1/tellomat.1" >/dev/null
 
 out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
-[ -z "$out" ] || fail "desktop-file-validate reports: $out"
+# Hints are suggestions; errors and warnings are not allowed.
+if grep -qE ': (error|warning)' <<<"$out"; then fail "desktop-file-validate reports: $out"; fi
 out=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1) || fail "appstreamcli: $out"
 if grep -qE '^[EW]:' <<<"$out"; then fail "appstreamcli reports: $out"; fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
+# One package name a line, without versions.
+names=$(tr ',' '\n' <<<"$depends" | sed 's/(.*//; s/[[:space:]]//g')
+needs() { grep -qxF "$1" <<<"$names" || fail "Depends lacks $1"; }
 # What dpkg-shlibdeps finds from the libraries the program links...
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6; do
-  grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library"
+  needs "$library"
 done
 # ...and what it loads at run time.
 IFS=',' read -ra wanted <<<"$runtime"
 for package in "${wanted[@]}"; do
-  package=$(echo "$package" | xargs)
-  grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
+  needs "$(xargs <<<"$package")"
 done
 echo "Package $(basename "$deb") is sound"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+class QApplication;
+
+// Starts the QApplication, or, when there is no display to show windows on (none named, or
+// one that cannot be reached), says so in two lines and ends the program with exit code 1
+// instead of Qt's abort. Qt's own start-up warnings are held back and shown only when the
+// start succeeds.
+[[nodiscard]] std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv);
+
+// True when a display is named or another Qt platform is asked for; without one, --help and
+// --version still answer from a console application.
+[[nodiscard]] bool DisplayNamed();
+
+// The two lines that say there is no display; ends the program with exit code 1.
+[[noreturn]] void ExitForLackOfDisplay();
