@@ -45,6 +45,7 @@ struct EventConfigurationBytes {
     std::uint8_t PowerUpEvent = 0;
     std::uint8_t Configuration238 = 0;
     std::uint8_t Configuration239 = 0;
+    bool operator==(const EventConfigurationBytes&) const = default;
 };
 
 // "\0RX"; memory byte writes at 240 to 255, then 237, 238, 239; "\0W" and five bytes 0;

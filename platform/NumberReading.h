@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // How the program reads a number that the user typed: from the start of the text, leading
@@ -19,3 +21,25 @@
 
 // ReadNumber followed by RoundHalfEven.
 [[nodiscard]] long long ReadWholeNumber(std::string_view text);
+
+// The pieces of the number at the start of a text, as ReadNumber reads them; views into
+// the text.
+struct LeadingNumber {
+    bool found = false; // false: no digits, the text reads as 0
+    bool negative = false;
+    std::string_view integerDigits;
+    std::string_view fractionDigits;
+    bool exponentNegative = false;
+    std::string_view exponentDigits; // empty when the number has no exponent
+    std::size_t end = 0;             // where the number ends in the text
+};
+[[nodiscard]] LeadingNumber ScanLeadingNumber(std::string_view text);
+
+// The low `bits` bits (1 to 16) of the leading number rounded half to even, as a two's
+// complement field: "16" -> 0 and "-1" -> 15 for four bits. Computed from the digits
+// themselves, so a number of any size or precision gives its exact low bits.
+[[nodiscard]] unsigned LowBitsOfWholeNumber(std::string_view text, int bits);
+
+// The leading number in its shortest decimal form: "007" -> "7", "2.50" -> "2.5",
+// "12abc" -> "12", "abc" -> "0".
+[[nodiscard]] std::string ShortestDecimal(std::string_view text);

@@ -59,4 +59,59 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberAlone,
                                          AloneCase{"letters", "abc", std::nullopt}),
                          CaseName<AloneCase>);
 
+struct LowBitsCase {
+    const char* what;
+    std::string text;
+    int bits;
+    unsigned low;
+};
+
+class LowBitsOfWholeNumbers : public testing::TestWithParam<LowBitsCase> {};
+
+TEST_P(LowBitsOfWholeNumbers, KeepTheExactLowBitsAfterRoundingHalvesToEven) {
+    const LowBitsCase& c = GetParam();
+    EXPECT_EQ(LowBitsOfWholeNumber(c.text, c.bits), c.low) << '"' << c.text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LowBitsOfWholeNumbers,
+    testing::Values(
+        LowBitsCase{"five", "5", 4, 5}, LowBitsCase{"sixteen wraps", "20", 4, 4},
+        LowBitsCase{"minus one", "-1", 4, 15}, LowBitsCase{"half down to even", "2.5", 4, 2},
+        LowBitsCase{"half up to even", "3.5", 4, 4},
+        LowBitsCase{"above half", "2.5000000000000000000001", 4, 3},
+        LowBitsCase{"negative half", "-2.5", 4, 14}, LowBitsCase{"negative small", "-0.4", 4, 0},
+        LowBitsCase{"no number", "abc", 4, 0}, LowBitsCase{"number then text", " 12abc", 4, 12},
+        LowBitsCase{"nine in three bits", "9", 3, 1},
+        LowBitsCase{"thirty digits", "123456789012345678901234567890", 4, 2},
+        LowBitsCase{"beyond long long", "18446744073709551617", 4, 1},
+        LowBitsCase{"exponent", "1E2", 4, 4}, LowBitsCase{"D exponent", "17D0", 4, 1},
+        LowBitsCase{"negative exponent", "35e-1", 4, 4},
+        LowBitsCase{"huge exponent", "1e999999999999999999999", 4, 0},
+        LowBitsCase{"huge negative exponent", "7e-999999999999999999999", 4, 0},
+        LowBitsCase{"point only after digits", "7.", 4, 7}),
+    CaseName<LowBitsCase>);
+
+struct ShortestCase {
+    const char* what;
+    std::string text;
+    std::string shortest;
+};
+
+class ShortestDecimals : public testing::TestWithParam<ShortestCase> {};
+
+TEST_P(ShortestDecimals, WriteTheLeadingNumberWithoutExtraDigits) {
+    EXPECT_EQ(ShortestDecimal(GetParam().text), GetParam().shortest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShortestDecimals,
+                         testing::Values(ShortestCase{"leading zeros", "007", "7"},
+                                         ShortestCase{"text after", "12abc", "12"},
+                                         ShortestCase{"no number", "abc", "0"},
+                                         ShortestCase{"trailing zero", "2.50", "2.5"},
+                                         ShortestCase{"negative zero", "-0", "0"},
+                                         ShortestCase{"blanks first", "  -3", "-3"},
+                                         ShortestCase{"exponent", "1E2", "100"}),
+                         CaseName<ShortestCase>);
+
 } // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+class DictionaryFile;
+
+// The sixteen phrases the chip keeps in its EEPROM, numbered 0 to 15, each a Say Data text.
+inline constexpr int PhraseCount = 16;
+using EepromPhrases = std::array<std::string, PhraseCount>;
+
+// The EEPROM phrase image: a start table of sixteen bytes, byte i the offset (from byte 0)
+// where the codes of phrase i begin or 255 for an empty phrase, then every non-empty phrase
+// in number order as its codes and one terminator 255.
+//
+// Takes the phrases' mnemonic texts, already translated: an empty translation is an empty
+// phrase; one that encodes to no codes still gets an entry, pointing at a lone terminator.
+[[nodiscard]] std::string EepromPhraseImage(const EepromPhrases& mnemonicTexts);
+
+// The image of the sixteen Say Data texts, translated through the dictionary.
+[[nodiscard]] std::string GetEEPROMPhraseString(const EepromPhrases& sayData,
+                                                const DictionaryFile& dictionary);
+
+// The start-table value of an empty phrase and the byte that ends every stored phrase.
+inline constexpr unsigned char EmptyPhraseEntry = 255;
+inline constexpr unsigned char PhraseTerminator = 255;
+
+// The image takes the chip's memory from offset 0; offsets 235 to 255 hold the detune byte
+// and the event configuration, so an image of up to 235 bytes can be written.
+inline constexpr std::size_t MaximumImageSize = 235;
+inline constexpr int ReservedBytes = 21;
+inline constexpr int EepromSize = 256;
+
+// How much of the chip's 256 bytes the image and the 21 reserved bytes take.
+[[nodiscard]] int UsedCount(const std::string& image);
+
+// "37 used of 256".
+[[nodiscard]] std::string UsedText(int used);
+
+// The used count's background: the button face normally, yellow above 240, red above 256
+// (an image that cannot be written).
+enum class UsedColour { ButtonFace, Yellow, Red };
+[[nodiscard]] UsedColour UsedColourOf(int used);

@@ -1,0 +1,93 @@
+#include "eeprom/EepromSettings.h"
+
+#include "app/SettingsFile.h"
+#include "platform/NumberReading.h"
+
+#include <cctype>
+
+namespace {
+
+const char* const Section = "EEPROM";
+
+std::string Key(const char* stem, int number) {
+    return stem + std::to_string(number);
+}
+
+bool SameLetters(const std::string& text, std::string_view word) {
+    if (text.size() != word.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) !=
+            std::tolower(static_cast<unsigned char>(word[i])))
+            return false;
+    return true;
+}
+
+int ReadBox(const SettingsFile& settings, const char* stem, int row) {
+    return ReadBoxValue(settings.ReadIniSetting(Section, Key(stem, row), "0"), Unticked);
+}
+
+} // namespace
+
+EepromPhrases LoadEepromPhrases(const SettingsFile& settings) {
+    EepromPhrases phrases;
+    for (int i = 0; i < PhraseCount; ++i)
+        phrases[static_cast<std::size_t>(i)] =
+            settings.ReadIniSetting(Section, Key("Phrase", i), "");
+    return phrases;
+}
+
+void SaveEepromPhrases(const SettingsFile& settings, const EepromPhrases& phrases) {
+    for (int i = 0; i < PhraseCount; ++i)
+        settings.WriteIniSetting(Section, Key("Phrase", i), phrases[static_cast<std::size_t>(i)]);
+}
+
+int ReadBoxValue(const std::string& stored, int defaultValue) {
+    if (!ReadNumberAlone(stored))
+        return defaultValue;
+    const long long value = ReadWholeNumber(stored);
+    return value >= Unticked && value <= Greyed ? static_cast<int>(value) : defaultValue;
+}
+
+bool ReadOptionValue(const std::string& stored) {
+    if (SameLetters(stored, "True"))
+        return true;
+    const auto number = ReadNumberAlone(stored);
+    return number && *number != 0;
+}
+
+EventSettings LoadEventSettings(const SettingsFile& settings) {
+    EventSettings event;
+    for (int k = 0; k < EventRowCount; ++k) {
+        EventRow& row = event.Rows[static_cast<std::size_t>(k)];
+        row.Play = ReadBox(settings, "Play", k);
+        if (k < InputEventCount) {
+            row.Clear = ReadBox(settings, "Clear", k);
+            row.Restart = ReadBox(settings, "Restart", k);
+            row.Interupt = ReadBox(settings, "Interupt", k);
+        }
+        row.PhraseToPlay = settings.ReadIniSetting(Section, Key("PhraseToPlay", k), "0");
+    }
+    for (int i = 0; i < OptionButtonCount; ++i)
+        event.Options[static_cast<std::size_t>(i)] =
+            ReadOptionValue(settings.ReadIniSetting(Section, OptionTag(i), "0"));
+    event.AutoSilence = ReadBoxValue(settings.ReadIniSetting(Section, "AutoSilence", "1"), Ticked);
+    return event;
+}
+
+void SaveEventSettings(const SettingsFile& settings, const EventSettings& event) {
+    for (int k = 0; k < InputEventCount; ++k) {
+        const EventRow& row = event.Rows[static_cast<std::size_t>(k)];
+        settings.WriteIniSetting(Section, Key("Play", k), row.Play);
+        settings.WriteIniSetting(Section, Key("Clear", k), row.Clear);
+        settings.WriteIniSetting(Section, Key("Restart", k), row.Restart);
+        settings.WriteIniSetting(Section, Key("Interupt", k), row.Interupt);
+        settings.WriteIniSetting(Section, Key("PhraseToPlay", k), row.PhraseToPlay);
+    }
+    const EventRow& powerUp = event.Rows[PowerUpRow];
+    settings.WriteIniSetting(Section, Key("Play", PowerUpRow), powerUp.Play);
+    settings.WriteIniSetting(Section, Key("PhraseToPlay", PowerUpRow), powerUp.PhraseToPlay);
+    for (int i = 0; i < OptionButtonCount; ++i)
+        settings.WriteIniSetting(Section, OptionTag(i), event.Options[static_cast<std::size_t>(i)]);
+    settings.WriteIniSetting(Section, "AutoSilence", event.AutoSilence);
+}

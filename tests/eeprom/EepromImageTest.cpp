@@ -1,0 +1,125 @@
+#include "eeprom/EepromImage.h"
+
+#include "codes/CodeTable.h"
+#include "dictionary/DictionaryFile.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Bytes(std::initializer_list<int> values) {
+    std::string bytes;
+    for (const int value : values)
+        bytes += static_cast<char>(value);
+    return bytes;
+}
+
+std::string Repeated(const std::string& text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i)
+        result += text;
+    return result;
+}
+
+// Sixteen empty phrases with the given ones set.
+EepromPhrases Phrases(std::initializer_list<std::pair<int, std::string>> set) {
+    EepromPhrases phrases;
+    for (const auto& [index, text] : set)
+        phrases[static_cast<std::size_t>(index)] = text;
+    return phrases;
+}
+
+struct ImageCase {
+    const char* what;
+    EepromPhrases phrases;
+    std::string image;
+};
+
+class EepromImage : public testing::TestWithParam<ImageCase> {
+  protected:
+    static void SetUpTestSuite() { LoadCodeTable(); }
+    TempFolder folder;
+    DictionaryFile dictionary{folder / "Tellomat.Dic"};
+    void SetUp() override { folder.Write("Tellomat.Dic", "[words]\nhello=\\HE \\EH \\LE \\OW\n"); }
+};
+
+TEST_P(EepromImage, HoldsTheStartTableAndTheTerminatedPhrases) {
+    const ImageCase& c = GetParam();
+    EXPECT_EQ(GetEEPROMPhraseString(c.phrases, dictionary), c.image);
+}
+
+const std::string kSixteenEmpty(16, '\xFF');
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EepromImage,
+    testing::Values(ImageCase{"all empty", {}, kSixteenEmpty},
+                    ImageCase{"two phrases", Phrases({{0, "\\IY \\EH"}, {2, "\\P6"}}),
+                              Bytes({16,  255, 19,  255, 255, 255, 255, 255, 255, 255, 255,
+                                     255, 255, 255, 255, 255, 128, 131, 255, 6,   255})},
+                    ImageCase{"phrase 0 empty, phrase 1 not", Phrases({{1, "\\P6"}}),
+                              Bytes({255, 16, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
+                                     255, 255, 255, 6, 255})},
+                    ImageCase{"code 255 kept in place", Phrases({{0, "\\P6 \\255 \\P6"}}),
+                              std::string(1, '\x10') + std::string(15, '\xFF') +
+                                  Bytes({6, 255, 6, 255})},
+                    ImageCase{"blanks only and unknown words are empty",
+                              Phrases({{0, "   "}, {1, "nowhere"}, {2, "\\P6"}}),
+                              Bytes({255, 255, 16}) + std::string(13, '\xFF') + Bytes({6, 255})},
+                    ImageCase{"dictionary words translated", Phrases({{3, "hello"}}),
+                              Bytes({255, 255, 255, 16}) + std::string(12, '\xFF') +
+                                  Bytes({183, 131, 145, 137, 255})},
+                    ImageCase{"mnemonics of no code still get an entry",
+                              Phrases({{0, "\\NOSUCH"}, {1, "\\P6"}}),
+                              Bytes({16, 17}) + std::string(14, '\xFF') + Bytes({255, 6, 255})}),
+    CaseName<ImageCase>);
+
+struct UsedCase {
+    const char* what;
+    int codes; // in phrase 0, all others empty
+    int imageSize;
+    const char* text;
+    UsedColour colour;
+};
+
+class UsedCounts : public testing::TestWithParam<UsedCase> {
+  protected:
+    static void SetUpTestSuite() { LoadCodeTable(); }
+};
+
+TEST_P(UsedCounts, CountsTheImageAndTheReservedBytesAndColoursThem) {
+    const UsedCase& c = GetParam();
+    const std::string image = EepromPhraseImage(Phrases({{0, Repeated("\\P6 ", c.codes)}}));
+    ASSERT_EQ(static_cast<int>(image.size()), c.imageSize);
+    EXPECT_EQ(UsedText(UsedCount(image)), c.text);
+    EXPECT_EQ(UsedColourOf(UsedCount(image)), c.colour);
+    EXPECT_EQ(image.size() <= MaximumImageSize, c.imageSize <= 235);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UsedCounts,
+    testing::Values(UsedCase{"last normal", 202, 219, "240 used of 256", UsedColour::ButtonFace},
+                    UsedCase{"first yellow", 203, 220, "241 used of 256", UsedColour::Yellow},
+                    UsedCase{"largest that fits", 218, 235, "256 used of 256", UsedColour::Yellow},
+                    UsedCase{"first refused", 219, 236, "257 used of 256", UsedColour::Red}),
+    CaseName<UsedCase>);
+
+TEST(UsedCountOfNothing, IsTheReservedBytesAndTheEmptyTable) {
+    EXPECT_EQ(UsedText(UsedCount(EepromPhraseImage({}))), "37 used of 256");
+    EXPECT_EQ(UsedColourOf(37), UsedColour::ButtonFace);
+}
+
+TEST(StartTableOfAnOversizedImage, WrapsAtAByte) {
+    LoadCodeTable();
+    // Phrase 0 takes 300 bytes after the table, so phrase 1 would start at 316.
+    const std::string image =
+        EepromPhraseImage(Phrases({{0, Repeated("\\P6 ", 299)}, {1, "\\P6"}}));
+    EXPECT_EQ(static_cast<unsigned char>(image[1]), 316 % 256);
+    EXPECT_EQ(UsedColourOf(UsedCount(image)), UsedColour::Red);
+}
+
+} // namespace
