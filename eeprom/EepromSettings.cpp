@@ -1,7 +1,7 @@
 #include "eeprom/EepromSettings.h"
 
-#include "app/SettingsFile.h"
 #include "platform/NumberReading.h"
+#include "platform/SettingsFile.h"
 
 #include <cctype>
 
@@ -37,7 +37,7 @@ EepromPhrases LoadEepromPhrases(const SettingsFile& settings) {
     return phrases;
 }
 
-void SaveEepromPhrases(const SettingsFile& settings, const EepromPhrases& phrases) {
+void SaveEepromPhrases(SettingsFile& settings, const EepromPhrases& phrases) {
     for (int i = 0; i < PhraseCount; ++i)
         settings.WriteIniSetting(Section, Key("Phrase", i), phrases[static_cast<std::size_t>(i)]);
 }
@@ -75,7 +75,7 @@ EventSettings LoadEventSettings(const SettingsFile& settings) {
     return event;
 }
 
-void SaveEventSettings(const SettingsFile& settings, const EventSettings& event) {
+void SaveEventSettings(SettingsFile& settings, const EventSettings& event) {
     for (int k = 0; k < InputEventCount; ++k) {
         const EventRow& row = event.Rows[static_cast<std::size_t>(k)];
         settings.WriteIniSetting(Section, Key("Play", k), row.Play);

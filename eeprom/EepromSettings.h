@@ -12,14 +12,14 @@ class SettingsFile;
 
 // "Phrase0" to "Phrase15", default "", each text as it stands.
 [[nodiscard]] EepromPhrases LoadEepromPhrases(const SettingsFile& settings);
-void SaveEepromPhrases(const SettingsFile& settings, const EepromPhrases& phrases);
+void SaveEepromPhrases(SettingsFile& settings, const EepromPhrases& phrases);
 
 // For each row k "Play" k (rows 0 to 16), "Clear", "Restart" and "Interupt" k (rows 0 to
 // 15), values "0", "1" or "2", default "0"; "PhraseToPlay" k, default "0", the text as it
 // stands; each option button's tag, "True" or "False", default "0"; "AutoSilence", default
 // "1". The SCP node is not stored: it is "0" after every load.
 [[nodiscard]] EventSettings LoadEventSettings(const SettingsFile& settings);
-void SaveEventSettings(const SettingsFile& settings, const EventSettings& event);
+void SaveEventSettings(SettingsFile& settings, const EventSettings& event);
 
 // How a stored box value reads: 0, 1 or 2 (a number that rounds to one of them); anything
 // else is the key's default.

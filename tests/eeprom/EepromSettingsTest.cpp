@@ -1,6 +1,6 @@
 #include "eeprom/EepromSettings.h"
 
-#include "app/SettingsFile.h"
+#include "platform/SettingsFile.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/TempFolder.h"
 
