@@ -144,7 +144,7 @@ TEST_F(BaudRateWindow, TheDefaultDetuneConfirmedSendsTheDetuneWrite) {
     EXPECT_EQ(dialogs.asked[2],
               (ScriptedDialogs::Question{"Do you want to set the detune value to &HFF?", "Tellomat",
                                          DialogButtons::YesNoCancel}));
-    ASSERT_TRUE(chip.pty.WaitForBytes(11));
+    ASSERT_TRUE(chip.pty.WaitForBytes(12));
     EXPECT_EQ(chip.pty.Bytes(), "\\0235J32HFFN");
     EXPECT_EQ(chip.Events(), (std::vector{ChipEvent::Memory(235, 255)}));
 }
