@@ -6,7 +6,7 @@
 #include "codes/CodeText.h"
 #include "codes/frmCodes.h"
 #include "dictionary/DictionaryFile.h"
-#include "dictionary/TranslateText.h"
+#include "dictionary/EncodeSayData.h"
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
 #include "phrase/BusyCursor.h"
@@ -168,17 +168,16 @@ std::string frmPhrase::SayDataBytes(bool selectionOnly) const {
     return BytesFromText(text, sayDataEncoding_);
 }
 
-std::string frmPhrase::CodesToSay(const std::string& mnemonicText) const {
-    std::string codes = chkApplyControlsBeforeSayData->isChecked() ? GetControlCodes() : "";
-    return codes + EncodeCodeText(mnemonicText);
+std::string frmPhrase::SayDataPrefix() const {
+    return chkApplyControlsBeforeSayData->isChecked() ? GetControlCodes() : "";
 }
 
 std::string frmPhrase::SayDataCodes(bool selectionOnly) const {
-    return CodesToSay(TranslateText(SayDataBytes(selectionOnly), dictionary_));
+    return SayDataPrefix() + EncodeSayData(SayDataBytes(selectionOnly), dictionary_);
 }
 
 void frmPhrase::SayThisAllophoneList(const std::string& zAllophoneList) {
-    link_.SendToChip(CodesToSay(zAllophoneList), true);
+    link_.SendToChip(SayDataPrefix() + EncodeCodeText(zAllophoneList), true);
 }
 
 void frmPhrase::bntSayIt_Click() {
@@ -194,7 +193,7 @@ void frmPhrase::SaySayData(QPushButton* button, bool selectionOnly) {
     button->setEnabled(false);
     {
         BusyCursor busy;
-        SayThisAllophoneList(TranslateText(SayDataBytes(selectionOnly), dictionary_));
+        link_.SendToChip(SayDataCodes(selectionOnly), true);
     }
     button->setEnabled(true);
     txtSayData->setFocus();
@@ -336,5 +335,5 @@ bool frmPhrase::GetNextWord() {
 
 void frmPhrase::btnNextWord_Click() {
     if (GetNextWord())
-        SayThisAllophoneList(TranslateText(SayDataBytes(false), dictionary_));
+        link_.SendToChip(SayDataCodes(false), true);
 }

@@ -85,9 +85,11 @@ class frmPhrase : public QDialog {
     void LoadDictionaryWords();
 
     [[nodiscard]] std::string SayDataBytes(bool selectionOnly) const;
-    // The codes that saying the mnemonic text sends: the voice prefix when "Apply Controls
-    // Before Playing 'Say Data'" is ticked, then the encoded text.
-    [[nodiscard]] std::string CodesToSay(const std::string& mnemonicText) const;
+    // What goes in front of the codes of a Say Data: the voice prefix when "Apply Controls
+    // Before Playing 'Say Data'" is ticked, else nothing.
+    [[nodiscard]] std::string SayDataPrefix() const;
+    // The codes that saying the Say Data (or its selection) sends: the prefix, then the Say
+    // Data encoded through the dictionary.
     [[nodiscard]] std::string SayDataCodes(bool selectionOnly) const;
     [[nodiscard]] QLineEdit* ValueBoxOf(int code) const;
 

@@ -1,7 +1,5 @@
 #include "dictionary/TranslateText.h"
 
-#include "codes/CodeText.h"
-
 #include "tests/support/CaseName.h"
 #include "tests/support/TempFolder.h"
 
@@ -75,13 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
                     TranslateCase{"characters outside A to Z skipped", "w\xe9orld", "\\WO"},
                     TranslateCase{"empty text", "", ""}, TranslateCase{"only blanks", "     ", ""}),
     CaseName<TranslateCase>);
-
-TEST(TranslateText, EncodesAsTheChipExpects) {
-    TempFolder folder;
-    const DictionaryFile dictionary(folder / "Tellomat.Dic");
-    EXPECT_EQ(EncodeCodeText(TranslateText("\\IY \\EH", dictionary)), "\x80\x83");
-    EXPECT_EQ(EncodeCodeText(TranslateText("\\NTC#1", dictionary)), "\x16\x23");
-}
 
 TEST(TranslateText, SeesAWordWrittenSinceTheLastTranslation) {
     TempFolder folder;

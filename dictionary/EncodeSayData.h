@@ -1,0 +1,11 @@
+#pragma once
+
+#include "dictionary/DictionaryFile.h"
+
+#include <string>
+#include <string_view>
+
+// The codes the chip plays for a Say Data: its words translated through the dictionary
+// (TranslateText), then the mnemonic text encoded through the code table (EncodeCodeText).
+// The one road from Say Data to codes, for the phrase editor and the EEPROM phrases alike.
+[[nodiscard]] std::string EncodeSayData(std::string_view sayData, const DictionaryFile& dictionary);
