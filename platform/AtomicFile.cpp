@@ -1,7 +1,11 @@
 #include "platform/AtomicFile.h"
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,13 +51,59 @@ bool WriteAll(int fd, std::string_view content) {
     return true;
 }
 
+// Temporary files are named ".<file name>.tmp-<process id>-<number>".
+std::string TemporaryPrefix(const std::filesystem::path& file) {
+    return "." + file.filename().string() + ".tmp-";
+}
+
+// The process id in the rest of a temporary file's name ("<process id>-<number>"), or 0 when
+// the name is not of that form.
+pid_t ProcessOfTemporary(std::string_view rest) {
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size())
+        return 0;
+    for (char c : rest.substr(dash + 1))
+        if (c < '0' || c > '9')
+            return 0;
+    long long pid = 0;
+    const char* end = rest.data() + dash;
+    const auto [stop, error] = std::from_chars(rest.data(), end, pid);
+    if (error != std::errc() || stop != end || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return 0;
+    return static_cast<pid_t>(pid);
+}
+
+// A save killed part way leaves its temporary file behind, as large as the file itself. The
+// next save of the same file removes those whose process no longer runs; one whose process
+// runs (or that this program may not signal) may be a save under way and stays.
+void RemoveStaleTemporaries(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path();
+    DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (listing == nullptr)
+        return;
+    const std::string prefix = TemporaryPrefix(file);
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(prefix))
+            continue;
+        const pid_t pid = ProcessOfTemporary(name.substr(prefix.size()));
+        if (pid == 0 || ::kill(pid, 0) == 0 || errno != ESRCH)
+            continue;
+        const std::filesystem::path stale = folder / std::string(name);
+        struct stat info {};
+        if (::lstat(stale.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            ::unlink(stale.c_str());
+    }
+    ::closedir(listing);
+}
+
 // A new name next to the file, hidden and marked as temporary, made without replacing
 // anything that exists.
 int CreateTemporaryNextTo(const std::filesystem::path& file, std::filesystem::path& made) {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = "." + file.filename().string() + ".tmp-" +
-                                 std::to_string(::getpid()) + "-" + std::to_string(++counter);
+        const std::string name =
+            TemporaryPrefix(file) + std::to_string(::getpid()) + "-" + std::to_string(++counter);
         made = file.parent_path() / name;
         const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
@@ -100,6 +150,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
     if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0)
         return false;
 
+    RemoveStaleTemporaries(file);
     std::filesystem::path temporary;
     FileDescriptor fd(CreateTemporaryNextTo(file, temporary));
     if (fd.Get() < 0)

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -134,6 +136,46 @@ TEST(AtomicFile, ReadOnlyFileIsNotReplaced) {
     std::filesystem::permissions(folder / "File.txt", std::filesystem::perms::owner_read);
     EXPECT_FALSE(WriteFileAtomically(folder / "File.txt", "new"));
     EXPECT_EQ(folder.Read("File.txt"), "old");
+}
+
+// What a save killed part way leaves: its temporary file, named after its process.
+std::string LeftByAKilledSave(const TempFolder& folder, const std::string& file) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const std::string name = "." + file + ".tmp-" + std::to_string(getpid()) + "-1";
+        std::FILE* left = std::fopen((folder / name).c_str(), "w");
+        if (left != nullptr) {
+            std::fputs("half a dictionary", left);
+            std::fclose(left);
+        }
+        raise(SIGKILL);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    return "." + file + ".tmp-" + std::to_string(child) + "-1";
+}
+
+TEST(AtomicFile, SaveRemovesTemporaryFilesOfKilledSaves) {
+    TempFolder folder;
+    folder.Write("Tellomat.Dic", "[words]\n");
+    const std::string stale = LeftByAKilledSave(folder, "Tellomat.Dic");
+    const std::string otherFiles = LeftByAKilledSave(folder, "Tellomat.ini");
+    ASSERT_TRUE(folder.Exists(stale));
+
+    // A save under way in a process that still runs (this one) keeps its file, and so do
+    // names that only look alike.
+    const std::string running = ".Tellomat.Dic.tmp-" + std::to_string(getpid()) + "-999999";
+    const std::vector<std::string> kept = {running, otherFiles, ".Tellomat.Dic.tmp-x-1",
+                                           ".Tellomat.Dic.tmp-1", "Tellomat.Dic.tmp-99999999-1"};
+    for (const std::string& name : kept)
+        folder.Write(name, "kept");
+
+    EXPECT_TRUE(WriteFileAtomically(folder / "Tellomat.Dic", "[words]\na=\\AY\n"));
+    EXPECT_FALSE(folder.Exists(stale));
+    for (const std::string& name : kept)
+        EXPECT_TRUE(folder.Exists(name)) << name;
+    EXPECT_EQ(folder.Read("Tellomat.Dic"), "[words]\na=\\AY\n");
 }
 
 TEST(AtomicFile, MissingFileReadsAsNothing) {
