@@ -58,8 +58,11 @@ class Translator {
             }
             previous = current;
         };
-        for (char c : text)
+        for (char c : text) {
+            if (spent_)
+                return;
             step(c);
+        }
         step(' ');
     }
 
@@ -71,24 +74,33 @@ class Translator {
             Append(word);
             return;
         }
-        if (nesting >= MaximumNestedLookups || lookups_ >= MaximumLookups || full_)
+        if (nesting >= MaximumNestedLookups || lookups_ >= MaximumLookups || spent_)
             return;
         ++lookups_;
         const std::string value = dictionary_.ReadDictionaryEntry(DictionarySection, word, "");
-        Translate(value, nesting + 1);
+        if (Spend(value.size()))
+            Translate(value, nesting + 1);
     }
 
     void Append(std::string_view piece) {
-        if (full_ || result.size() + piece.size() > MaximumResultSize) {
-            full_ = true;
-            return;
+        if (Spend(piece.size()))
+            result += piece;
+    }
+
+    // Takes the work from the budget; once a piece of work does not fit, nothing more does.
+    bool Spend(std::size_t work) {
+        if (spent_ || work > workLeft_) {
+            spent_ = true;
+            return false;
         }
-        result += piece;
+        workLeft_ -= work;
+        return true;
     }
 
     const DictionaryFile& dictionary_;
     long lookups_ = 0;
-    bool full_ = false;
+    std::size_t workLeft_ = TranslationWorkBudget;
+    bool spent_ = false;
 };
 
 } // namespace

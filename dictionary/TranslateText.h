@@ -10,12 +10,17 @@
 // pass unchanged, every plain word is replaced by the translation of its dictionary entry
 // (DictionarySection), and runs of blanks and commas become pause mnemonics.
 //
-// Entries that lead back to themselves cannot make it run without end: look-ups nest at most
-// MaximumNestedLookups deep, one translation makes at most MaximumLookups look-ups and builds
-// at most MaximumResultSize bytes; a look-up beyond these bounds contributes nothing. The
-// bounds lie far beyond real use: the longest Say Data has 16,384 words.
+// Entries that lead back to themselves, or that hold long values full of words, cannot make it
+// run without end or for minutes: look-ups nest at most MaximumNestedLookups deep, and one
+// translation makes at most MaximumLookups look-ups and does at most TranslationWorkBudget
+// units of work, one for each character of a dictionary value it reads and one for each
+// character it produces. A look-up beyond the nesting or the number of look-ups contributes
+// nothing; when the work budget runs out the translation ends there, and neither the look-up
+// that did not fit nor anything after it contributes. The bounds lie far beyond real use: the
+// longest Say Data has 16,384 words, and with entries of 255 characters that makes about
+// 8.4 million units of work.
 [[nodiscard]] std::string TranslateText(std::string_view text, const DictionaryFile& dictionary);
 
 inline constexpr int MaximumNestedLookups = 32;
 inline constexpr long MaximumLookups = 200'000;
-inline constexpr std::size_t MaximumResultSize = 4 * 1024 * 1024;
+inline constexpr std::size_t TranslationWorkBudget = 64 * 1024 * 1024;

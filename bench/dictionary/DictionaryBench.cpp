@@ -1,6 +1,7 @@
 // Prints how long one translation of the longest Say Data takes against a dictionary of
 // 20,000 entries, compared with reading and parsing that file once, and how long the
-// dictionary editor takes to load, sort and show it.
+// dictionary editor takes to load, sort and show it; and how long the translations take that
+// run into the translator's bounds.
 #include "bench/support/BenchSupport.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/TranslateText.h"
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +43,30 @@ template <typename Work> double Milliseconds(Work&& work) {
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
+}
+
+std::string Repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+// Times one translation of "a" against a dictionary holding only `entry` for "a", five times,
+// and prints the median and the spread.
+void PrintBoundedTranslation(const char* what, const std::filesystem::path& file,
+                             const std::string& entry) {
+    if (!WriteFileAtomically(file, "[words]\na=" + entry + "\n"))
+        std::abort();
+    const DictionaryFile dictionary(file);
+    (void)TranslateText("a", dictionary); // parses the file, outside the timing
+    std::vector<double> times;
+    std::size_t produced = 0;
+    for (int run = 0; run < 5; ++run)
+        times.push_back(Milliseconds([&] { produced = TranslateText("a", dictionary).size(); }));
+    std::sort(times.begin(), times.end());
+    std::printf("  %-36s %8.2f ms median, %.2f to %.2f ms (%zu bytes)\n", what, times[2],
+                times.front(), times.back(), produced);
 }
 
 } // namespace
@@ -123,6 +149,13 @@ int main(int argc, char** argv) {
                 static_cast<int>(lines));
 
     editor.reset();
+
+    std::printf("Translations that run into the bounds (Say Data \"a\", one entry for \"a\")\n");
+    PrintBoundedTranslation("a 100,000-character entry of words:", file,
+                            "\\IY" + Repeated(" a", 50000));
+    PrintBoundedTranslation("a 4,000-character entry of words:", file,
+                            "\\IY" + Repeated(" a", 2000));
+    PrintBoundedTranslation("an entry of two words:", file, "\\IY a a");
     std::filesystem::remove_all(folder);
     return 0;
 }

@@ -134,9 +134,37 @@ TEST(TranslateText, ResultIsBoundedInSize) {
     folder.Write("Tellomat.Dic", "[words]\ngrow=" + sounds + " grow grow\n");
     const DictionaryFile dictionary(folder / "Tellomat.Dic");
     const std::string grown = TranslateText("grow", dictionary);
-    EXPECT_LE(grown.size(), MaximumResultSize);
-    EXPECT_GT(grown.size(), MaximumResultSize - sounds.size());
+    // Every look-up reads the value and writes about as much, so half the budget is written.
+    EXPECT_LE(grown.size(), TranslationWorkBudget / 2);
+    EXPECT_GT(grown.size(), TranslationWorkBudget / 2 - sounds.size());
     EXPECT_EQ(grown.substr(0, 6), "\\IY\\IY");
+}
+
+TEST(TranslateText, LongEntryOfWordsIsCutAtTheWorkBudget) {
+    // Each look-up of "a" reads a long value holding two thousand more of them: below the
+    // number of look-ups, but without the budget this scans thousands of millions of
+    // characters.
+    TempFolder folder;
+    const std::string value = "\\IY" + Repeated(" a", 2000);
+    folder.Write("Tellomat.Dic", "[words]\na=" + value + "\n");
+    const DictionaryFile dictionary(folder / "Tellomat.Dic");
+    // Every look-up reads the value and writes one mnemonic, until the budget cannot pay for
+    // one more.
+    const std::size_t paidFor = TranslationWorkBudget / (value.size() + 3);
+    ASSERT_LT(paidFor, static_cast<std::size_t>(MaximumLookups));
+    EXPECT_EQ(TranslateText("a \\OY", dictionary), Repeated("\\IY", static_cast<int>(paidFor)));
+}
+
+TEST(TranslateText, LongestSayDataOfLongEntriesIsTranslatedWhole) {
+    // 32,767 characters of words, each word's entry 255 characters long.
+    TempFolder folder;
+    const std::string entry = Repeated("\\IY", 85);
+    folder.Write("Tellomat.Dic", "[words]\na=" + entry + "\n");
+    const DictionaryFile dictionary(folder / "Tellomat.Dic");
+    const std::string sayData = Repeated("a ", 16383) + "a";
+    ASSERT_EQ(sayData.size(), 32767u);
+    ASSERT_EQ(entry.size(), 255u);
+    EXPECT_EQ(TranslateText(sayData, dictionary), Repeated(entry, 16384));
 }
 
 } // namespace
