@@ -45,7 +45,7 @@ frmUtility::frmUtility(const ProgramFiles& files, Dialogs& dialogs, QWidget* par
       dialogs_(dialogs),
       link_(std::make_unique<QtSerialPort>(), dialogs,
             ChipLinkControls{
-                .PortText = [this] { return BytesFromText(txtComPort->text()); },
+                .PortText = [this] { return PortBoxBytes(); },
                 .FlowControl = [this] { return chkFlow->isChecked(); },
                 .BaudRate = [this] { return settings_.BaudRate(); },
                 .PaintPortBox = [this](PortBoxState state) { PaintPortBox(state); },
@@ -106,7 +106,9 @@ void frmUtility::BuildControls() {
 void frmUtility::Form_Load() {
     // The port box takes the stored text as it stands; it is only read as a number when the
     // port opens.
-    txtComPort->setText(TextFromBytes(settings_.Port()));
+    storedPort_ = settings_.Port();
+    txtComPort->setText(TextFromBytes(storedPort_));
+    storedPortText_ = txtComPort->text();
     chkFlow->setChecked(settings_.FlowControl());
     LoadCodeTable();
 }
@@ -116,8 +118,17 @@ void frmUtility::Form_Unload() {
         return;
     unloaded_ = true;
     link_.CloseSerialPort();
-    settings_.SetPort(BytesFromText(txtComPort->text()));
+    settings_.SetPort(PortBoxBytes());
     settings_.SetFlowControl(chkFlow->isChecked());
+}
+
+std::string frmUtility::PortBoxBytes() const {
+    // While the box shows what was stored, the stored bytes are its value: the box cuts a
+    // value longer than it holds, and stored bytes need not be in the encoding that the text
+    // would go back in.
+    if (txtComPort->text() == storedPortText_)
+        return storedPort_;
+    return BytesFromText(txtComPort->text());
 }
 
 void frmUtility::closeEvent(QCloseEvent* event) {

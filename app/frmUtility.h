@@ -6,7 +6,10 @@
 #include "link/ChipLink.h"
 #include "platform/SettingsFile.h"
 
+#include <QString>
 #include <QWidget>
+
+#include <string>
 
 class Dialogs;
 class FocusLineEdit;
@@ -46,6 +49,7 @@ class frmUtility : public QWidget, public RunState {
     void txtComPort_LostFocus();
     void cmdTestSerialPort_Click();
     void PaintPortBox(PortBoxState state);
+    [[nodiscard]] std::string PortBoxBytes() const;
 
     ProgramFiles files_;
     SettingsFile settings_;
@@ -54,6 +58,8 @@ class frmUtility : public QWidget, public RunState {
     Dialogs& dialogs_;
     bool unloaded_ = false;
     std::string portAdvice_; // why the last open failed, for the port box's tooltip
+    std::string storedPort_; // the "Port" value read at start-up, and the box's text of it
+    QString storedPortText_;
     ChipLink link_;
 
     QPushButton* EditPhrases = nullptr;

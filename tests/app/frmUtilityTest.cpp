@@ -63,10 +63,29 @@ TEST_F(SerialSettings, KeysAreFoundWhateverTheirCaseAndOtherLinesStay) {
     const std::string written = folder.Read("Tellomat.ini");
     EXPECT_EQ(written.find("; my chip\r\n[serial]\r\n"), 0u) << written;
     EXPECT_NE(written.find("\r\nBaudRate=19200\r\n[EEPROM]\r\nPhrase0=hello\r\n"),
-              std::string::npos) << written;
+              std::string::npos)
+        << written;
     SettingsFile settings(folder / "Tellomat.ini");
     EXPECT_EQ(settings.ReadIniSetting("Serial", "Port", "1"), "8");
     EXPECT_EQ(settings.ReadIniSetting("Serial", "FlowControl", "1"), "0");
+}
+
+TEST_F(SerialSettings, AnUntouchedPortValueIsWrittenBackAsItWas) {
+    // Longer than the box holds, and bytes that are not UTF-8.
+    for (const std::string& port : {std::string(40000, '7'), std::string("COM\xe9")}) {
+        const std::string stored = "[Serial]\nPort=" + port + "\nFlowControl=1\n";
+        folder.Write("Tellomat.ini", stored);
+        Start();
+        DoneButton()->click();
+        EXPECT_EQ(folder.Read("Tellomat.ini"), stored) << port.size();
+        window.reset();
+    }
+    // An edit writes what the box holds.
+    folder.Write("Tellomat.ini", "[Serial]\nPort=" + std::string(40000, '7') + "\n");
+    Start();
+    PortBox()->setText("2");
+    DoneButton()->click();
+    EXPECT_EQ(folder.Read("Tellomat.ini"), "[Serial]\nPort=2\nFlowControl=1\n");
 }
 
 TEST_F(SerialSettings, BlankValuesReadAsTheDefaults) {
