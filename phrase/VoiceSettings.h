@@ -3,9 +3,7 @@
 #include "codes/CodeNumbers.h"
 
 #include <array>
-#include <optional>
 #include <string>
-#include <string_view>
 
 // The four voice settings of the chip that the phrase editor keeps on sliders. Each is
 // sent as its code followed by one value byte.
@@ -25,17 +23,6 @@ inline constexpr std::array<VoiceSetting, 4> VoiceSettings{{
     {"Pitch", "Set the Vocalization Pitch", PitchCode, 255, 88},
     {"Bend", "Set the Frequency Bend", BendCode, 15, 5},
 }};
-
-// What leaving a number box does: the box may get a new text (above the maximum it shows
-// the maximum, below 0 it shows "0"), and the slider gets the whole number the text then
-// reads as. When the slider's value changes, the slider rewrites the box itself.
-struct TypedVoiceValue {
-    std::optional<std::string> boxText; // set when the box's text is replaced
-    int sliderValue = 0;
-    bool operator==(const TypedVoiceValue&) const = default;
-};
-
-[[nodiscard]] TypedVoiceValue ApplyTypedVoiceValue(std::string_view boxText, int maximum);
 
 // The eight codes sent in front of what is played: 20, volume, 21, speed, 22, pitch,
 // 23, bend.

@@ -18,6 +18,7 @@
 #include "platform/ClickableLabel.h"
 #include "platform/Dialogs.h"
 #include "platform/FocusLineEdit.h"
+#include "platform/NumberBoxRule.h"
 #include "platform/PlainText.h"
 
 #include <QEvent>
@@ -136,10 +137,10 @@ void frmPhrase::VoiceSlider_Change(VoiceSettingIndex setting) {
 
 void frmPhrase::VoiceBox_LostFocus(VoiceSettingIndex setting) {
     FocusLineEdit* box = voiceBoxes[setting];
-    const TypedVoiceValue typed =
-        ApplyTypedVoiceValue(BytesFromText(box->text()), VoiceSettings[setting].maximum);
-    if (typed.boxText)
-        box->setText(QString::fromStdString(*typed.boxText));
+    const NumberBoxOutcome typed =
+        ApplyNumberBoxRule(BytesFromText(box->text()), VoiceSettings[setting].maximum);
+    if (typed.text)
+        box->setText(QString::fromStdString(*typed.text));
     voiceSliders[setting]->setValue(typed.sliderValue);
 }
 

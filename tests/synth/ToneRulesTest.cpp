@@ -1,4 +1,3 @@
-#include "synth/NumberBoxRule.h"
 #include "synth/ToneTools.h"
 #include "tests/support/CaseName.h"
 
@@ -16,40 +15,6 @@ TEST(CapHelper, ReturnsTheSmallerOfValueAndMaximum) {
     EXPECT_EQ(max(12, 31), 12);
     EXPECT_EQ(max(31, 31), 31);
 }
-
-struct BoxCase {
-    const char* what;
-    std::string typed;
-    int limit;
-    NumberBoxOutcome outcome;
-};
-
-void PrintTo(const BoxCase& c, std::ostream* out) {
-    *out << c.what;
-}
-
-class NumberBox : public testing::TestWithParam<BoxCase> {};
-
-TEST_P(NumberBox, ClampsTheTextAndRoundsForTheSlider) {
-    EXPECT_EQ(ApplyNumberBoxRule(GetParam().typed, GetParam().limit), GetParam().outcome);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, NumberBox,
-    testing::Values(
-        BoxCase{"5000 into a frequency box", "5000", 3999, {"3999", 3999}},
-        BoxCase{"200 into master volume", "200", 127, {"127", 127}},
-        BoxCase{"200 into distortion", "200", 255, {std::nullopt, 200}},
-        BoxCase{"minus 5 into a volume box", "-5", 31, {"0", 0}},
-        BoxCase{"letters", "loud", 31, {std::nullopt, 0}},
-        BoxCase{"empty", "", 31, {std::nullopt, 0}},
-        BoxCase{"half rounds to even down", "12.5", 31, {std::nullopt, 12}},
-        BoxCase{"half rounds to even up", "13.5", 31, {std::nullopt, 14}},
-        BoxCase{"fraction above the limit before rounding", "31.2", 31, {"31", 31}},
-        BoxCase{"small negative fraction", "-0.2", 31, {"0", 0}},
-        BoxCase{"leading number with blanks and letters", "  77 Hz", 3999, {std::nullopt, 77}},
-        BoxCase{"huge exponent", "1E400", 255, {"255", 255}}),
-    CaseName<BoxCase>);
 
 struct AdjustCase {
     const char* what;

@@ -1,4 +1,4 @@
-#include "synth/NumberBoxRule.h"
+#include "platform/NumberBoxRule.h"
 
 #include "platform/NumberReading.h"
 
