@@ -38,12 +38,26 @@ struct ChipEvent {
     static ChipEvent R() { return {Kind::CommandR, 0, -1, {}}; }
     static ChipEvent V() { return {Kind::CommandV, 0, -1, {}}; }
     static ChipEvent W(std::string bytes) { return {Kind::CommandW, 0, -1, std::move(bytes)}; }
+    static ChipEvent Broken(std::string bytes) {
+        return {Kind::Malformed, 0, -1, std::move(bytes)};
+    }
 };
 
 std::ostream& operator<<(std::ostream& out, const ChipEvent& event);
 
-// Turns the byte stream the chip receives back into events, one byte at a time. A backslash
-// outside a parameter opens an SCP command, read in the forms the program writes them.
+// An event with the bytes it was read from, as the chip monitor lists them.
+struct DecodedEvent {
+    ChipEvent Event;
+    std::string Bytes;
+    bool operator==(const DecodedEvent&) const = default;
+};
+
+// The one reader of the chip's byte stream in the program: the virtual chip, its monitor and
+// the tests hear through it. It is fed one byte at a time and never stops: a backslash
+// outside a parameter opens an SCP command, read in the forms the program writes them;
+// anything else after a backslash (an unknown letter, a missing digit, a command cut off by
+// a new backslash, which then opens the next command) is reported as a broken command and
+// reading goes on with the next byte.
 class ChipStreamDecoder {
   public:
     void feed(std::uint8_t byte);
@@ -51,10 +65,16 @@ class ChipStreamDecoder {
 
     // The events complete so far, in order; taking them empties the list.
     [[nodiscard]] std::vector<ChipEvent> TakeEvents();
-    [[nodiscard]] const std::vector<ChipEvent>& Events() const { return events_; }
+    [[nodiscard]] std::vector<DecodedEvent> TakeDecoded();
+    [[nodiscard]] const std::vector<DecodedEvent>& Decoded() const { return events_; }
 
     // True when no code or command is half received.
     [[nodiscard]] bool Idle() const { return state_ == State::Code; }
+
+    // True while the bytes read belong to an SCP command (the backslash has been read).
+    [[nodiscard]] bool InCommand() const {
+        return state_ != State::Code && state_ != State::Parameter;
+    }
 
   private:
     enum class State {
@@ -75,14 +95,15 @@ class ChipStreamDecoder {
 
     void Emit(ChipEvent event);
     void Malformed();
+    void ReadCommandByte(std::uint8_t byte);
 
     State state_ = State::Code;
-    std::string command_; // the bytes of the command being read
+    std::string command_; // the bytes of the code or command being read
     char letter_ = 0;     // R or V
     int number_ = 0;
     int value_ = 0;
     int digits_ = 0;
-    std::vector<ChipEvent> events_;
+    std::vector<DecodedEvent> events_;
 };
 
 // All events of a byte stream, for tests that look at what arrived.

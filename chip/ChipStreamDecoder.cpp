@@ -1,4 +1,6 @@
-#include "link/ChipStreamDecoder.h"
+#include "chip/ChipStreamDecoder.h"
+
+#include "codes/CodeNumbers.h"
 
 namespace {
 
@@ -55,13 +57,13 @@ std::ostream& operator<<(std::ostream& out, const ChipEvent& event) {
 }
 
 void ChipStreamDecoder::Emit(ChipEvent event) {
-    events_.push_back(std::move(event));
+    events_.push_back({std::move(event), command_});
     state_ = State::Code;
     command_.clear();
 }
 
 void ChipStreamDecoder::Malformed() {
-    Emit({ChipEvent::Kind::Malformed, 0, -1, command_});
+    Emit(ChipEvent::Broken(command_));
 }
 
 void ChipStreamDecoder::feed(const std::string& bytes) {
@@ -70,23 +72,46 @@ void ChipStreamDecoder::feed(const std::string& bytes) {
 }
 
 void ChipStreamDecoder::feed(std::uint8_t byte) {
-    if (state_ != State::Code && state_ != State::Parameter)
-        command_ += static_cast<char>(byte);
-
     switch (state_) {
     case State::Code:
-        if (byte == '\\') {
-            command_ = "\\";
+        command_.assign(1, static_cast<char>(byte));
+        if (byte == '\\')
             state_ = State::Opening;
-        } else if (CodeTakesParameter(byte)) {
+        else if (CodeTakesParameter(byte)) {
             number_ = byte;
             state_ = State::Parameter;
-        } else {
+        } else
             Emit(ChipEvent::Sound(byte));
-        }
         return;
     case State::Parameter:
+        // A parameter is any byte, a backslash too.
+        command_ += static_cast<char>(byte);
         Emit(ChipEvent::Sound(number_, byte));
+        return;
+    case State::WBytes:
+        // The five bytes after "\0W" are values, not text.
+        command_ += static_cast<char>(byte);
+        if (command_.size() == 3 + 5)
+            Emit(ChipEvent::W(command_.substr(3)));
+        return;
+    default:
+        break;
+    }
+    if (byte == '\\') {
+        // A new command cuts off the one being read, which is reported as it stands.
+        Malformed();
+        feed(byte);
+        return;
+    }
+    command_ += static_cast<char>(byte);
+    ReadCommandByte(byte);
+}
+
+void ChipStreamDecoder::ReadCommandByte(std::uint8_t byte) {
+    switch (state_) {
+    case State::Code:
+    case State::Parameter:
+    case State::WBytes:
         return;
     case State::Opening:
         if (byte == '0')
@@ -113,10 +138,6 @@ void ChipStreamDecoder::feed(std::uint8_t byte) {
             Emit(letter_ == 'R' ? ChipEvent::R() : ChipEvent::V());
         else
             Malformed();
-        return;
-    case State::WBytes:
-        if (command_.size() == 3 + 5)
-            Emit(ChipEvent::W(command_.substr(3)));
         return;
     case State::Number:
         if (IsDigit(byte) && digits_ < kMaxDigits) {
@@ -190,6 +211,15 @@ void ChipStreamDecoder::feed(std::uint8_t byte) {
 
 std::vector<ChipEvent> ChipStreamDecoder::TakeEvents() {
     std::vector<ChipEvent> taken;
+    taken.reserve(events_.size());
+    for (DecodedEvent& decoded : events_)
+        taken.push_back(std::move(decoded.Event));
+    events_.clear();
+    return taken;
+}
+
+std::vector<DecodedEvent> ChipStreamDecoder::TakeDecoded() {
+    std::vector<DecodedEvent> taken;
     taken.swap(events_);
     return taken;
 }

@@ -1,0 +1,308 @@
+#include "chip/ChipModel.h"
+
+#include "chip/EventWords.h"
+#include "codes/CodeNumbers.h"
+
+#include <algorithm>
+
+namespace {
+
+// Enough of the sounds played for a test or a look back; older ones are forgotten.
+constexpr std::size_t SoundsRemembered = 4096;
+
+constexpr int FastCode = 7;
+constexpr int SlowCode = 8;
+constexpr int StressCode = 14;
+constexpr int RelaxCode = 15;
+constexpr int SoftCode = 18;
+
+int SizeOf(const ChipCode& code) {
+    return code.Parameter >= 0 ? 2 : 1;
+}
+
+} // namespace
+
+ChipModel::ChipModel() {
+    memory_.fill(0xFF);
+}
+
+void ChipModel::Note(std::string bytes, std::string meaning) {
+    notes_.push_back({now_, std::move(bytes), std::move(meaning)});
+}
+
+std::vector<ChipNote> ChipModel::TakeNotes() {
+    std::vector<ChipNote> taken;
+    taken.swap(notes_);
+    return taken;
+}
+
+void ChipModel::Receive(const std::string& bytes) {
+    for (const char c : bytes)
+        Receive(static_cast<std::uint8_t>(c));
+}
+
+void ChipModel::Receive(std::uint8_t byte) {
+    decoder_.feed(byte);
+    for (const DecodedEvent& decoded : decoder_.TakeDecoded())
+        Act(decoded);
+}
+
+bool ChipModel::ReadyForMore() const {
+    return bufferedBytes_ + 2 <= InputBufferSize;
+}
+
+void ChipModel::ReportLoss() {
+    if (lostRun_ == 0)
+        return;
+    Note({}, "buffer overrun: " + std::to_string(lostRun_) + " bytes lost");
+    lostRun_ = 0;
+}
+
+void ChipModel::LineQuiet() {
+    ReportLoss();
+}
+
+void ChipModel::Act(const DecodedEvent& decoded) {
+    const ChipEvent& event = decoded.Event;
+    if (event.What == ChipEvent::Kind::Sound) {
+        Buffer(decoded);
+        return;
+    }
+    ReportLoss();
+    Note(BytesInText(decoded.Bytes), MeaningOf(event));
+    switch (event.What) {
+    case ChipEvent::Kind::MemoryByteWrite:
+        if (event.Number >= 0 && event.Number < ChipMemorySize)
+            memory_[static_cast<std::size_t>(event.Number)] = static_cast<std::uint8_t>(event.Value);
+        break;
+    case ChipEvent::Kind::RegisterWrite:
+        if (event.Number >= 0 && event.Number < ChipRegisterCount)
+            registers_[static_cast<std::size_t>(event.Number)] = event.Value;
+        break;
+    case ChipEvent::Kind::CommandR:
+        Stop();
+        break;
+    default:
+        break;
+    }
+}
+
+void ChipModel::Buffer(const DecodedEvent& decoded) {
+    const ChipCode code{decoded.Event.Number, decoded.Event.Value};
+    const int size = SizeOf(code);
+    if (bufferedBytes_ + size > InputBufferSize) {
+        lostRun_ += size;
+        bytesLost_ += size;
+        return;
+    }
+    ReportLoss();
+    Note(BytesInText(decoded.Bytes), MeaningOf(decoded.Event));
+    buffer_.push_back(code);
+    bufferedBytes_ += size;
+    // A chip with nothing to do starts on it at once.
+    Advance({});
+}
+
+void ChipModel::Stop() {
+    buffer_.clear();
+    bufferedBytes_ = 0;
+    phrases_.clear();
+    playing_.reset();
+    waiting_ = false;
+    modifiers_ = {};
+}
+
+std::optional<ChipCode> ChipModel::Playing() const {
+    if (!playing_)
+        return std::nullopt;
+    return playing_->Code;
+}
+
+int ChipModel::PlayingPhrase() const {
+    return playing_ ? playing_->Phrase : -1;
+}
+
+std::string ChipModel::PlayingInWords() const {
+    if (waiting_)
+        return "waiting (WAIT)";
+    if (!playing_)
+        return "silent";
+    std::string words = MeaningOf(ChipEvent::Sound(playing_->Code.Code, playing_->Code.Parameter));
+    if (playing_->Phrase >= 0)
+        words += " in stored phrase " + std::to_string(playing_->Phrase);
+    return words;
+}
+
+void ChipModel::Advance(ChipDuration time) {
+    for (;;) {
+        if (playing_) {
+            const ChipDuration step = std::min(time, playing_->Left);
+            playing_->Left -= step;
+            now_ += step;
+            time -= step;
+            if (playing_->Left > ChipDuration{})
+                return;
+            if (playing_->RepeatsLeft > 0) {
+                --playing_->RepeatsLeft;
+                playing_->Left = playing_->Length;
+                continue;
+            }
+            playing_.reset();
+            continue;
+        }
+        std::optional<ChipCode> next;
+        if (!waiting_)
+            next = NextCode();
+        if (!next) {
+            now_ += time;
+            return;
+        }
+        Start(*next);
+    }
+}
+
+std::optional<ChipCode> ChipModel::NextCode() {
+    while (!phrases_.empty()) {
+        PhraseFrame& frame = phrases_.back();
+        if (frame.Offset >= ChipMemorySize ||
+            memory_[static_cast<std::size_t>(frame.Offset)] == PhraseEnd) {
+            EndPhrase();
+            continue;
+        }
+        ChipCode code{memory_[static_cast<std::size_t>(frame.Offset++)], -1};
+        if (CodeTakesParameter(code.Code)) {
+            // A parameter cut off by the end of the memory ends the phrase with it.
+            if (frame.Offset >= ChipMemorySize) {
+                EndPhrase();
+                continue;
+            }
+            code.Parameter = memory_[static_cast<std::size_t>(frame.Offset++)];
+        }
+        return code;
+    }
+    if (buffer_.empty())
+        return std::nullopt;
+    const ChipCode code = buffer_.front();
+    buffer_.pop_front();
+    bufferedBytes_ -= SizeOf(code);
+    return code;
+}
+
+void ChipModel::EndPhrase() {
+    // A phrase entered by CALL takes the phrase that called it along.
+    bool jumped = true;
+    while (jumped && !phrases_.empty()) {
+        jumped = phrases_.back().Jumped;
+        phrases_.pop_back();
+    }
+}
+
+ChipDuration ChipModel::SoundLength(int code) const {
+    const SoundKind kind = KindOfCode(code);
+    ChipDuration length = BaseLength(code);
+    if (IsAllophone(kind))
+        length = length * 228 / (114 + voice_.Speed);
+    if (!TakesModifiers(kind))
+        return length;
+    if (modifiers_.Fast)
+        length = length * 2 / 3;
+    if (modifiers_.Slow)
+        length = length * 2;
+    if (modifiers_.Stress)
+        length = length * 6 / 5;
+    if (modifiers_.Relax)
+        length = length * 9 / 10;
+    return length;
+}
+
+void ChipModel::StartPhrase(int code, int phrase) {
+    const std::string name = code == PlayCode ? "PLAY " : "CALL ";
+    if (phrase < 0 || phrase >= StoredPhraseCount) {
+        Note({}, name + std::to_string(phrase) + ": no such phrase");
+        return;
+    }
+    const int start = memory_[static_cast<std::size_t>(phrase)];
+    if (start == NoPhrase)
+        return;
+    if (static_cast<int>(phrases_.size()) >= NestingLimit) {
+        Note({}, name + std::to_string(phrase) + " skipped: stored phrases nested " +
+                     std::to_string(NestingLimit) + " deep");
+        return;
+    }
+    const bool jumped = code == CallCode && !phrases_.empty();
+    phrases_.push_back({phrase, start, jumped});
+}
+
+void ChipModel::Start(const ChipCode& code) {
+    ++codesPlayed_;
+    const int phrase = phrases_.empty() ? -1 : phrases_.back().Phrase;
+    const SoundKind kind = KindOfCode(code.Code);
+    const int value = code.Parameter;
+    switch (code.Code) {
+    case FastCode:
+        modifiers_.Fast = true;
+        return;
+    case SlowCode:
+        modifiers_.Slow = true;
+        return;
+    case StressCode:
+        modifiers_.Stress = true;
+        return;
+    case RelaxCode:
+        modifiers_.Relax = true;
+        return;
+    case SoftCode:
+        modifiers_.Soft = true;
+        return;
+    case RepeatCode:
+        modifiers_.Repeat = value;
+        return;
+    case WaitCode:
+        waiting_ = true;
+        return;
+    case VolumeCode:
+        voice_.Volume = value;
+        return;
+    case SpeedCode:
+        voice_.Speed = value;
+        return;
+    case PitchCode:
+        voice_.Pitch = value;
+        return;
+    case BendCode:
+        voice_.Bend = value;
+        return;
+    case PCtrlCode:
+        outputControl_ = value;
+        return;
+    case POutCode:
+        outputState_ = value;
+        return;
+    case CallCode:
+    case PlayCode:
+        StartPhrase(code.Code, value);
+        return;
+    case DelayCode:
+        playing_ = Sound{code, std::chrono::milliseconds(10 * value), phrase, 0,
+                         std::chrono::milliseconds(10 * value)};
+        return;
+    case ResetCode:
+        voice_ = {};
+        modifiers_ = {};
+        return;
+    default:
+        break;
+    }
+    if (kind == SoundKind::Unknown)
+        return;
+    const ChipDuration length = SoundLength(code.Code);
+    int repeats = 0;
+    if (TakesModifiers(kind)) {
+        repeats = std::max(modifiers_.Repeat, 1) - 1;
+        modifiers_ = {};
+    }
+    soundsPlayed_.push_back(code.Code);
+    if (soundsPlayed_.size() > SoundsRemembered)
+        soundsPlayed_.pop_front();
+    playing_ = Sound{code, length, phrase, repeats, length};
+}

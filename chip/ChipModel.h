@@ -1,0 +1,167 @@
+#pragma once
+
+#include "chip/ChipReadBack.h"
+#include "chip/ChipStreamDecoder.h"
+#include "chip/SoundKinds.h"
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The voice settings the chip plays with: set by the codes 20 to 23, put back by RESET.
+struct VoiceState {
+    int Volume = 96;
+    int Speed = 114;
+    int Pitch = 88;
+    int Bend = 5;
+    bool operator==(const VoiceState&) const = default;
+};
+
+// What the next sound is played with; each applies once.
+struct PendingModifiers {
+    bool Fast = false;
+    bool Slow = false;
+    bool Stress = false;
+    bool Relax = false;
+    bool Soft = false;
+    int Repeat = 0; // play the next sound this many times (0 and 1 both play it once)
+    bool operator==(const PendingModifiers&) const = default;
+};
+
+// One code as it waits in the input buffer or is played.
+struct ChipCode {
+    int Code = 0;
+    int Parameter = -1; // -1 for codes that take none
+    bool operator==(const ChipCode&) const = default;
+};
+
+// A line of what the chip heard or did, for the chip monitor: when (chip time), the bytes it
+// came as (none for what the chip did of itself) and what it means in words.
+struct ChipNote {
+    ChipDuration At{};
+    std::string Bytes;
+    std::string Meaning;
+    bool operator==(const ChipNote&) const = default;
+};
+
+// The virtual chip: what the Quelvox holds and does with the bytes it receives, in chip time.
+//
+// The rules of this model (the real chip's inner working is not known to the program):
+// - Bytes are read as they arrive, through the one stream decoder.
+// - Sound codes (with their parameter byte) wait in a 64-byte input buffer and leave it one
+//   by one as they are played. A code that arrives while there is no room for it is lost,
+//   with its parameter byte; the lost bytes of one run are reported together ("buffer
+//   overrun: 12 bytes lost") once a code fits again, a command arrives or the line is quiet.
+// - SCP commands act on arrival, take no chip time and no buffer room. "\0RX" also empties
+//   the buffer, stops what is playing, drops the pending modifiers and ends a WAIT.
+// - With flow control the chip stops reading while fewer than two bytes are free, room for
+//   the largest code, so nothing is lost.
+// - Every code takes chip time (SoundKinds.h): speech sounds are scaled by the speed setting
+//   (length x 228 / (114 + speed), so the default speed plays them at their base length);
+//   FAST plays the next sound at 2/3 of its length, SLOW at twice, STRESS at 6/5, RELAX at
+//   9/10; SOFT changes only its loudness. DELAY n waits n x 10 ms. What only sets a value
+//   (voice controls, pins, modifiers) takes no time.
+// - WAIT stops playing until the next "\0RX".
+// - RESET (31) puts the voice settings back to their defaults and drops the modifiers.
+// - PLAY n plays stored phrase n through the start table (an entry 255, or n above 15,
+//   plays nothing) and then goes on with what follows it. CALL n inside a stored phrase
+//   jumps to phrase n and does not come back to the rest of the phrase; from the input
+//   buffer, where there is no phrase to leave, CALL plays like PLAY. A stored phrase ends
+//   at its terminator 255 or at the end of the memory. Stored phrases nest at most 8 deep,
+//   CALL counting like PLAY; a PLAY or CALL beyond that is skipped, so a phrase that plays
+//   itself ends there.
+// - A fresh chip's memory is erased EEPROM, every byte 255; registers start at 0, the
+//   output pins at 0.
+class ChipModel {
+  public:
+    static constexpr int InputBufferSize = 64;
+    static constexpr int NestingLimit = 8;
+
+    ChipModel();
+
+    // Bytes arrive from the line at the present chip time.
+    void Receive(std::uint8_t byte);
+    void Receive(const std::string& bytes);
+
+    // Chip time passes: what is buffered plays.
+    void Advance(ChipDuration time);
+
+    // Nothing more is waiting on the line: a run of lost bytes is reported now.
+    void LineQuiet();
+
+    // With flow control: whether the chip takes another byte now.
+    [[nodiscard]] bool ReadyForMore() const;
+
+    // What happened since the last call, in order.
+    [[nodiscard]] std::vector<ChipNote> TakeNotes();
+
+    [[nodiscard]] ChipDuration Now() const { return now_; }
+    [[nodiscard]] const ChipMemory& Memory() const { return memory_; }
+    [[nodiscard]] const std::array<int, ChipRegisterCount>& Registers() const {
+        return registers_;
+    }
+    [[nodiscard]] const VoiceState& Voice() const { return voice_; }
+    [[nodiscard]] const PendingModifiers& Modifiers() const { return modifiers_; }
+    [[nodiscard]] int OutputControl() const { return outputControl_; } // last PCTRL value
+    [[nodiscard]] int OutputState() const { return outputState_; }     // last POUT value
+    [[nodiscard]] int BufferedBytes() const { return bufferedBytes_; }
+    [[nodiscard]] std::vector<ChipCode> Buffered() const { return {buffer_.begin(), buffer_.end()}; }
+    [[nodiscard]] bool Waiting() const { return waiting_; }
+    // The sound being played, if any, and the stored phrase it comes from (-1: the buffer).
+    [[nodiscard]] std::optional<ChipCode> Playing() const;
+    [[nodiscard]] int PlayingPhrase() const;
+    // How many codes the chip has taken to play since it started, and how many bytes it lost.
+    [[nodiscard]] long long CodesPlayed() const { return codesPlayed_; }
+    [[nodiscard]] long long BytesLost() const { return bytesLost_; }
+    // Every sound started, in order, for tests: the code of each.
+    [[nodiscard]] std::vector<int> SoundsPlayed() const { return {soundsPlayed_.begin(), soundsPlayed_.end()}; }
+    // "IY (128) vowel" while it plays, "waiting (WAIT)", or "silent".
+    [[nodiscard]] std::string PlayingInWords() const;
+
+  private:
+    struct Sound {
+        ChipCode Code;
+        ChipDuration Left{};
+        int Phrase = -1;
+        int RepeatsLeft = 0;
+        ChipDuration Length{};
+    };
+    struct PhraseFrame {
+        int Phrase = 0;
+        int Offset = 0;
+        bool Jumped = false; // entered by CALL: does not go back to the phrase below
+    };
+
+    void Act(const DecodedEvent& decoded);
+    void Buffer(const DecodedEvent& decoded);
+    void Stop();
+    void ReportLoss();
+    void Note(std::string bytes, std::string meaning);
+    [[nodiscard]] std::optional<ChipCode> NextCode();
+    void EndPhrase();
+    void Start(const ChipCode& code);
+    void StartPhrase(int code, int phrase);
+    [[nodiscard]] ChipDuration SoundLength(int code) const;
+
+    ChipStreamDecoder decoder_;
+    ChipDuration now_{};
+    ChipMemory memory_{};
+    std::array<int, ChipRegisterCount> registers_{};
+    VoiceState voice_;
+    PendingModifiers modifiers_;
+    int outputControl_ = 0;
+    int outputState_ = 0;
+    std::deque<ChipCode> buffer_;
+    int bufferedBytes_ = 0;
+    std::vector<PhraseFrame> phrases_;
+    std::optional<Sound> playing_;
+    bool waiting_ = false;
+    int lostRun_ = 0;
+    long long codesPlayed_ = 0;
+    long long bytesLost_ = 0;
+    std::deque<int> soundsPlayed_;
+    std::vector<ChipNote> notes_;
+};

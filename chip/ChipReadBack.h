@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The chip's 256 bytes of memory: the EEPROM phrase table and phrases, the detune byte, the
+// event and configuration bytes.
+inline constexpr int ChipMemorySize = 256;
+using ChipMemory = std::array<std::uint8_t, ChipMemorySize>;
+
+// Memory map, as the program writes it.
+inline constexpr int StoredPhraseCount = 16; // start table at 0 to 15
+inline constexpr int DetuneOffset = 235;
+inline constexpr int PowerUpEventOffset = 237;
+inline constexpr int OutputConfigurationOffset = 238;
+inline constexpr int StartupConfigurationOffset = 239;
+inline constexpr int FirstEventOffset = 240;
+inline constexpr std::uint8_t NoPhrase = 255; // start table entry of an empty phrase
+inline constexpr std::uint8_t PhraseEnd = 255; // ends every stored phrase
+
+// One stored phrase as the chip holds it: where its codes start, how many bytes they take
+// before the terminator, and the codes as mnemonic text ("\IY \EH", a parameter byte as a
+// number mnemonic: "\PITCH \55"). An empty phrase has the start entry 255.
+struct StoredPhrase {
+    int Number = 0;
+    int Start = NoPhrase;
+    int Length = 0;
+    std::string Text;
+    bool operator==(const StoredPhrase&) const = default;
+};
+
+[[nodiscard]] StoredPhrase ReadStoredPhrase(const ChipMemory& memory, int number);
+[[nodiscard]] std::vector<StoredPhrase> ReadStoredPhrases(const ChipMemory& memory);
+
+// The codes of a stored phrase as mnemonic text.
+[[nodiscard]] std::string MnemonicTextOfCodes(const std::string& codes);
+
+// An event byte in words, by its memory offset (240 to 255, or 237 for power-up):
+// D0 at 240 is "Input #0 - Goes High: phrase 0, no play, no clear, no call, no restart".
+[[nodiscard]] std::string EventInWords(int offset, std::uint8_t value);
+
+// The two configuration bytes in words, one text per setting. Byte 238: the outputs'
+// control, auto silence, the input styles; byte 239: the outputs' start-up states, the node.
+[[nodiscard]] std::vector<std::string> OutputConfigurationInWords(std::uint8_t value);
+[[nodiscard]] std::vector<std::string> StartupConfigurationInWords(std::uint8_t value);
+
+// "detune &H80 (128)".
+[[nodiscard]] std::string DetuneInWords(std::uint8_t value);
+
+// What a memory offset holds: "start of phrase 3", "phrase codes", "detune", the event or
+// configuration in words for a given value.
+[[nodiscard]] std::string MemoryOffsetInWords(int offset, std::uint8_t value);
+
+// Which part of the memory map an offset lies in, for colouring the memory grid.
+enum class MemoryArea { PhraseTable, Phrases, Detune, Unused, Configuration, Events };
+[[nodiscard]] MemoryArea AreaOfOffset(int offset);
+
+// The synthesizer registers by the names the synth window shows; "" for 9 and 10, which
+// the program never writes, and for numbers beyond 15.
+inline constexpr int ChipRegisterCount = 16;
+[[nodiscard]] std::string RegisterName(int number);

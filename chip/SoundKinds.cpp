@@ -1,0 +1,116 @@
+#include "chip/SoundKinds.h"
+
+#include "codes/CodeNumbers.h"
+#include "phrase/SoundPalette.h"
+#include "platform/NumberReading.h"
+
+#include <array>
+
+namespace {
+
+using std::chrono::milliseconds;
+
+// The pause lengths are the ones the palette tells the user ("100ms Pause /wout
+// transition"): the number at the start of each pause cell's tooltip.
+ChipDuration PauseLength(int code) {
+    const std::string caption = "P" + std::to_string(code);
+    for (const PaletteEntry& entry : SoundPalette())
+        if (entry.caption == caption)
+            return milliseconds(ReadWholeNumber(entry.tooltip));
+    return {};
+}
+
+struct KindLength {
+    SoundKind kind;
+    std::string_view name;
+    int milliseconds; // for the sounds: the length at the default speed
+};
+
+constexpr std::array<KindLength, 20> Kinds{{
+    {SoundKind::Pause, "pause", 0},
+    {SoundKind::Modifier, "modifier", 0},
+    {SoundKind::Wait, "wait", 0},
+    {SoundKind::VoiceControl, "voice control", 0},
+    {SoundKind::Command, "command", 0},
+    {SoundKind::Vowel, "vowel", 130},
+    {SoundKind::Resonant, "resonant or nasal", 90},
+    {SoundKind::RSound, "R sound", 140},
+    {SoundKind::Diphthong, "diphthong", 180},
+    {SoundKind::VoicedFricative, "voiced fricative", 90},
+    {SoundKind::VoicedStop, "voiced stop", 70},
+    {SoundKind::VoicelessFricative, "voiceless fricative", 110},
+    {SoundKind::VoicelessStop, "voiceless stop", 80},
+    {SoundKind::Robot, "robot sound", 250},
+    {SoundKind::Alarm, "alarm", 500},
+    {SoundKind::Beep, "beep", 150},
+    {SoundKind::Biological, "biological sound", 400},
+    {SoundKind::TouchTone, "touch tone", 100},
+    {SoundKind::Miscellaneous, "miscellaneous sound", 600},
+    {SoundKind::Unknown, "unknown code", 0},
+}};
+
+const KindLength& Entry(SoundKind kind) {
+    return Kinds[static_cast<std::size_t>(kind)];
+}
+
+} // namespace
+
+SoundKind KindOfCode(int code) {
+    if (code >= FirstPauseCode && code <= LastPauseCode)
+        return SoundKind::Pause;
+    if (code == WaitCode)
+        return SoundKind::Wait;
+    if (code >= VolumeCode && code <= BendCode)
+        return SoundKind::VoiceControl;
+    if (code == RepeatCode)
+        return SoundKind::Modifier;
+    if (CodeTakesParameter(code) || code == ResetCode)
+        return SoundKind::Command;
+    // The rest follow the code table's ranges.
+    struct Range {
+        int first, last;
+        SoundKind kind;
+    };
+    static constexpr std::array<Range, 17> ranges{{
+        {7, 8, SoundKind::Modifier},
+        {14, 15, SoundKind::Modifier},
+        {18, 18, SoundKind::Modifier},
+        {128, 139, SoundKind::Vowel},
+        {140, 147, SoundKind::Resonant},
+        {148, 153, SoundKind::RSound},
+        {154, 164, SoundKind::Diphthong},
+        {165, 169, SoundKind::VoicedFricative},
+        {170, 181, SoundKind::VoicedStop},
+        {182, 190, SoundKind::VoicelessFricative},
+        {191, 199, SoundKind::VoicelessStop},
+        {200, 209, SoundKind::Robot},
+        {210, 219, SoundKind::Alarm},
+        {220, 229, SoundKind::Beep},
+        {230, 239, SoundKind::Biological},
+        {240, 251, SoundKind::TouchTone},
+        {252, 254, SoundKind::Miscellaneous},
+    }};
+    for (const Range& range : ranges)
+        if (code >= range.first && code <= range.last)
+            return range.kind;
+    return SoundKind::Unknown;
+}
+
+std::string_view SoundKindName(SoundKind kind) {
+    return Entry(kind).name;
+}
+
+bool IsAllophone(SoundKind kind) {
+    return kind >= SoundKind::Vowel && kind <= SoundKind::VoicelessStop;
+}
+
+bool TakesModifiers(SoundKind kind) {
+    return kind >= SoundKind::Vowel && kind <= SoundKind::Miscellaneous;
+}
+
+ChipDuration BaseLength(int code) {
+    const SoundKind kind = KindOfCode(code);
+    if (kind == SoundKind::Pause)
+        return PauseLength(code);
+    return milliseconds(Entry(kind).milliseconds);
+}
