@@ -73,7 +73,8 @@ void ChipModel::Act(const DecodedEvent& decoded) {
     switch (event.What) {
     case ChipEvent::Kind::MemoryByteWrite:
         if (event.Number >= 0 && event.Number < ChipMemorySize)
-            memory_[static_cast<std::size_t>(event.Number)] = static_cast<std::uint8_t>(event.Value);
+            memory_[static_cast<std::size_t>(event.Number)] =
+                static_cast<std::uint8_t>(event.Value);
         break;
     case ChipEvent::Kind::RegisterWrite:
         if (event.Number >= 0 && event.Number < ChipRegisterCount)

@@ -3,6 +3,7 @@
 #include "chip/ChipReadBack.h"
 #include "chip/ChipStreamDecoder.h"
 #include "chip/SoundKinds.h"
+#include "phrase/VoiceSettings.h"
 
 #include <array>
 #include <cstdint>
@@ -11,12 +12,13 @@
 #include <string>
 #include <vector>
 
-// The voice settings the chip plays with: set by the codes 20 to 23, put back by RESET.
+// The voice settings the chip plays with: set by the codes 20 to 23, put back by RESET to the
+// defaults the phrase editor's Reset restores.
 struct VoiceState {
-    int Volume = 96;
-    int Speed = 114;
-    int Pitch = 88;
-    int Bend = 5;
+    int Volume = VoiceSettings[VoiceSettingIndex::Volume].defaultValue;
+    int Speed = VoiceSettings[VoiceSettingIndex::Speed].defaultValue;
+    int Pitch = VoiceSettings[VoiceSettingIndex::Pitch].defaultValue;
+    int Bend = VoiceSettings[VoiceSettingIndex::Bend].defaultValue;
     bool operator==(const VoiceState&) const = default;
 };
 
@@ -100,15 +102,15 @@ class ChipModel {
 
     [[nodiscard]] ChipDuration Now() const { return now_; }
     [[nodiscard]] const ChipMemory& Memory() const { return memory_; }
-    [[nodiscard]] const std::array<int, ChipRegisterCount>& Registers() const {
-        return registers_;
-    }
+    [[nodiscard]] const std::array<int, ChipRegisterCount>& Registers() const { return registers_; }
     [[nodiscard]] const VoiceState& Voice() const { return voice_; }
     [[nodiscard]] const PendingModifiers& Modifiers() const { return modifiers_; }
     [[nodiscard]] int OutputControl() const { return outputControl_; } // last PCTRL value
     [[nodiscard]] int OutputState() const { return outputState_; }     // last POUT value
     [[nodiscard]] int BufferedBytes() const { return bufferedBytes_; }
-    [[nodiscard]] std::vector<ChipCode> Buffered() const { return {buffer_.begin(), buffer_.end()}; }
+    [[nodiscard]] std::vector<ChipCode> Buffered() const {
+        return {buffer_.begin(), buffer_.end()};
+    }
     [[nodiscard]] bool Waiting() const { return waiting_; }
     // The sound being played, if any, and the stored phrase it comes from (-1: the buffer).
     [[nodiscard]] std::optional<ChipCode> Playing() const;
@@ -117,7 +119,9 @@ class ChipModel {
     [[nodiscard]] long long CodesPlayed() const { return codesPlayed_; }
     [[nodiscard]] long long BytesLost() const { return bytesLost_; }
     // Every sound started, in order, for tests: the code of each.
-    [[nodiscard]] std::vector<int> SoundsPlayed() const { return {soundsPlayed_.begin(), soundsPlayed_.end()}; }
+    [[nodiscard]] std::vector<int> SoundsPlayed() const {
+        return {soundsPlayed_.begin(), soundsPlayed_.end()};
+    }
     // "IY (128) vowel" while it plays, "waiting (WAIT)", or "silent".
     [[nodiscard]] std::string PlayingInWords() const;
 

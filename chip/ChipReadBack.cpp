@@ -3,6 +3,7 @@
 #include "codes/CodeNumbers.h"
 #include "codes/CodeTable.h"
 #include "link/ScpStrings.h"
+#include "synth/SynthRegisters.h"
 
 #include <array>
 
@@ -16,7 +17,8 @@ std::string EventCaption(int offset) {
     if (offset == PowerUpEventOffset)
         return "Power up & Reset";
     const int event = offset - FirstEventOffset;
-    return "Input #" + std::to_string(event / 2) + (event % 2 == 0 ? " - Goes High" : " - Goes Low");
+    return "Input #" + std::to_string(event / 2) +
+           (event % 2 == 0 ? " - Goes High" : " - Goes Low");
 }
 
 // The event byte's flags, each set by an unticked box except "Call Phrase".
@@ -161,14 +163,5 @@ std::string MemoryOffsetInWords(int offset, std::uint8_t value) {
 }
 
 std::string RegisterName(int number) {
-    static const std::array<std::string, ChipRegisterCount> names{
-        "Envelope Frequency",      "Oscillator #1 Frequency", "Oscillator #2 Frequency",
-        "Oscillator #3 Frequency", "Oscillator #4 Frequency", "Oscillator #5 Frequency",
-        "Distortion",              "Master Volume",           "Envelope Control",
-        "",                        "",                        "Oscillator #1 Volume",
-        "Oscillator #2 Volume",    "Oscillator #3 Volume",    "Oscillator #4 Volume",
-        "Oscillator #5 Volume"};
-    if (number < 0 || number >= ChipRegisterCount)
-        return {};
-    return names[static_cast<std::size_t>(number)];
+    return std::string(SynthRegisterName(number));
 }

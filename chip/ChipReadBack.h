@@ -17,7 +17,7 @@ inline constexpr int PowerUpEventOffset = 237;
 inline constexpr int OutputConfigurationOffset = 238;
 inline constexpr int StartupConfigurationOffset = 239;
 inline constexpr int FirstEventOffset = 240;
-inline constexpr std::uint8_t NoPhrase = 255; // start table entry of an empty phrase
+inline constexpr std::uint8_t NoPhrase = 255;  // start table entry of an empty phrase
 inline constexpr std::uint8_t PhraseEnd = 255; // ends every stored phrase
 
 // One stored phrase as the chip holds it: where its codes start, how many bytes they take

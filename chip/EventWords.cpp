@@ -16,6 +16,8 @@ std::string NameOfCode(int code) {
 }
 
 std::string SoundMeaning(const ChipEvent& event) {
+    if (CodeName(event.Number).empty())
+        return "unknown code " + std::to_string(event.Number);
     if (event.Value >= 0)
         return NameOfCode(event.Number) + " " + std::to_string(event.Value);
     return NameOfCode(event.Number) + " (" + std::to_string(event.Number) + ") " +

@@ -1,4 +1,4 @@
-#include "link/ChipStreamDecoder.h"
+#include "chip/ChipStreamDecoder.h"
 #include "link/ScpStrings.h"
 
 #include <gtest/gtest.h>
@@ -37,13 +37,13 @@ TEST(ChipStreamDecoderTest, FedOneByteAtATime) {
     const std::string bytes = "\\012J 3999NX";
     for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
         decoder.feed(static_cast<std::uint8_t>(bytes[i]));
-        EXPECT_TRUE(decoder.Events().empty());
+        EXPECT_TRUE(decoder.Decoded().empty());
         EXPECT_FALSE(decoder.Idle());
     }
     decoder.feed(static_cast<std::uint8_t>(bytes.back()));
     EXPECT_TRUE(decoder.Idle());
     EXPECT_EQ(decoder.TakeEvents(), (Events{ChipEvent::Register(12, 3999)}));
-    EXPECT_TRUE(decoder.Events().empty());
+    EXPECT_TRUE(decoder.Decoded().empty());
 }
 
 TEST(ChipStreamDecoderTest, WhatFitsNoCommandIsMalformedAndReadingGoesOn) {
@@ -61,6 +61,46 @@ TEST(ChipStreamDecoderTest, WhatFitsNoCommandIsMalformedAndReadingGoesOn) {
             << c.bytes;
         EXPECT_EQ(events.back(), ChipEvent::Sound(129)) << c.bytes;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ChipStreamDecoderTest, ABackslashCutsTheCommandBeingReadAndOpensTheNext) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Events events;
+    };
+    for (const Case& c : {
+             Case{"register write cut",
+                  "\\07J 9\\0RX",
+                  {ChipEvent::Broken("\\07J 9"), ChipEvent::R()}},
+             Case{"memory write cut before its N",
+                  "\\05J32H1A\\05J32H1AN",
+                  {ChipEvent::Broken("\\05J32H1A"), ChipEvent::Memory(5, 26)}},
+             Case{"lone backslash", "\\\\0VX", {ChipEvent::Broken("\\"), ChipEvent::V()}},
+             Case{"backslash as a parameter stays a parameter",
+                  std::string("\x16\\\\0RX"),
+                  {ChipEvent::Sound(22, 92), ChipEvent::R()}},
+             Case{"backslash among the W bytes is a byte",
+                  std::string("\\0W\\\\\\\\\\") + "\x80",
+                  {ChipEvent::W("\\\\\\\\\\"), ChipEvent::Sound(128)}},
+         })
+        EXPECT_EQ(DecodeChipStream(c.bytes), c.events) << c.what;
+}
+
+TEST(ChipStreamDecoderTest, EveryEventKeepsTheBytesItCameAs) {
+    ChipStreamDecoder decoder;
+    decoder.feed(std::string("\x80\x16\x37") + "\\07J 96NX" + "\\0Q" + "\\0RX");
+    const std::vector<DecodedEvent> decoded = decoder.TakeDecoded();
+    ASSERT_EQ(decoded.size(), 5u);
+    EXPECT_EQ(decoded[0].Bytes, "\x80");
+    EXPECT_EQ(decoded[1].Bytes, "\x16\x37");
+    EXPECT_EQ(decoded[2].Bytes, "\\07J 96NX");
+    EXPECT_EQ(decoded[3].Bytes, "\\0Q");
+    EXPECT_EQ(decoded[4].Bytes, "\\0RX");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "link/ChipLink.h"
-#include "link/ChipStreamDecoder.h"
+#include "chip/ChipStreamDecoder.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/link/RecordingSerialPort.h"
 

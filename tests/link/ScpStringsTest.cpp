@@ -1,5 +1,5 @@
 #include "link/ScpStrings.h"
-#include "link/ChipStreamDecoder.h"
+#include "chip/ChipStreamDecoder.h"
 
 #include <gtest/gtest.h>
 

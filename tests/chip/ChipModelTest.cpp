@@ -1,0 +1,314 @@
+#include "chip/ChipModel.h"
+#include "codes/CodeTable.h"
+#include "codes/CodeText.h"
+#include "link/ScpStrings.h"
+#include "tests/support/CaseName.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class ChipModelTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() { LoadCodeTable(); }
+
+    // Lets chip time pass until nothing more plays (bounded, in case it never ends).
+    static void PlayOut(ChipModel& chip) {
+        for (int i = 0; i < 100'000 && (chip.Playing() || !chip.Buffered().empty()); ++i)
+            chip.Advance(10ms);
+    }
+
+    static std::vector<std::string> Meanings(ChipModel& chip) {
+        std::vector<std::string> meanings;
+        for (const ChipNote& note : chip.TakeNotes())
+            meanings.push_back(note.Meaning);
+        return meanings;
+    }
+
+    static std::string Codes(std::string_view mnemonics) { return EncodeCodeText(mnemonics); }
+};
+
+// Phrase 0 "\IY \EH", phrase 2 "\P6", the rest empty: the start table 16, 255, 19 and
+// thirteen 255, then 128, 131, 255, 6, 255.
+std::string SmallImage() {
+    std::string image(16, '\xFF');
+    image[0] = 16;
+    image[2] = 19;
+    return image + std::string{'\x80', '\x83', '\xFF', '\x06', '\xFF'};
+}
+
+TEST_F(ChipModelTest, AnEepromImageWriteStoresTheSixteenPhrases) {
+    ChipModel chip;
+    chip.Receive(EepromPhraseImageWrite(SmallImage()));
+    const std::vector<StoredPhrase> phrases = ReadStoredPhrases(chip.Memory());
+    ASSERT_EQ(phrases.size(), 16u);
+    EXPECT_EQ(phrases[0], (StoredPhrase{0, 16, 2, "\\IY \\EH"}));
+    EXPECT_EQ(phrases[1], (StoredPhrase{1, 255, 0, ""}));
+    EXPECT_EQ(phrases[2], (StoredPhrase{2, 19, 1, "\\P6"}));
+    for (int i = 3; i < 16; ++i)
+        EXPECT_EQ(phrases[static_cast<std::size_t>(i)].Start, 255) << i;
+    // Offsets beyond the image keep what they held.
+    EXPECT_EQ(chip.Memory()[21], 255);
+    EXPECT_EQ(Meanings(chip).back(), "end of write (V)");
+}
+
+TEST_F(ChipModelTest, AnEventConfigurationWriteReadsBackAsTheSameSettings) {
+    EventConfigurationBytes bytes;
+    bytes.Events.fill(0xD0);
+    bytes.Events[3] = 37; // phrase 5, all four boxes ticked
+    bytes.PowerUpEvent = 0xF0;
+    bytes.Configuration238 = 0xC8;
+    bytes.Configuration239 = 0x88 | (1 << 4);
+    ChipModel chip;
+    chip.Receive(EventConfigurationWrite(bytes));
+    const ChipMemory& memory = chip.Memory();
+    EXPECT_EQ(EventInWords(240, memory[240]),
+              "Input #0 - Goes High: phrase 0, no play, no clear, no call, no restart");
+    EXPECT_EQ(EventInWords(243, memory[243]),
+              "Input #1 - Goes Low: phrase 5, play, clear, call, restart");
+    EXPECT_EQ(EventInWords(237, memory[237]), "Power up & Reset: phrase 0, no play");
+    EXPECT_EQ(OutputConfigurationInWords(memory[238]),
+              (std::vector<std::string>{"Output #0 controlled by Phrase",
+                                        "Output #1 controlled by Phrase",
+                                        "Output #2 controlled by Phrase", "Auto Silence on",
+                                        "Input #7 style RC Pulse", "Input #6 style RC Pulse"}));
+    EXPECT_EQ(StartupConfigurationInWords(memory[239]),
+              (std::vector<std::string>{"Output #0 starts Off", "Output #1 starts Off",
+                                        "Output #2 starts Off", "SCP Node 1"}));
+    const std::vector<std::string> meanings = Meanings(chip);
+    EXPECT_EQ(meanings.front(), "stop: buffer emptied, playing stopped");
+    EXPECT_EQ(meanings[1], "memory 240 <- D0 (Input #0 - Goes High: phrase 0, no play, no "
+                           "clear, no call, no restart)");
+    EXPECT_EQ(meanings.back(), "end of write (V)");
+}
+
+TEST_F(ChipModelTest, RegisterWritesDetuneAndTheTestString) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string meaning;
+    };
+    for (const Case& c : {
+             Case{"master volume", RegisterWrite(7, 96), "register 7 <- 96 (Master Volume)"},
+             Case{"frequency", RegisterWrite(1, 3999),
+                  "register 1 <- 3999 (Oscillator #1 Frequency)"},
+             Case{"envelope", RegisterWrite(8, 67), "register 8 <- 67 (Envelope Control)"},
+             Case{"oscillator volume", RegisterWrite(13, 31),
+                  "register 13 <- 31 (Oscillator #3 Volume)"},
+             Case{"register beyond 15", RegisterWrite(20, 1),
+                  "register 20 <- 1 (no such register, ignored)"},
+             Case{"detune", DetuneWrite(0x80), "memory 235 <- 80 (detune &H80 (128))"},
+         }) {
+        ChipModel chip;
+        chip.Receive(c.bytes);
+        EXPECT_EQ(Meanings(chip), std::vector<std::string>{c.meaning}) << c.what;
+    }
+    ChipModel chip;
+    chip.Receive(RegisterWrite(7, 96) + RegisterWrite(1, 3999) + DetuneWrite(0x80));
+    EXPECT_EQ(chip.Registers()[7], 96);
+    EXPECT_EQ(chip.Registers()[1], 3999);
+    EXPECT_EQ(chip.Memory()[235], 0x80);
+
+    chip.Receive(TestString());
+    EXPECT_EQ(Meanings(chip).back(), "end of write (V)");
+}
+
+TEST_F(ChipModelTest, SoundsAndVoiceCodesInWords) {
+    ChipModel chip;
+    chip.Receive(VoiceControlPrefix(100, 114, 55, 5) + Codes("\\IY \\R3 \\D0 \\P2") + "\x28");
+    EXPECT_EQ(Meanings(chip),
+              (std::vector<std::string>{"VOLUME 100", "SPEED 114", "PITCH 55", "BEND 5",
+                                        "IY (128) vowel", "R3 (203) robot sound",
+                                        "D0 (240) touch tone", "P2 (2) pause", "unknown code 40"}));
+    PlayOut(chip);
+    EXPECT_EQ(chip.Voice(), (VoiceState{100, 114, 55, 5}));
+}
+
+TEST_F(ChipModelTest, StopAndResetEmptiesTheBufferStopsAndRestoresTheVoice) {
+    ChipModel chip;
+    chip.Receive(VoiceControlPrefix(10, 20, 30, 4) + Codes("\\FAST \\IY \\EH \\OW \\UW"));
+    chip.Advance(1ms);
+    ASSERT_TRUE(chip.Playing());
+    ASSERT_EQ(chip.BufferedBytes(), 3);
+    chip.Receive(StopAndResetString());
+    EXPECT_EQ(chip.BufferedBytes(), 0);
+    PlayOut(chip);
+    EXPECT_EQ(chip.Voice(), VoiceState{});
+    EXPECT_EQ(chip.Modifiers(), PendingModifiers{});
+    EXPECT_EQ(chip.SoundsPlayed(), (std::vector<int>{128, 0}));
+}
+
+TEST_F(ChipModelTest, BrokenAndCutCommandsAreReportedAndReadingGoesOn) {
+    ChipModel chip;
+    chip.Receive(std::string("\\07J 9\\0RX") + "\\0Q" + Codes("\\IY"));
+    EXPECT_EQ(Meanings(chip),
+              (std::vector<std::string>{"broken command", "stop: buffer emptied, playing stopped",
+                                        "broken command", "IY (128) vowel"}));
+}
+
+TEST_F(ChipModelTest, SoundsTakeChipTimeSoAStopCutsALongPhraseShort) {
+    ChipModel chip;
+    chip.Receive(std::string(40, '\x80')); // forty IY at 130 ms each
+    chip.Advance(1000ms);
+    chip.Receive(StopString());
+    PlayOut(chip);
+    // 1 s holds seven full IY and the start of the eighth.
+    EXPECT_EQ(chip.SoundsPlayed().size(), 8u);
+    EXPECT_FALSE(chip.Playing());
+}
+
+TEST_F(ChipModelTest, LengthsFollowPausesSpeedModifiersAndDelay) {
+    struct Case {
+        const char* what;
+        std::string codes;
+        ChipDuration length;
+    };
+    for (const Case& c : {
+             Case{"pause P3 from its tooltip", Codes("\\P3"), 700ms},
+             Case{"pause P5", Codes("\\P5"), 36ms},
+             Case{"vowel at the default speed", Codes("\\IY"), 130ms},
+             Case{"vowel at speed 0 takes twice as long", Codes("\\SPEED \\0 \\IY"), 260ms},
+             Case{"fast", Codes("\\FAST \\IY"), ChipDuration(130ms) * 2 / 3},
+             Case{"slow", Codes("\\SLOW \\IY"), 260ms},
+             Case{"stress", Codes("\\STRESS \\IY"), 156ms},
+             Case{"modifiers apply once", Codes("\\SLOW \\IY \\IY"), 390ms},
+             Case{"repeat three times", Codes("\\REPEAT \\3 \\IY"), 390ms},
+             Case{"delay 10 x value", Codes("\\DELAY \\25"), 250ms},
+             Case{"speed does not scale effects", Codes("\\SPEED \\0 \\B0"), 150ms},
+         }) {
+        ChipModel chip;
+        chip.Receive(c.codes);
+        const auto busy = [&] { return chip.Playing() || !chip.Buffered().empty(); };
+        chip.Advance(c.length - 1us);
+        EXPECT_TRUE(busy()) << c.what;
+        chip.Advance(1us);
+        EXPECT_FALSE(busy()) << c.what;
+    }
+}
+
+TEST_F(ChipModelTest, WaitHoldsUntilTheNextStop) {
+    ChipModel chip;
+    chip.Receive(Codes("\\IY \\WAIT \\EH"));
+    chip.Advance(10s);
+    EXPECT_TRUE(chip.Waiting());
+    EXPECT_EQ(chip.SoundsPlayed(), (std::vector<int>{128}));
+    EXPECT_EQ(chip.PlayingInWords(), "waiting (WAIT)");
+    chip.Receive(StopString() + Codes("\\OW"));
+    PlayOut(chip);
+    EXPECT_FALSE(chip.Waiting());
+    EXPECT_EQ(chip.SoundsPlayed(), (std::vector<int>{128, 137}));
+}
+
+struct OverrunCase {
+    const char* what;
+    bool flowControl;
+    int sent;
+    long long lost;
+};
+
+class ChipModelOverrunTest : public ChipModelTest,
+                             public testing::WithParamInterface<OverrunCase> {};
+
+// The line delivers one byte after the other; with flow control the chip takes the next one
+// only when it is ready, and meanwhile chip time passes.
+TEST_P(ChipModelOverrunTest, BytesBeyondTheBufferAreLostWithoutFlowControlOnly) {
+    const OverrunCase& c = GetParam();
+    ChipModel chip;
+    const std::string codes(static_cast<std::size_t>(c.sent), '\x80');
+    for (const char code : codes) {
+        while (c.flowControl && !chip.ReadyForMore())
+            chip.Advance(1ms);
+        chip.Receive(static_cast<std::uint8_t>(code));
+    }
+    chip.LineQuiet();
+    EXPECT_EQ(chip.BytesLost(), c.lost);
+    const std::vector<std::string> meanings = Meanings(chip);
+    const auto overruns = std::count_if(meanings.begin(), meanings.end(), [](const auto& m) {
+        return m.starts_with("buffer overrun");
+    });
+    EXPECT_EQ(overruns, c.lost > 0 ? 1 : 0);
+    if (c.lost > 0) {
+        EXPECT_EQ(meanings.back(), "buffer overrun: " + std::to_string(c.lost) + " bytes lost");
+    }
+    PlayOut(chip);
+    EXPECT_EQ(static_cast<long long>(chip.SoundsPlayed().size()), c.sent - c.lost);
+}
+
+// The first code leaves the buffer at once to play, so 65 fit.
+INSTANTIATE_TEST_SUITE_P(Cases, ChipModelOverrunTest,
+                         testing::Values(OverrunCase{"65 codes fit", false, 65, 0},
+                                         OverrunCase{"12 beyond are lost", false, 77, 12},
+                                         OverrunCase{"flow control loses none", true, 200, 0}),
+                         CaseName<OverrunCase>);
+
+TEST_F(ChipModelTest, ACodeWithItsParameterIsLostWhole) {
+    ChipModel chip;
+    chip.Receive(std::string(64, '\x80')); // one plays, 63 wait
+    chip.Receive(Codes("\\PITCH \\55"));
+    chip.LineQuiet();
+    EXPECT_EQ(chip.BytesLost(), 2);
+    EXPECT_EQ(chip.BufferedBytes(), 63);
+}
+
+TEST_F(ChipModelTest, PlayAndCallOfStoredPhrases) {
+    // Stored phrases: 0 plays phrase 1 and goes on; 1 is IY EH; 2 calls 1 and never comes
+    // back; 3 plays itself; 4 is empty.
+    std::string image(16, '\xFF');
+    std::string data;
+    const auto add = [&](int number, const std::string& codes) {
+        image[static_cast<std::size_t>(number)] = static_cast<char>(16 + data.size());
+        data += codes + '\xFF';
+    };
+    add(0, Codes("\\OW \\PLAY \\1 \\UW"));
+    add(1, Codes("\\IY \\EH"));
+    add(2, Codes("\\AY \\CALL \\1 \\UH"));
+    add(3, Codes("\\MM \\PLAY \\3 \\AX"));
+    struct Case {
+        const char* what;
+        std::string codes;
+        std::vector<int> played;
+    };
+    const int OW = 137, UW = 139, IY = 128, EH = 131, AY = 132, MM = 140, AX = 133, P1 = 1;
+    std::vector<int> selfPlay(8, MM);
+    selfPlay.insert(selfPlay.end(), 8, AX);
+    selfPlay.push_back(P1);
+    for (const Case& c : {
+             Case{"play goes on after the phrase", Codes("\\PLAY \\1 \\P1"), {IY, EH, P1}},
+             Case{"play inside a phrase comes back", Codes("\\PLAY \\0"), {OW, IY, EH, UW}},
+             Case{"call inside a phrase does not come back",
+                  Codes("\\PLAY \\2 \\P1"),
+                  {AY, IY, EH, P1}},
+             Case{"call from the buffer plays like play", Codes("\\CALL \\1 \\P1"), {IY, EH, P1}},
+             Case{"an empty phrase plays nothing", Codes("\\PLAY \\4 \\P1"), {P1}},
+             Case{"no phrase above 15", Codes("\\PLAY \\16 \\P1"), {P1}},
+             Case{"a phrase that plays itself ends at 8 deep", Codes("\\PLAY \\3 \\P1"), selfPlay},
+         }) {
+        ChipModel chip;
+        chip.Receive(EepromPhraseImageWrite(image + data));
+        chip.Receive(c.codes);
+        PlayOut(chip);
+        EXPECT_EQ(chip.SoundsPlayed(), c.played) << c.what;
+    }
+}
+
+TEST_F(ChipModelTest, ACallChainEndsAtTheNestingBoundToo) {
+    std::string image(16, '\xFF');
+    image[0] = 16;
+    ChipModel chip;
+    chip.Receive(EepromPhraseImageWrite(image + Codes("\\IY \\CALL \\0") + '\xFF'));
+    chip.Receive(Codes("\\PLAY \\0 \\P1"));
+    PlayOut(chip);
+    std::vector<int> expected(8, 128);
+    expected.push_back(1);
+    EXPECT_EQ(chip.SoundsPlayed(), expected);
+    const std::vector<std::string> meanings = Meanings(chip);
+    EXPECT_NE(
+        std::find(meanings.begin(), meanings.end(), "CALL 0 skipped: stored phrases nested 8 deep"),
+        meanings.end());
+}
+
+} // namespace
