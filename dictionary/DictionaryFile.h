@@ -29,12 +29,12 @@ class DictionaryFile {
     // Creates or replaces the entry; line breaks in the value are removed. Returns false when
     // the write was refused (a key with "=" or a line break, say) or failed; the file is then
     // unchanged.
-    bool WriteDictionaryEntry(std::string_view section, std::string_view key,
-                              std::string_view value);
+    [[nodiscard]] bool WriteDictionaryEntry(std::string_view section, std::string_view key,
+                                            std::string_view value);
 
     // Replaces the whole file, as the dictionary editor saves it. False when it failed; the old
     // file is then unchanged.
-    bool WriteWholeFile(std::string_view content);
+    [[nodiscard]] bool WriteWholeFile(std::string_view content);
 
     [[nodiscard]] const std::filesystem::path& Path() const { return file_; }
 

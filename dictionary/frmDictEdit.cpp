@@ -167,6 +167,7 @@ bool frmDictEdit::Save() {
 }
 
 void frmDictEdit::btnSaveChanges_Click() {
+    // A failed save has told the user already, and there is nothing after it to skip.
     (void)Save();
 }
 
@@ -206,6 +207,8 @@ void frmDictEdit::btnReadTerms_Click() {
     std::size_t added = 0;
     {
         BusyPointer busy;
+        // The empty list is there for the user to fill in next time; when it cannot be made,
+        // the read below finds no list and adds nothing, which is all this click could do.
         if (!std::filesystem::exists(importList_))
             (void)WriteFileAtomically(importList_, "");
         const std::string list = ReadWholeFile(importList_).value_or(std::string());

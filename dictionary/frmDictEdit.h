@@ -31,7 +31,7 @@ class frmDictEdit : public QDialog {
     void btnReadTerms_Click();
     void btnDone_Click();
 
-    bool Save();
+    [[nodiscard]] bool Save();
     void ReplaceText(const std::string& bytes);
     [[nodiscard]] std::string TextAsBytes() const;
 

@@ -317,8 +317,13 @@ void frmPhrase::cmdSave_Click() {
     if (word.find(' ') != std::string::npos) {
         dialogs_.Ask("Cannot save mutil-word Dictionary entries.  Remove the spaces and try again.",
                      "Tellomat", DialogButtons::OK);
-    } else if (!word.empty()) {
-        dictionary_.WriteDictionaryEntry(DictionarySection, word, SayDataBytes(false));
+    } else if (!word.empty() &&
+               !dictionary_.WriteDictionaryEntry(DictionarySection, word, SayDataBytes(false))) {
+        // The old file is intact and the Say Data is still in its box; the user must know
+        // that the word has not reached the file.
+        dialogs_.Ask(
+            "The dictionary entry could not be saved. The Say Data is still in the window.",
+            "Tellomat", DialogButtons::OK);
     }
     txtSayData->setFocus();
 }

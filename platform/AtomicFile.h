@@ -12,4 +12,4 @@
 // to disk and renaming it over the old one. On any failure the temporary file is removed, the
 // old file is left as it was, and false is returned. Temporary files of earlier saves of the
 // same file whose process no longer runs (a save that was killed) are removed first.
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
+[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content);

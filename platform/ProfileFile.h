@@ -20,5 +20,5 @@
 // a line break or "]", or a key name holding a line break or "=", is refused. The file is
 // replaced as a whole only after the new content is safely on disk, so a failed write leaves
 // the old file untouched. Returns false when the write was refused or failed.
-bool WriteProfileString(const std::filesystem::path& file, std::string_view section,
-                        std::string_view key, std::string_view value);
+[[nodiscard]] bool WriteProfileString(const std::filesystem::path& file, std::string_view section,
+                                      std::string_view key, std::string_view value);

@@ -17,15 +17,15 @@ class QtSerialPort final : public SerialPort {
     QtSerialPort();
     ~QtSerialPort() override;
 
-    bool SetPort(const std::string& device) override;
-    bool SetSettings(const std::string& settings) override;
-    bool SetHandshaking(Handshaking handshaking) override;
+    [[nodiscard]] bool SetPort(const std::string& device) override;
+    [[nodiscard]] bool SetSettings(const std::string& settings) override;
+    [[nodiscard]] bool SetHandshaking(Handshaking handshaking) override;
     bool Open() override;
     [[nodiscard]] OpenFailure LastOpenFailure() const override { return failure_; }
     [[nodiscard]] std::string LastOpenFailureAdvice() const override { return advice_; }
     void Close() override;
     [[nodiscard]] bool IsOpen() const override;
-    bool Write(char character) override;
+    [[nodiscard]] bool Write(char character) override;
     std::string ReadAll() override;
     [[nodiscard]] int Queued() const override;
     [[nodiscard]] int BaudRate() const override;

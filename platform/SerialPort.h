@@ -17,9 +17,9 @@ class SerialPort {
     // The three settings of the next open. Each returns false when the value cannot be taken
     // (an empty device name, a settings string that is not "rate,parity,data,stop" with a
     // positive whole rate); the open that follows then fails.
-    virtual bool SetPort(const std::string& device) = 0;
-    virtual bool SetSettings(const std::string& settings) = 0;
-    virtual bool SetHandshaking(Handshaking handshaking) = 0;
+    [[nodiscard]] virtual bool SetPort(const std::string& device) = 0;
+    [[nodiscard]] virtual bool SetSettings(const std::string& settings) = 0;
+    [[nodiscard]] virtual bool SetHandshaking(Handshaking handshaking) = 0;
 
     // Opens with the settings above; false when the port cannot be opened, the reason in
     // LastOpenFailure and, in words for the user with what to do about it, in
@@ -34,7 +34,7 @@ class SerialPort {
     [[nodiscard]] virtual bool IsOpen() const = 0;
 
     // Queues one character for the line. False when the port is not open or has failed.
-    virtual bool Write(char character) = 0;
+    [[nodiscard]] virtual bool Write(char character) = 0;
 
     // Everything received so far.
     virtual std::string ReadAll() = 0;

@@ -78,7 +78,7 @@ TEST(TranslateText, SeesAWordWrittenSinceTheLastTranslation) {
     TempFolder folder;
     DictionaryFile dictionary(folder / "Tellomat.Dic");
     EXPECT_EQ(TranslateText("new", dictionary), "");
-    dictionary.WriteDictionaryEntry("Words", "new", "\\NU");
+    ASSERT_TRUE(dictionary.WriteDictionaryEntry("Words", "new", "\\NU"));
     EXPECT_EQ(TranslateText("new", dictionary), "\\NU");
 }
 

@@ -45,6 +45,7 @@ void OpenWithoutPermission(const std::string& device) {
         }
     }
     QtSerialPort port;
+    // The open below is what this child reports on; a refused setting would show there.
     (void)port.SetPort(device);
     (void)port.SetSettings("9600,n,8,1");
     const bool opened = port.Open();

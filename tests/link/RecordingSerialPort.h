@@ -16,9 +16,11 @@ class RecordingSerialPort final : public SerialPort {
         Clock::time_point At;
     };
 
-    bool SetPort(const std::string& device) override { return port_.SetPort(device); }
-    bool SetSettings(const std::string& settings) override { return port_.SetSettings(settings); }
-    bool SetHandshaking(Handshaking handshaking) override {
+    [[nodiscard]] bool SetPort(const std::string& device) override { return port_.SetPort(device); }
+    [[nodiscard]] bool SetSettings(const std::string& settings) override {
+        return port_.SetSettings(settings);
+    }
+    [[nodiscard]] bool SetHandshaking(Handshaking handshaking) override {
         return port_.SetHandshaking(handshaking);
     }
     bool Open() override {
@@ -34,7 +36,7 @@ class RecordingSerialPort final : public SerialPort {
     }
     void Close() override { port_.Close(); }
     [[nodiscard]] bool IsOpen() const override { return port_.IsOpen(); }
-    bool Write(char character) override {
+    [[nodiscard]] bool Write(char character) override {
         writes.push_back({character, Clock::now()});
         return port_.Write(character);
     }

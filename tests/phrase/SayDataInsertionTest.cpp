@@ -1,5 +1,7 @@
 #include "phrase/SayDataInsertion.h"
 
+#include "tests/support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +9,7 @@
 namespace {
 
 struct InsertCase {
+    const char* what;
     const char16_t* sayData;
     int selectionStart;
     int selectionEnd;
@@ -27,22 +30,22 @@ TEST_P(InsertIntoSayDataTest, PutsTheItemAndOneBlankAtTheCaret) {
 
 INSTANTIATE_TEST_SUITE_P(
     Caret, InsertIntoSayDataTest,
-    testing::Values(InsertCase{u"", 0, 0, u"\\IY", u"\\IY ", 4},
-                    InsertCase{u"\\IY ", 4, 4, u"\\EH", u"\\IY \\EH ", 8},
-                    // In front of existing text the caret first steps over the blank after \IY.
-                    InsertCase{u"\\IY \\EH", 3, 3, u"\\AX", u"\\IY \\AX \\EH", 8},
-                    // Several blanks are all stepped over.
-                    InsertCase{u"\\IY   \\EH", 3, 3, u"\\AX", u"\\IY   \\AX \\EH", 10},
-                    // A selection is replaced as it stands, without stepping.
-                    InsertCase{u"\\IY \\EH \\LE", 4, 7, u"\\AX", u"\\IY \\AX  \\LE", 8},
-                    InsertCase{u"\\IY \\EH \\LE", 7, 4, u"\\AX", u"\\IY \\AX  \\LE", 8},
-                    // Blanks at the end are stepped over too.
-                    InsertCase{u"\\IY  ", 3, 3, u"\\EH", u"\\IY  \\EH ", 9},
-                    // A line break is no blank.
-                    InsertCase{u"\\IY\n\\EH", 3, 3, u"\\AX", u"\\IY\\AX \n\\EH", 7},
-                    // An empty item inserts a single blank.
-                    InsertCase{u"\\IY", 3, 3, u"", u"\\IY ", 4},
-                    // A caret past the end is held at the end.
-                    InsertCase{u"\\IY", 10, 10, u"\\EH", u"\\IY\\EH ", 7}));
+    testing::Values(
+        InsertCase{"into an empty box", u"", 0, 0, u"\\IY", u"\\IY ", 4},
+        InsertCase{"after a blank", u"\\IY ", 4, 4, u"\\EH", u"\\IY \\EH ", 8},
+        InsertCase{"steps over the blank in front of text", u"\\IY \\EH", 3, 3, u"\\AX",
+                   u"\\IY \\AX \\EH", 8},
+        InsertCase{"steps over several blanks", u"\\IY   \\EH", 3, 3, u"\\AX", u"\\IY   \\AX \\EH",
+                   10},
+        // A selection is replaced as it stands, without stepping.
+        InsertCase{"replaces a selection", u"\\IY \\EH \\LE", 4, 7, u"\\AX", u"\\IY \\AX  \\LE", 8},
+        InsertCase{"replaces a backward selection", u"\\IY \\EH \\LE", 7, 4, u"\\AX",
+                   u"\\IY \\AX  \\LE", 8},
+        InsertCase{"steps over blanks at the end", u"\\IY  ", 3, 3, u"\\EH", u"\\IY  \\EH ", 9},
+        InsertCase{"a line break is no blank", u"\\IY\n\\EH", 3, 3, u"\\AX", u"\\IY\\AX \n\\EH", 7},
+        InsertCase{"empty item inserts one blank", u"\\IY", 3, 3, u"", u"\\IY ", 4},
+        InsertCase{"caret past the end is held at the end", u"\\IY", 10, 10, u"\\EH", u"\\IY\\EH ",
+                   7}),
+    CaseName<InsertCase>);
 
 } // namespace

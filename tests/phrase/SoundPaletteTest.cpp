@@ -1,6 +1,7 @@
 #include "phrase/SoundPalette.h"
 
 #include "codes/CodeTable.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,7 @@ TEST(SoundPalette, NoteCaptionsAndTooltips) {
 }
 
 struct ValueByteCase {
+    const char* what;
     const char* text;
     int byte;
 };
@@ -110,12 +112,19 @@ TEST_P(ValueBoxByteTest, SendsTheNearestByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ValueBoxByteTest,
-                         testing::Values(ValueByteCase{"100", 100}, ValueByteCase{"7", 7},
-                                         ValueByteCase{"", 0}, ValueByteCase{"x", 0},
-                                         ValueByteCase{"2.5", 2}, ValueByteCase{"3.5", 4},
-                                         ValueByteCase{"255", 255}, ValueByteCase{"256", 255},
-                                         ValueByteCase{"300", 255}, ValueByteCase{"-1", 0},
-                                         ValueByteCase{"1e9", 255}, ValueByteCase{" 12abc", 12}));
+                         testing::Values(ValueByteCase{"three digits", "100", 100},
+                                         ValueByteCase{"one digit", "7", 7},
+                                         ValueByteCase{"empty box", "", 0},
+                                         ValueByteCase{"no number", "x", 0},
+                                         ValueByteCase{"half rounds down to even", "2.5", 2},
+                                         ValueByteCase{"half rounds up to even", "3.5", 4},
+                                         ValueByteCase{"largest byte", "255", 255},
+                                         ValueByteCase{"just above a byte", "256", 255},
+                                         ValueByteCase{"far above a byte", "300", 255},
+                                         ValueByteCase{"negative", "-1", 0},
+                                         ValueByteCase{"exponent above a byte", "1e9", 255},
+                                         ValueByteCase{"number before letters", " 12abc", 12}),
+                         CaseName<ValueByteCase>);
 
 TEST(ValueBoxOfCode, TheSixParameterisedCommands) {
     EXPECT_EQ(ValueBoxOfCode(24), ValueBox::PCtrl);

@@ -1,5 +1,6 @@
 #include "phrase/WordWalk.h"
 
+#include "tests/support/CaseName.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ const char* const Dictionary = "[words]\n"
                                "zzzzzzzzzz=never reached\n";
 
 struct WalkCase {
+    const char* what;
     const char* wordBox;
     const char* next;
 };
@@ -34,14 +36,17 @@ TEST_P(NextWalkWordTest, GoesToTheNextLowerCaseKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Walk, NextWalkWordTest,
-    testing::Values(WalkCase{"", "apple"},    // from an empty box: the first key
-                    WalkCase{"apple", "cat"}, // keys compare in lower case
-                    WalkCase{"cat", "hello"}, WalkCase{"CAT", "hello"}, // so does the box
-                    WalkCase{"hello", "mouse"},                         // keys of any section count
-                    WalkCase{"mouse", "apple"}, // after the last key: the first again
-                    WalkCase{"m", "mouse"},     // from a text that is no key
-                    WalkCase{"zzzzzzzzz!!!", "apple"}, WalkCase{"  zzzzzzzzz!!!  ", "apple"},
-                    WalkCase{"zzz", "apple"}));
+    testing::Values(WalkCase{"empty box gives the first key", "", "apple"},
+                    WalkCase{"keys compare in lower case", "apple", "cat"},
+                    WalkCase{"from a key", "cat", "hello"},
+                    WalkCase{"the box compares in lower case", "CAT", "hello"},
+                    WalkCase{"keys of any section count", "hello", "mouse"},
+                    WalkCase{"after the last key the first again", "mouse", "apple"},
+                    WalkCase{"from a text that is no key", "m", "mouse"},
+                    WalkCase{"end mark restarts", "zzzzzzzzz!!!", "apple"},
+                    WalkCase{"end mark with blanks restarts", "  zzzzzzzzz!!!  ", "apple"},
+                    WalkCase{"past every key restarts", "zzz", "apple"}),
+    CaseName<WalkCase>);
 
 TEST(NextWalkWord, MissingFileGivesNoWord) {
     TempFolder folder;
@@ -76,6 +81,7 @@ TEST(NextDictionaryKey, ComparesByteCodesShorterFirst) {
 }
 
 struct WordsCase {
+    const char* what;
     const char* wordBox;
     std::vector<std::string> words;
 };
@@ -86,12 +92,13 @@ TEST_P(WordBoxWordsTest, SplitsAtRunsOfBlanks) {
     EXPECT_EQ(WordBoxWords(GetParam().wordBox), GetParam().words);
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, WordBoxWordsTest,
-                         testing::Values(WordsCase{"", {}}, WordsCase{"   ", {}},
-                                         WordsCase{"hello", {"hello"}},
-                                         WordsCase{"hello world", {"hello", "world"}},
-                                         WordsCase{"  hello   world  ", {"hello", "world"}},
-                                         // only the blank separates
-                                         WordsCase{"a,b\tc", {"a,b\tc"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Words, WordBoxWordsTest,
+    testing::Values(WordsCase{"empty box", "", {}}, WordsCase{"blanks only", "   ", {}},
+                    WordsCase{"one word", "hello", {"hello"}},
+                    WordsCase{"two words", "hello world", {"hello", "world"}},
+                    WordsCase{"runs of blanks", "  hello   world  ", {"hello", "world"}},
+                    WordsCase{"only the blank separates", "a,b\tc", {"a,b\tc"}}),
+    CaseName<WordsCase>);
 
 } // namespace

@@ -1,5 +1,12 @@
 #include "tests/phrase/PhraseEditorFixture.h"
 
+#include "platform/AtomicFile.h"
+#include "tests/support/CaseName.h"
+
+#include <filesystem>
+
+#include <unistd.h>
+
 namespace {
 
 const char* const Words = "[words]\n"
@@ -125,6 +132,58 @@ TEST_F(DictionaryFrameTest, WordsSavedMeanwhileAreFoundAtOnce) {
     EXPECT_EQ(Box("txtDict")->text(), "dog");
     chip.pty.Clear();
 }
+
+// Saves the Say Data cannot complete, each on a real file: the user is told, the Say Data
+// stays, and the file stays as it was.
+struct FailedSaveCase {
+    const char* what;
+    const char* word;
+    void (*makeUnwritable)(TempFolder& folder);
+    bool rootCanWrite;
+};
+
+class FailedSaveTest : public DictionaryFrameTest,
+                       public testing::WithParamInterface<FailedSaveCase> {};
+
+TEST_P(FailedSaveTest, IsToldAndTheSayDataAndTheFileStay) {
+    const FailedSaveCase& c = GetParam();
+    if (c.rootCanWrite && geteuid() == 0)
+        GTEST_SKIP() << "root may write every file";
+    c.makeUnwritable(folder);
+    const std::optional<std::string> before = ReadWholeFile(folder / "Tellomat.Dic");
+    dialogs.Answer(DialogAnswer::OK);
+    SetSayData(QStringLiteral("\\DO \\GG"), 0);
+    Box("txtDict")->setText(QString::fromUtf8(c.word));
+    Click(Button("cmdSave"));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0],
+              (ScriptedDialogs::Question{
+                  "The dictionary entry could not be saved. The Say Data is still in the window.",
+                  "Tellomat", DialogButtons::OK}));
+    EXPECT_EQ(SayData()->toPlainText(), "\\DO \\GG");
+    EXPECT_EQ(ReadWholeFile(folder / "Tellomat.Dic"), before);
+    EXPECT_EQ(QApplication::focusWidget(), SayData());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FailedSaveTest,
+    testing::Values(FailedSaveCase{"folder in the file's place", "dog",
+                                   [](TempFolder& folder) {
+                                       std::filesystem::remove(folder / "Tellomat.Dic");
+                                       std::filesystem::create_directory(folder / "Tellomat.Dic");
+                                   },
+                                   false},
+                    FailedSaveCase{"read-only file in a read-only folder", "dog",
+                                   [](TempFolder& folder) {
+                                       using std::filesystem::perms;
+                                       std::filesystem::permissions(folder / "Tellomat.Dic",
+                                                                    perms::owner_read);
+                                       std::filesystem::permissions(
+                                           folder.Path(), perms::owner_read | perms::owner_exec);
+                                   },
+                                   true},
+                    FailedSaveCase{"word the file cannot hold", "a=b", [](TempFolder&) {}, false}),
+    CaseName<FailedSaveCase>);
 
 class EmptyDictionaryTest : public PhraseEditorTest {};
 

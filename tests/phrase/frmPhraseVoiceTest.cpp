@@ -1,6 +1,7 @@
 #include "tests/phrase/PhraseEditorFixture.h"
 
 #include "platform/ClickableLabel.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ TEST_F(VoiceTest, OpeningShowsTheDefaults) {
 }
 
 struct LeaveCase {
+    const char* what;
     const char* box;
     const char* slider;
     const char* typed;
@@ -32,16 +34,20 @@ TEST_P(VoiceBoxTest, LeavingTheBoxAppliesTheValue) {
     EXPECT_EQ(Slider(c.slider)->value(), c.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(FocusLoss, VoiceBoxTest,
-                         testing::Values(LeaveCase{"txtVolume", "scVolume", "200", "127", 127},
-                                         LeaveCase{"txtPitch", "scPitch", "300", "255", 255},
-                                         LeaveCase{"txtBend", "scBend", "16", "15", 15},
-                                         LeaveCase{"txtSpeed", "scSpeed", "-5", "0", 0},
-                                         LeaveCase{"txtVolume", "scVolume", "12.5", "12", 12},
-                                         LeaveCase{"txtVolume", "scVolume", "13.5", "14", 14},
-                                         LeaveCase{"txtPitch", "scPitch", "abc", "0", 0},
-                                         // no change of value: the box keeps what was typed
-                                         LeaveCase{"txtVolume", "scVolume", "96.2", "96.2", 96}));
+INSTANTIATE_TEST_SUITE_P(
+    FocusLoss, VoiceBoxTest,
+    testing::Values(
+        LeaveCase{"volume above its maximum", "txtVolume", "scVolume", "200", "127", 127},
+        LeaveCase{"pitch above its maximum", "txtPitch", "scPitch", "300", "255", 255},
+        LeaveCase{"bend above its maximum", "txtBend", "scBend", "16", "15", 15},
+        LeaveCase{"speed below zero", "txtSpeed", "scSpeed", "-5", "0", 0},
+        LeaveCase{"half rounds down to even", "txtVolume", "scVolume", "12.5", "12", 12},
+        LeaveCase{"half rounds up to even", "txtVolume", "scVolume", "13.5", "14", 14},
+        LeaveCase{"no number", "txtPitch", "scPitch", "abc", "0", 0},
+        // no change of value: the box keeps what was typed
+        LeaveCase{"unchanged value keeps the typed text", "txtVolume", "scVolume", "96.2", "96.2",
+                  96}),
+    CaseName<LeaveCase>);
 
 TEST_F(VoiceTest, TextWithoutNumberOnASliderAtZeroStaysAsTyped) {
     Slider("scBend")->setValue(0);

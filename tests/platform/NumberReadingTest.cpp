@@ -1,6 +1,8 @@
 #include "platform/NumberReading.h"
 #include "tests/support/CaseName.h"
 
+#include "tests/support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,6 +12,7 @@
 namespace {
 
 struct NumberCase {
+    const char* what;
     std::string text;
     double number;
     long long whole;
@@ -27,12 +30,17 @@ TEST_P(NumberReading, ReadsTheLeadingNumber) {
     EXPECT_EQ(ReadWholeNumber(c.text), c.whole) << '"' << c.text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NumberReading,
-                         testing::Values(NumberCase{"12.5", 12.5, 12}, NumberCase{"13.5", 13.5, 14},
-                                         NumberCase{"  7x", 7, 7}, NumberCase{"1E2", 100, 100},
-                                         NumberCase{"1D2", 100, 100}, NumberCase{"abc", 0, 0},
-                                         NumberCase{"-5", -5, -5}, NumberCase{".5", 0.5, 0},
-                                         NumberCase{"", 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, NumberReading,
+    testing::Values(NumberCase{"half rounds down to even", "12.5", 12.5, 12},
+                    NumberCase{"half rounds up to even", "13.5", 13.5, 14},
+                    NumberCase{"blanks before and letters after", "  7x", 7, 7},
+                    NumberCase{"exponent with E", "1E2", 100, 100},
+                    NumberCase{"exponent with D", "1D2", 100, 100},
+                    NumberCase{"no number", "abc", 0, 0}, NumberCase{"negative", "-5", -5, -5},
+                    NumberCase{"no digit before the point", ".5", 0.5, 0},
+                    NumberCase{"empty", "", 0, 0}),
+    CaseName<NumberCase>);
 
 struct AloneCase {
     const char* what;
