@@ -20,8 +20,8 @@ class SoundPresetsFile {
 
     // Stores the value, creating file, section and key as needed. The file is replaced whole
     // only once the new content is on disk; false when the write was refused or failed.
-    bool WriteSoundSetting(std::string_view section, std::string_view key,
-                           std::string_view value) const;
+    [[nodiscard]] bool WriteSoundSetting(std::string_view section, std::string_view key,
+                                         std::string_view value) const;
 
     [[nodiscard]] const std::filesystem::path& Path() const { return file_; }
 
@@ -43,7 +43,8 @@ struct SoundPreset {
 
 // Writes the ten keys in the order Freq1, Vol1, Freq2 ... Vol5. Stops at the first write that
 // fails and returns false; each write leaves a whole file.
-bool SavePreset(const SoundPresetsFile& file, std::string_view name, const SoundPreset& preset);
+[[nodiscard]] bool SavePreset(const SoundPresetsFile& file, std::string_view name,
+                              const SoundPreset& preset);
 
 // Reads the preset: a missing name, key or value reads as 0; a hand-edited value as the
 // number at its start, rounded halves to even and capped to the slider's range.
