@@ -10,35 +10,15 @@
 #include "platform/QtSerialPort.h"
 #include "platform/SerialPortAdvice.h"
 #include "platform/TextBytes.h"
+#include "platform/WindowControls.h"
 #include "platform/WindowGeometry.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QColor>
 #include <QEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top,
-                        int width, int height) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromUtf8(name));
-    PlaceInTwips(button, left, top, width, height);
-    return button;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int left, int top,
-                  int width, int height) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
-    label->setObjectName(QString::fromUtf8(name));
-    PlaceInTwips(label, left, top, width, height);
-    return label;
-}
-
-} // namespace
 
 frmUtility::frmUtility(const ProgramFiles& files, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), files_(files), settings_(files.settings), dictionary_(files.dictionary),
@@ -61,29 +41,23 @@ frmUtility::frmUtility(const ProgramFiles& files, Dialogs& dialogs, QWidget* par
 frmUtility::~frmUtility() = default;
 
 void frmUtility::BuildControls() {
-    EditPhrases = MakeButton(this, "EditPhrases", "Phrase Editor", 120, 120, 1995, 495);
-    EditEEPROM = MakeButton(this, "EditEEPROM", "EEPROM Editor", 2190, 120, 1995, 495);
-    btnSetSerialPort = MakeButton(this, "btnSetSerialPort", "Event Config", 4260, 120, 1995, 495);
-    btnSynth = MakeButton(this, "btnSynth", "Synth Control", 120, 690, 1995, 495);
-    btnDictEdit = MakeButton(this, "btnDictEdit", "Dictionary Editor", 2190, 690, 1995, 495);
-    Command1 = MakeButton(this, "Command1", "Baud Rate and Detune", 4260, 690, 1995, 495);
+    EditPhrases = MakeButton(this, "EditPhrases", "Phrase Editor", {120, 120, 1995, 495});
+    EditEEPROM = MakeButton(this, "EditEEPROM", "EEPROM Editor", {2190, 120, 1995, 495});
+    btnSetSerialPort = MakeButton(this, "btnSetSerialPort", "Event Config", {4260, 120, 1995, 495});
+    btnSynth = MakeButton(this, "btnSynth", "Synth Control", {120, 690, 1995, 495});
+    btnDictEdit = MakeButton(this, "btnDictEdit", "Dictionary Editor", {2190, 690, 1995, 495});
+    Command1 = MakeButton(this, "Command1", "Baud Rate and Detune", {4260, 690, 1995, 495});
 
-    Frame13 = new QGroupBox(QStringLiteral("Communication Settings"), this);
-    Frame13->setObjectName("Frame13");
-    PlaceInTwips(Frame13, 120, 1290, 4815, 855);
-    Label1 = MakeLabel(Frame13, "Label1", "Serial Port:", 60, 390, 1095, 255);
-    txtComPort = new FocusLineEdit(QStringLiteral("1"), Frame13);
-    txtComPort->setObjectName("txtComPort");
-    PlaceInTwips(txtComPort, 1200, 330, 435, 315);
+    Frame13 = MakeFrame(this, "Frame13", "Communication Settings", {120, 1290, 4815, 855});
+    Label1 = MakeLabel(Frame13, "Label1", "Serial Port:", {60, 390, 1095, 255});
+    txtComPort = MakeTextBox(Frame13, "txtComPort", "1", {1200, 330, 435, 315});
     cmdTestSerialPort =
-        MakeButton(Frame13, "cmdTestSerialPort", "Test Serial Connection", 1800, 300, 1875, 315);
-    Label2 = MakeLabel(Frame13, "Label2", "Use Flow", 3990, 180, 795, 225);
-    chkFlow = new QCheckBox(QStringLiteral("Control"), Frame13);
-    chkFlow->setObjectName("chkFlow");
+        MakeButton(Frame13, "cmdTestSerialPort", "Test Serial Connection", {1800, 300, 1875, 315});
+    Label2 = MakeLabel(Frame13, "Label2", "Use Flow", {3990, 180, 795, 225});
+    chkFlow = MakeCheckBox(Frame13, "chkFlow", "Control", {3780, 390, 945, 285});
     chkFlow->setChecked(true);
-    PlaceInTwips(chkFlow, 3780, 390, 945, 285);
 
-    btnDone = MakeButton(this, "btnDone", "Done", 5220, 1740, 975, 435);
+    btnDone = MakeButton(this, "btnDone", "Done", {5220, 1740, 975, 435});
 
     connect(btnDone, &QPushButton::clicked, this, &frmUtility::btnDone_Click);
     connect(EditPhrases, &QPushButton::clicked, this, &frmUtility::EditPhrases_Click);

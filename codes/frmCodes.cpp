@@ -3,12 +3,12 @@
 #include "app/RunState.h"
 #include "codes/CodesLayout.h"
 #include "platform/TextBytes.h"
+#include "platform/WindowControls.h"
 #include "platform/WindowGeometry.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -18,27 +18,19 @@ constexpr int ClientHeight = 5265;
 } // namespace
 
 frmCodes::frmCodes(const RunState& state, QWidget* parent)
-    : QDialog(parent), txtCodes(new QPlainTextEdit(this)),
-      btnCopy(new QPushButton(QStringLiteral("Copy to Clipboard"), this)),
-      btnDone(new QPushButton(QStringLiteral("Done"), this)) {
-    setObjectName(QStringLiteral("frmCodes"));
-    setWindowTitle(QStringLiteral("Quelvox Codes"));
-    MakeToolWindow(this);
-
+    : ToolWindow(parent, "frmCodes", "Quelvox Codes"), txtCodes(new QPlainTextEdit(this)) {
     txtCodes->setObjectName(QStringLiteral("txtCodes"));
-    btnCopy->setObjectName(QStringLiteral("btnCopy"));
-    btnCopy->setToolTip(QStringLiteral("Copy the numeric Quelvox codes to the windows Clipboard."));
-    btnDone->setObjectName(QStringLiteral("btnDone"));
-    // Enter belongs to the text box; neither button is pressed by it.
-    btnCopy->setAutoDefault(false);
-    btnDone->setAutoDefault(false);
+    // Form_Resize places the buttons; only their sizes count here.
+    btnCopy =
+        MakeButton(this, "btnCopy", "Copy to Clipboard", {0, 0, CopyButtonWidth, ButtonHeight},
+                   "Copy the numeric Quelvox codes to the windows Clipboard.");
+    btnDone = MakeButton(this, "btnDone", "Done", {0, 0, DoneButtonWidth, ButtonHeight});
 
     connect(btnCopy, &QPushButton::clicked, this, &frmCodes::btnCopy_Click);
     connect(btnDone, &QPushButton::clicked, this, &frmCodes::btnDone_Click);
 
-    resize(TwipsX(this, ClientWidth), TwipsY(this, ClientHeight));
+    SetResizableClientSize(ClientWidth, ClientHeight);
     Form_Resize();
-    CenterOnScreen(this);
     Form_Load(state);
 }
 
@@ -47,7 +39,7 @@ void frmCodes::Form_Load(const RunState& state) {
 }
 
 void frmCodes::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
+    ToolWindow::resizeEvent(event);
     Form_Resize();
 }
 
@@ -66,4 +58,6 @@ void frmCodes::btnCopy_Click() {
     clipboard->setText(txtCodes->toPlainText());
 }
 
-void frmCodes::btnDone_Click() { close(); }
+void frmCodes::btnDone_Click() {
+    close();
+}

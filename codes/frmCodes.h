@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/ToolWindow.h"
 
 struct RunState;
 class QPlainTextEdit;
@@ -8,7 +8,7 @@ class QPushButton;
 
 // The code listing window: shows the code list text that the phrase editor left in
 // QuelvoxCodes, lets the user edit it, and copies it to the clipboard.
-class frmCodes : public QDialog {
+class frmCodes : public ToolWindow {
     Q_OBJECT
   public:
     frmCodes(const RunState& state, QWidget* parent);
@@ -23,6 +23,6 @@ class frmCodes : public QDialog {
     void btnDone_Click();
 
     QPlainTextEdit* txtCodes;
-    QPushButton* btnCopy;
-    QPushButton* btnDone;
+    QPushButton* btnCopy = nullptr;
+    QPushButton* btnDone = nullptr;
 };

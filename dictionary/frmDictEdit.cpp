@@ -3,11 +3,12 @@
 #include "dictionary/DictionaryEditing.h"
 #include "dictionary/DictionaryFile.h"
 #include "platform/AtomicFile.h"
+#include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/ProfileLines.h"
+#include "platform/WindowControls.h"
 #include "platform/WindowGeometry.h"
 
-#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -21,22 +22,6 @@ constexpr int ClientWidth = 10350;
 constexpr int ClientHeight = 7500;
 constexpr int ButtonLeft = 9060;
 constexpr int ButtonWidth = 1245;
-
-// The busy pointer for the length of a step, with pending window events let run before and
-// after, as every longer step of the program does.
-class BusyPointer {
-  public:
-    BusyPointer() {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        QCoreApplication::processEvents();
-    }
-    ~BusyPointer() {
-        QApplication::restoreOverrideCursor();
-        QCoreApplication::processEvents();
-    }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 std::string WithLineEnding(const std::string& text, const std::string& ending) {
     if (ending == "\n")
@@ -68,70 +53,44 @@ std::string WithNewlines(const std::string& bytes) {
     return text;
 }
 
-// Breaks a caption at blanks so that each line fits the button, as the button of the
-// original toolkit wraps a caption that is too long for one line.
-QString WrappedCaption(const QPushButton* button, const QString& caption) {
-    const QFontMetrics metrics = button->fontMetrics();
-    const int room = button->width() - 8;
-    QString wrapped;
-    QString line;
-    for (const QString& word : caption.split(QLatin1Char(' '))) {
-        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
-            wrapped += line + QLatin1Char('\n');
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    return wrapped + line;
-}
-
 } // namespace
 
 frmDictEdit::frmDictEdit(DictionaryFile& dictionary, Dialogs& dialogs,
                          std::filesystem::path importList, QWidget* parent)
-    : QDialog(parent), dictionary_(dictionary), dialogs_(dialogs),
-      importList_(std::move(importList)), txtDictionary(new QPlainTextEdit(this)),
-      btnReadTerms(new QPushButton(QStringLiteral("Import New Words"), this)),
-      btnEraseBlank(new QPushButton(QStringLiteral("Erase Blank Entries"), this)),
-      btnFind(new QPushButton(QStringLiteral("Find"), this)),
-      btnSort(new QPushButton(QStringLiteral("Save && Sort"), this)),
-      btnSaveChanges(new QPushButton(QStringLiteral("Save Changes"), this)),
-      btnDone(new QPushButton(QStringLiteral("Done"), this)) {
-    setObjectName(QStringLiteral("frmDictEdit"));
-    setWindowTitle(QStringLiteral("Quelvox Dictionary Editor"));
-    MakeToolWindow(this);
-    SetFixedClientSizeInTwips(this, ClientWidth, ClientHeight);
+    : ToolWindow(parent, "frmDictEdit", "Quelvox Dictionary Editor"), dictionary_(dictionary),
+      dialogs_(dialogs), importList_(std::move(importList)) {
+    SetFixedClientSize(ClientWidth, ClientHeight);
 
+    txtDictionary = new QPlainTextEdit(this);
     txtDictionary->setObjectName(QStringLiteral("txtDictionary"));
-    PlaceInTwips(txtDictionary, 60, 60, 8925, 7395);
+    PlaceInTwips(txtDictionary, {60, 60, 8925, 7395});
 
     struct ButtonPlace {
-        QPushButton* button;
+        QPushButton*& button;
         const char* name;
+        const char* caption;
         int top;
         int height;
         void (frmDictEdit::*handler)();
     };
+    // Long captions wrap onto a second line, as the buttons are tall enough for.
     const ButtonPlace buttons[] = {
-        {btnReadTerms, "btnReadTerms", 210, 615, &frmDictEdit::btnReadTerms_Click},
-        {btnEraseBlank, "btnEraseBlank", 930, 585, &frmDictEdit::btnEraseBlank_Click},
-        {btnFind, "btnFind", 3540, 435, &frmDictEdit::btnFind_Click},
-        {btnSort, "btnSort", 5460, 435, &frmDictEdit::btnSort_Click},
-        {btnSaveChanges, "btnSaveChanges", 6000, 435, &frmDictEdit::btnSaveChanges_Click},
-        {btnDone, "btnDone", 6960, 435, &frmDictEdit::btnDone_Click},
+        {btnReadTerms, "btnReadTerms", "Import New Words", 210, 615,
+         &frmDictEdit::btnReadTerms_Click},
+        {btnEraseBlank, "btnEraseBlank", "Erase Blank Entries", 930, 585,
+         &frmDictEdit::btnEraseBlank_Click},
+        {btnFind, "btnFind", "Find", 3540, 435, &frmDictEdit::btnFind_Click},
+        {btnSort, "btnSort", "Save && Sort", 5460, 435, &frmDictEdit::btnSort_Click},
+        {btnSaveChanges, "btnSaveChanges", "Save Changes", 6000, 435,
+         &frmDictEdit::btnSaveChanges_Click},
+        {btnDone, "btnDone", "Done", 6960, 435, &frmDictEdit::btnDone_Click},
     };
     for (const ButtonPlace& place : buttons) {
-        place.button->setObjectName(QString::fromLatin1(place.name));
-        PlaceInTwips(place.button, ButtonLeft, place.top, ButtonWidth, place.height);
-        place.button->setText(WrappedCaption(place.button, place.button->text()));
-        // Enter belongs to the text box; no button is pressed by it.
-        place.button->setAutoDefault(false);
+        place.button = MakeWrappingButton(this, place.name, place.caption,
+                                          {ButtonLeft, place.top, ButtonWidth, place.height});
         connect(place.button, &QPushButton::clicked, this, place.handler);
     }
 
-    CenterOnScreen(this);
     Form_Load();
 }
 
@@ -172,7 +131,7 @@ void frmDictEdit::btnSaveChanges_Click() {
 }
 
 void frmDictEdit::btnEraseBlank_Click() {
-    BusyPointer busy;
+    BusyCursor busy;
     if (!Save())
         return;
     const std::string saved = ReadWholeFile(dictionary_.Path()).value_or(std::string());
@@ -180,7 +139,7 @@ void frmDictEdit::btnEraseBlank_Click() {
 }
 
 void frmDictEdit::btnSort_Click() {
-    BusyPointer busy;
+    BusyCursor busy;
     if (!Save())
         return;
     // The sorted text is only shown; it reaches the file at the next save.
@@ -206,7 +165,7 @@ void frmDictEdit::btnReadTerms_Click() {
     btnReadTerms->setEnabled(false);
     std::size_t added = 0;
     {
-        BusyPointer busy;
+        BusyCursor busy;
         // The empty list is there for the user to fill in next time; when it cannot be made,
         // the read below finds no list and adds nothing, which is all this click could do.
         if (!std::filesystem::exists(importList_))

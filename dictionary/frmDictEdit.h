@@ -2,7 +2,7 @@
 
 #include "platform/TextBytes.h"
 
-#include <QDialog>
+#include "platform/ToolWindow.h"
 
 #include <filesystem>
 #include <string>
@@ -15,7 +15,7 @@ class QPushButton;
 // The dictionary editor: the whole dictionary file as free text, one entry per line, with
 // tools to erase the entries without a value, save and sort, find, and import new words
 // from a word list. The file is written only by the save steps; Done drops unsaved changes.
-class frmDictEdit : public QDialog {
+class frmDictEdit : public ToolWindow {
     Q_OBJECT
   public:
     // `importList` is the word list "ImportWords.txt", looked for in the current directory.
@@ -42,11 +42,11 @@ class frmDictEdit : public QDialog {
     TextEncoding encoding_ = TextEncoding::Utf8;
     std::string lineEnding_ = "\n";
 
-    QPlainTextEdit* txtDictionary;
-    QPushButton* btnReadTerms;
-    QPushButton* btnEraseBlank;
-    QPushButton* btnFind;
-    QPushButton* btnSort;
-    QPushButton* btnSaveChanges;
-    QPushButton* btnDone;
+    QPlainTextEdit* txtDictionary = nullptr;
+    QPushButton* btnReadTerms = nullptr;
+    QPushButton* btnEraseBlank = nullptr;
+    QPushButton* btnFind = nullptr;
+    QPushButton* btnSort = nullptr;
+    QPushButton* btnSaveChanges = nullptr;
+    QPushButton* btnDone = nullptr;
 };

@@ -6,9 +6,8 @@
 #include "platform/Dialogs.h"
 #include "platform/SettingsFile.h"
 #include "platform/TextBytes.h"
-#include "platform/WindowGeometry.h"
+#include "platform/WindowControls.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,43 +20,23 @@ namespace {
 // The rates of the option buttons, by index.
 const std::map<int, std::string> kRates = {{1, "2400"}, {2, "4800"}, {3, "9600"}, {4, "19200"}};
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top,
-                        int width, int height) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromUtf8(name));
-    button->setAutoDefault(false);
-    PlaceInTwips(button, left, top, width, height);
-    return button;
-}
-
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, int left, int top,
-                     int width, int height) {
-    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
-    frame->setObjectName(QString::fromUtf8(name));
-    PlaceInTwips(frame, left, top, width, height);
-    return frame;
-}
-
 } // namespace
 
 frmBaudRate::frmBaudRate(ChipLink& link, Dialogs& dialogs, SettingsFile& settings, QWidget* parent)
-    : QDialog(parent), link_(link), dialogs_(dialogs), settings_(settings) {
-    setObjectName(QStringLiteral("frmBaudRate"));
-    setWindowTitle(QStringLiteral("Quelvox Baud Rate and Detune"));
-    MakeToolWindow(this);
-    SetFixedClientSizeInTwips(this, 4785, 3270);
+    : ToolWindow(parent, "frmBaudRate", "Quelvox Baud Rate and Detune"), link_(link),
+      dialogs_(dialogs), settings_(settings) {
+    SetFixedClientSize(4785, 3270);
     BuildControls();
-    CenterOnScreen(this);
     Form_Load();
 }
 
 void frmBaudRate::BuildControls() {
     // "Buad" is the frame's caption as the window has always shown it.
-    Frame1 = MakeFrame(this, "Frame1", "Buad Rate", 120, 120, 4575, 1635);
+    Frame1 = MakeFrame(this, "Frame1", "Buad Rate", {120, 120, 4575, 1635});
     for (const auto& [index, rate] : kRates) {
-        auto* option = new QRadioButton(QString::fromStdString(rate), Frame1);
-        option->setObjectName(QStringLiteral("Option1(%1)").arg(index));
-        PlaceInTwips(option, 180, 300 * index, 915, 255);
+        const std::string name = "Option1(" + std::to_string(index) + ")";
+        QRadioButton* option =
+            MakeOption(Frame1, name.c_str(), rate.c_str(), {180, 300 * index, 915, 255});
         // Runs when the option becomes selected, by a click or by the program; not when an
         // option already selected is clicked again.
         connect(option, &QRadioButton::toggled, this, [this, index = index](bool selected) {
@@ -66,29 +45,23 @@ void frmBaudRate::BuildControls() {
         });
         Option1[index] = option;
     }
-    Label1 = new QLabel(QStringLiteral("To set the Baud Rate, the Quelvox must be set to Baud Rate "
-                                       "Configure Mode at which time, a Sync Character is sent.  "
-                                       "See the Quelvox Manual for more details."),
-                        Frame1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1 = MakeLabel(Frame1, "Label1",
+                       "To set the Baud Rate, the Quelvox must be set to Baud Rate Configure Mode "
+                       "at which time, a Sync Character is sent.  See the Quelvox Manual for "
+                       "more details.",
+                       {1260, 210, 3195, 855}, Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
-    PlaceInTwips(Label1, 1260, 210, 3195, 855);
     btnSendSyncChar =
-        MakeButton(Frame1, "btnSendSyncChar", "Send Sync Character", 1770, 1110, 2145, 375);
+        MakeButton(Frame1, "btnSendSyncChar", "Send Sync Character", {1770, 1110, 2145, 375});
 
-    Frame2 = MakeFrame(this, "Frame2", "Chip Detune", 120, 1800, 4575, 855);
-    Label23 = new QLabel(QStringLiteral("Detune:"), Frame2);
-    Label23->setObjectName(QStringLiteral("Label23"));
-    Label23->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    PlaceInTwips(Label23, 60, 360, 975, 315);
-    txtClockAdj = new QLineEdit(QStringLiteral("&HFF"), Frame2);
-    txtClockAdj->setObjectName(QStringLiteral("txtClockAdj"));
-    PlaceInTwips(txtClockAdj, 1140, 360, 555, 285);
+    Frame2 = MakeFrame(this, "Frame2", "Chip Detune", {120, 1800, 4575, 855});
+    Label23 =
+        MakeLabel(Frame2, "Label23", "Detune:", {60, 360, 975, 315}, Qt::AlignRight | Qt::AlignTop);
+    txtClockAdj = MakeTextBox(Frame2, "txtClockAdj", "&HFF", {1140, 360, 555, 285});
     btnSendDetuneValue =
-        MakeButton(Frame2, "btnSendDetuneValue", "Send Detune Value", 2220, 240, 2235, 495);
+        MakeButton(Frame2, "btnSendDetuneValue", "Send Detune Value", {2220, 240, 2235, 495});
 
-    btnDone = MakeButton(this, "btnDone", "Done", 3570, 2760, 1155, 435);
+    btnDone = MakeButton(this, "btnDone", "Done", {3570, 2760, 1155, 435});
 
     connect(btnSendSyncChar, &QPushButton::clicked, this, &frmBaudRate::btnSendSyncChar_Click);
     connect(btnSendDetuneValue, &QPushButton::clicked, this,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/ToolWindow.h"
 
 #include <map>
 
@@ -17,7 +17,7 @@ class SettingsFile;
 // (stored at once, used from the next opening of the port), sends the sync character the
 // chip waits for in its baud rate configure mode, and writes the chip's detune byte after
 // three questions that keep an unsure user from changing it.
-class frmBaudRate : public QDialog {
+class frmBaudRate : public ToolWindow {
     Q_OBJECT
   public:
     frmBaudRate(ChipLink& link, Dialogs& dialogs, SettingsFile& settings,

@@ -9,20 +9,20 @@
 #include "dictionary/EncodeSayData.h"
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
-#include "phrase/BusyCursor.h"
+#include "platform/BusyCursor.h"
 #include "phrase/PaletteCell.h"
 #include "phrase/SayDataInsertion.h"
 #include "phrase/WordWalk.h"
-#include "phrase/WrappingButton.h"
-#include "phrase/WrappingCheckBox.h"
+#include "platform/BusyCursor.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Dialogs.h"
 #include "platform/FocusLineEdit.h"
 #include "platform/NumberBoxRule.h"
 #include "platform/PlainText.h"
+#include "platform/WrappingButton.h"
+#include "platform/WrappingCheckBox.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -42,19 +42,12 @@ QString WithLineBreaks(QString text) {
 
 frmPhrase::frmPhrase(ChipLink& link, Dialogs& dialogs, RunState& runState,
                      DictionaryFile& dictionary, QWidget* parent)
-    : QDialog(parent), link_(link), dialogs_(dialogs), runState_(runState),
-      dictionary_(dictionary) {
-    setObjectName(QStringLiteral("frmPhrase"));
+    // The window has no Cancel: Escape would throw away the Say Data being composed.
+    : ToolWindow(parent, "frmPhrase", " Quelvox Phrase Editor", EscapeKey::DoesNothing),
+      link_(link), dialogs_(dialogs), runState_(runState), dictionary_(dictionary) {
     BuildLayout();
     ConnectHandlers();
     Form_Load();
-}
-
-frmPhrase::~frmPhrase() {
-    // The boxes are destroyed after this window's own part; one that has the focus then
-    // loses it, and its handler must not run on what is left of the window.
-    for (FocusLineEdit* box : voiceBoxes)
-        box->disconnect(this);
 }
 
 void frmPhrase::ConnectHandlers() {
@@ -104,19 +97,10 @@ void frmPhrase::Form_Load() {
 }
 
 void frmPhrase::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
+    ToolWindow::changeEvent(event);
     // Each time the window becomes active the user can type Say Data at once.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         txtSayData->setFocus();
-}
-
-void frmPhrase::keyPressEvent(QKeyEvent* event) {
-    // The window has no Cancel: Escape would throw away the Say Data being composed.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 // ---- Voice controls

@@ -4,7 +4,7 @@
 #include "phrase/VoiceSettings.h"
 #include "platform/TextBytes.h"
 
-#include <QDialog>
+#include "platform/ToolWindow.h"
 
 #include <array>
 #include <map>
@@ -29,12 +29,11 @@ struct RunState;
 // The phrase editor: compose Say Data from words and mnemonics, play it, single sounds and
 // voice settings on the chip, and store and walk dictionary words. Opened modally; "Done"
 // hands the Say Data and the word box back through the run state, the close box does not.
-class frmPhrase : public QDialog {
+class frmPhrase : public ToolWindow {
     Q_OBJECT
   public:
     frmPhrase(ChipLink& link, Dialogs& dialogs, RunState& runState, DictionaryFile& dictionary,
               QWidget* parent = nullptr);
-    ~frmPhrase() override;
 
     // The eight-code voice-control prefix from the sliders as they stand.
     [[nodiscard]] std::string GetControlCodes() const;
@@ -52,7 +51,6 @@ class frmPhrase : public QDialog {
 
   protected:
     void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void BuildLayout();

@@ -3,13 +3,11 @@
 
 #include "phrase/PaletteCell.h"
 #include "phrase/PhraseLayout.h"
-#include "phrase/WrappingButton.h"
-#include "phrase/WrappingCheckBox.h"
 #include "platform/ClickableLabel.h"
 #include "platform/FocusLineEdit.h"
+#include "platform/WindowControls.h"
 #include "platform/WindowGeometry.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,39 +16,16 @@
 
 namespace {
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption,
-                        const TwipsRect& rect, const char* tooltip = nullptr) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromUtf8(name));
-    button->setAutoDefault(false);
-    if (tooltip)
-        button->setToolTip(QString::fromUtf8(tooltip));
-    PlaceInTwips(button, rect);
-    return button;
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& caption, const TwipsRect& rect,
-                  Qt::Alignment alignment) {
-    auto* label = new QLabel(caption, parent);
-    label->setAlignment(alignment);
-    PlaceInTwips(label, rect);
-    return label;
-}
-
 constexpr std::array<const char*, 4> VoiceNames{"Volume", "Speed", "Pitch", "Bend"};
 
 } // namespace
 
 void frmPhrase::BuildLayout() {
-    setWindowTitle(QStringLiteral(" Quelvox Phrase Editor"));
-    MakeToolWindow(this);
-    SetFixedClientSizeInTwips(this, PhraseClientWidth, PhraseClientHeight);
+    SetFixedClientSize(PhraseClientWidth, PhraseClientHeight);
 
     for (const FrameLayout& layout : PhraseFrames) {
-        auto* frame = new QGroupBox(QString::fromUtf8(layout.caption), this);
-        frame->setObjectName(QStringLiteral("Frame") + QString::number(frames_.size() + 1));
-        PlaceInTwips(frame, layout.place);
-        frames_[layout.frame] = frame;
+        const std::string name = "Frame" + std::to_string(frames_.size() + 1);
+        frames_[layout.frame] = MakeFrame(this, name.c_str(), layout.caption, layout.place);
     }
 
     BuildPalette();
@@ -62,7 +37,6 @@ void frmPhrase::BuildLayout() {
         MakeButton(this, "btnShutUp", "Shut Up", {9330, 7410, 975, 435}, "Stop the Quelvox now.");
     btnDone = MakeButton(this, "btnDone", "Done", {10380, 7410, 975, 435});
     SetTabOrder();
-    CenterOnScreen(this);
 }
 
 void frmPhrase::BuildPalette() {
@@ -76,11 +50,9 @@ void frmPhrase::BuildPalette() {
     }
 
     for (const ValueBoxLayout& layout : ValueBoxes()) {
-        auto* box =
-            new QLineEdit(QString::fromUtf8(layout.initialText), frames_[layout.place.frame]);
-        box->setObjectName(QString::fromUtf8(layout.name));
-        PlaceInTwips(box, ValueBoxRect(layout.place, layout.width));
-        valueBoxes[layout.box] = box;
+        valueBoxes[layout.box] =
+            MakeTextBox(frames_[layout.place.frame], layout.name, layout.initialText,
+                        ValueBoxRect(layout.place, layout.width));
     }
     txtPCtrl = valueBoxes[ValueBox::PCtrl];
     txtPOut = valueBoxes[ValueBox::POut];
@@ -91,15 +63,15 @@ void frmPhrase::BuildPalette() {
 
     QGroupBox* scale = frames_[PhraseFrame::MusicalScale];
     for (int octave = 0; octave < 3; ++octave)
-        MakeLabel(scale, QStringLiteral("Octive%1").arg(octave + 1), OctaveLabelRect(octave),
-                  Qt::AlignCenter);
+        MakeLabel(scale, nullptr, ("Octive" + std::to_string(octave + 1)).c_str(),
+                  OctaveLabelRect(octave), Qt::AlignCenter);
 
     QGroupBox* misc = frames_[PhraseFrame::MiscSounds];
     const std::array<const char*, 5> rows{
         "Robot:", "Alarms:", "Beeps:", "Bio Sounds:", "Touch Tone:"};
     for (int row = 0; row < 5; ++row)
-        MakeLabel(misc, QString::fromUtf8(rows[static_cast<std::size_t>(row)]),
-                  MiscRowLabelRect(row), Qt::AlignRight | Qt::AlignVCenter);
+        MakeLabel(misc, nullptr, rows[static_cast<std::size_t>(row)], MiscRowLabelRect(row),
+                  Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void frmPhrase::BuildVoiceControls(QGroupBox* controls) {
@@ -115,10 +87,8 @@ void frmPhrase::BuildVoiceControls(QGroupBox* controls) {
         voiceLabels[static_cast<std::size_t>(setting)] = label;
 
         // The box's text is replaced by the default when the window opens.
-        auto* box = new FocusLineEdit(QStringLiteral("5"), controls);
-        box->setObjectName(QStringLiteral("txt") + name);
-        PlaceInTwips(box, {790, top, 435, 285});
-        voiceBoxes[static_cast<std::size_t>(setting)] = box;
+        voiceBoxes[static_cast<std::size_t>(setting)] =
+            MakeTextBox(controls, ("txt" + name.toStdString()).c_str(), "5", {790, top, 435, 285});
 
         auto* slider = new QSlider(Qt::Horizontal, controls);
         slider->setObjectName(QStringLiteral("sc") + name);
@@ -129,15 +99,12 @@ void frmPhrase::BuildVoiceControls(QGroupBox* controls) {
         voiceSliders[static_cast<std::size_t>(setting)] = slider;
     }
 
-    chkApplyControlsBeforeSounds = new WrappingCheckBox(
-        QStringLiteral("Apply Controls Before Playing Individual Sounds"), controls);
-    chkApplyControlsBeforeSounds->setObjectName(QStringLiteral("chkApplyControlsBeforeSounds"));
-    PlaceInTwips(chkApplyControlsBeforeSounds, {5580, 180, 2235, 435});
-
+    chkApplyControlsBeforeSounds = MakeWrappingCheckBox(
+        controls, "chkApplyControlsBeforeSounds", "Apply Controls Before Playing Individual Sounds",
+        {5580, 180, 2235, 435});
     chkApplyControlsBeforeSayData =
-        new WrappingCheckBox(QStringLiteral("Apply Controls Before Playing 'Say Data'"), controls);
-    chkApplyControlsBeforeSayData->setObjectName(QStringLiteral("chkApplyControlsBeforeSayData"));
-    PlaceInTwips(chkApplyControlsBeforeSayData, {5580, 660, 2115, 375});
+        MakeWrappingCheckBox(controls, "chkApplyControlsBeforeSayData",
+                             "Apply Controls Before Playing 'Say Data'", {5580, 660, 2115, 375});
 }
 
 void frmPhrase::BuildSayData(QGroupBox* frame) {
@@ -155,17 +122,12 @@ void frmPhrase::BuildSayData(QGroupBox* frame) {
                           "Clear the Say Data window.");
     btnCodes = MakeButton(frame, "btnCodes", "View Codes", {10320, 300, 1155, 255}, codesTip);
     // The caption is wider than the button, which is two lines high for it.
-    Command2 = new WrappingButton(QStringLiteral("View Codes for Selection"), frame);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setAutoDefault(false);
-    Command2->setToolTip(QString::fromUtf8(codesTip));
-    PlaceInTwips(Command2, {10320, 600, 1155, 555});
+    Command2 = MakeWrappingButton(frame, "Command2", "View Codes for Selection",
+                                  {10320, 600, 1155, 555}, codesTip);
 }
 
 void frmPhrase::BuildDictionary(QGroupBox* frame) {
-    txtDict = new QLineEdit(frame);
-    txtDict->setObjectName(QStringLiteral("txtDict"));
-    PlaceInTwips(txtDict, {120, 240, 1995, 285});
+    txtDict = MakeTextBox(frame, "txtDict", "", {120, 240, 1995, 285});
 
     const char* loadTip = "Load the dictionary words into the Say Data window.";
     cmdLoadOver =

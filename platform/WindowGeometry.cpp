@@ -6,8 +6,12 @@
 #include <QScreen>
 #include <QWidget>
 
-int TwipsX(const QWidget* widget, int twips) { return TwipsToPixels(twips, widget->logicalDpiX()); }
-int TwipsY(const QWidget* widget, int twips) { return TwipsToPixels(twips, widget->logicalDpiY()); }
+int TwipsX(const QWidget* widget, int twips) {
+    return TwipsToPixels(twips, widget->logicalDpiX());
+}
+int TwipsY(const QWidget* widget, int twips) {
+    return TwipsToPixels(twips, widget->logicalDpiY());
+}
 int PixelsToTwipsX(const QWidget* widget, int pixels) {
     return PixelsToTwips(pixels, widget->logicalDpiX());
 }
@@ -15,16 +19,13 @@ int PixelsToTwipsY(const QWidget* widget, int pixels) {
     return PixelsToTwips(pixels, widget->logicalDpiY());
 }
 
-void PlaceInTwips(QWidget* control, int left, int top, int width, int height) {
+void PlaceInTwips(QWidget* control, const TwipsRect& rect) {
     // Converting the edges rather than the sizes keeps neighbouring controls from drifting
     // apart by rounding.
-    const int x = TwipsX(control, left);
-    const int y = TwipsY(control, top);
-    control->setGeometry(x, y, TwipsX(control, left + width) - x, TwipsY(control, top + height) - y);
-}
-
-void PlaceInTwips(QWidget* control, const TwipsRect& rect) {
-    PlaceInTwips(control, rect.left, rect.top, rect.width, rect.height);
+    const int x = TwipsX(control, rect.left);
+    const int y = TwipsY(control, rect.top);
+    control->setGeometry(x, y, TwipsX(control, rect.right()) - x,
+                         TwipsY(control, rect.bottom()) - y);
 }
 
 void SetFixedClientSizeInTwips(QWidget* window, int width, int height) {

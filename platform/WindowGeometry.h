@@ -6,7 +6,6 @@ class QWidget;
 
 // Places a control at a rectangle given in twips, relative to its parent, converted with
 // the widget's logical DPI.
-void PlaceInTwips(QWidget* control, int left, int top, int width, int height);
 void PlaceInTwips(QWidget* control, const TwipsRect& rect);
 
 // Pixels of a length in twips on the widget's screen.

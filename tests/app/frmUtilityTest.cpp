@@ -2,6 +2,7 @@
 
 #include "codes/CodeTable.h"
 #include "platform/Twips.h"
+#include "tests/support/Placement.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -116,36 +117,24 @@ TEST_F(Layout, CaptionSizeAndPlaces) {
     EXPECT_EQ(window->size(), QSize(TwipsToPixels(6345, dpi), TwipsToPixels(2265, dpi)));
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
 
-    struct Expected {
-        const char* name;
-        const char* caption;
-        int left, top, width, height;
-    };
-    const Expected buttons[] = {
-        {"EditPhrases", "Phrase Editor", 120, 120, 1995, 495},
-        {"EditEEPROM", "EEPROM Editor", 2190, 120, 1995, 495},
-        {"btnSetSerialPort", "Event Config", 4260, 120, 1995, 495},
-        {"btnSynth", "Synth Control", 120, 690, 1995, 495},
-        {"btnDictEdit", "Dictionary Editor", 2190, 690, 1995, 495},
-        {"Command1", "Baud Rate and Detune", 4260, 690, 1995, 495},
-        {"cmdTestSerialPort", "Test Serial Connection", 1800, 300, 1875, 315},
-        {"btnDone", "Done", 5220, 1740, 975, 435},
-    };
-    for (const Expected& e : buttons) {
-        QPushButton* button = Control<QPushButton>(e.name);
-        ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->text(), e.caption);
-        EXPECT_NEAR(button->x(), TwipsToPixels(e.left, dpi), 1) << e.name;
-        EXPECT_NEAR(button->y(), TwipsToPixels(e.top, dpi), 1) << e.name;
-        EXPECT_NEAR(button->width(), TwipsToPixels(e.width, dpi), 1) << e.name;
-        EXPECT_NEAR(button->height(), TwipsToPixels(e.height, dpi), 1) << e.name;
-    }
+    EXPECT_EQ(Misplaced(window.get(),
+                        {{"EditPhrases", "Phrase Editor", {120, 120, 1995, 495}},
+                         {"EditEEPROM", "EEPROM Editor", {2190, 120, 1995, 495}},
+                         {"btnSetSerialPort", "Event Config", {4260, 120, 1995, 495}},
+                         {"btnSynth", "Synth Control", {120, 690, 1995, 495}},
+                         {"btnDictEdit", "Dictionary Editor", {2190, 690, 1995, 495}},
+                         {"Command1", "Baud Rate and Detune", {4260, 690, 1995, 495}},
+                         {"Frame13", "Communication Settings", {120, 1290, 4815, 855}},
+                         {"Label1", "Serial Port:", {60, 390, 1095, 255}},
+                         {"txtComPort", "1", {1200, 330, 435, 315}},
+                         {"cmdTestSerialPort", "Test Serial Connection", {1800, 300, 1875, 315}},
+                         {"Label2", "Use Flow", {3990, 180, 795, 225}},
+                         {"chkFlow", "Control", {3780, 390, 945, 285}},
+                         {"btnDone", "Done", {5220, 1740, 975, 435}}}),
+              std::vector<std::string>{});
     auto* frame = Control<QGroupBox>("Frame13");
-    EXPECT_EQ(frame->title(), "Communication Settings");
-    EXPECT_EQ(PortBox()->parentWidget(), frame);
-    EXPECT_EQ(FlowBox()->text(), "Control");
-    EXPECT_EQ(Control<QLabel>("Label1")->text(), "Serial Port:");
-    EXPECT_EQ(Control<QLabel>("Label2")->text(), "Use Flow");
+    for (const char* inside : {"Label1", "txtComPort", "cmdTestSerialPort", "Label2", "chkFlow"})
+        EXPECT_EQ(Control<QWidget>(inside)->parentWidget(), frame) << inside;
 }
 
 } // namespace

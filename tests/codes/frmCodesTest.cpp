@@ -1,8 +1,9 @@
+#include "codes/frmCodes.h"
 #include "app/RunState.h"
 #include "codes/CodesLayout.h"
-#include "codes/frmCodes.h"
 #include "platform/WindowGeometry.h"
 #include "tests/support/CaptionFit.h"
+#include "tests/support/Placement.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
@@ -25,14 +26,6 @@ QPlainTextEdit* Box(const frmCodes& window) {
 }
 QPushButton* Button(const frmCodes& window, const char* name) {
     return window.findChild<QPushButton*>(QString::fromLatin1(name));
-}
-
-// The pixel rectangle a control gets for a rectangle in twips, converted edge by edge.
-QRect Pixels(const QWidget* widget, const TwipsRect& rect) {
-    const int left = TwipsX(widget, rect.left);
-    const int top = TwipsY(widget, rect.top);
-    return {left, top, TwipsX(widget, rect.left + rect.width) - left,
-            TwipsY(widget, rect.top + rect.height) - top};
 }
 
 void ShowAndWait(QWidget& window) {
@@ -68,18 +61,15 @@ TEST(frmCodes, CaptionsSizesAndPlaces) {
     EXPECT_EQ(window.height(), TwipsY(&window, 5265));
 
     QPushButton* copy = Button(window, "btnCopy");
-    QPushButton* done = Button(window, "btnDone");
     ASSERT_NE(copy, nullptr);
-    ASSERT_NE(done, nullptr);
-    EXPECT_EQ(copy->text(), QStringLiteral("Copy to Clipboard"));
     EXPECT_EQ(copy->toolTip(),
               QStringLiteral("Copy the numeric Quelvox codes to the windows Clipboard."));
-    EXPECT_EQ(done->text(), QStringLiteral("Done"));
 
     const CodesLayout layout = LayOutCodesWindow(7335, 5265);
-    EXPECT_EQ(Box(window)->geometry(), Pixels(&window, layout.txtCodes));
-    EXPECT_EQ(copy->geometry(), Pixels(&window, layout.btnCopy));
-    EXPECT_EQ(done->geometry(), Pixels(&window, layout.btnDone));
+    EXPECT_EQ(Misplaced(&window, {{"txtCodes", "", layout.txtCodes},
+                                  {"btnCopy", "Copy to Clipboard", layout.btnCopy},
+                                  {"btnDone", "Done", layout.btnDone}}),
+              std::vector<std::string>{});
 
     EXPECT_EQ(ClippedCaptions(&window), std::vector<std::string>{});
     SaveScreenshot(&window, QStringLiteral("frmCodes"));
@@ -98,7 +88,8 @@ TEST(frmCodes, VeryLowWindowKeepsTheBoxAtHeightOneAndTheButtonsInTheCorner) {
     const int height = PixelsToTwipsY(&window, window.height());
     const CodesLayout layout = LayOutCodesWindow(width, height);
     EXPECT_EQ(layout.txtCodes.height, 1);
-    EXPECT_EQ(Box(window)->geometry(), Pixels(&window, layout.txtCodes));
+    EXPECT_EQ(Misplaced(&window, {{"txtCodes", "128", layout.txtCodes}}),
+              std::vector<std::string>{});
     EXPECT_GE(Box(window)->height(), 0);
 
     QPushButton* copy = Button(window, "btnCopy");
@@ -136,9 +127,8 @@ TEST(frmCodes, DoneClosesTheWindow) {
     RunState state;
     frmCodes window(state, nullptr);
     // Shown modally as the phrase editor shows it; Done ends the modal loop.
-    QTimer::singleShot(0, &window, [&] {
-        QTest::mouseClick(Button(window, "btnDone"), Qt::LeftButton);
-    });
+    QTimer::singleShot(0, &window,
+                       [&] { QTest::mouseClick(Button(window, "btnDone"), Qt::LeftButton); });
     window.exec();
     EXPECT_FALSE(window.isVisible());
 }

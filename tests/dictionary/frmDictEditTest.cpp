@@ -2,6 +2,7 @@
 #include "dictionary/DictionaryFile.h"
 #include "platform/WindowGeometry.h"
 #include "tests/support/CaptionFit.h"
+#include "tests/support/Placement.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
@@ -47,12 +48,6 @@ class DictionaryEditor : public testing::Test {
     std::unique_ptr<frmDictEdit> window;
 };
 
-QRect Pixels(const QWidget* widget, int left, int top, int width, int height) {
-    const int x = TwipsX(widget, left);
-    const int y = TwipsY(widget, top);
-    return {x, y, TwipsX(widget, left + width) - x, TwipsY(widget, top + height) - y};
-}
-
 TEST_F(DictionaryEditor, LayoutAndCaptions) {
     folder.Write("Tellomat.Dic", "[words]\nhello=\\HH \\EH \\LL \\OW\nworld=\\WW \\ER \\LL \\DD\n");
     Open();
@@ -61,28 +56,18 @@ TEST_F(DictionaryEditor, LayoutAndCaptions) {
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
     EXPECT_EQ(window->size(), QSize(TwipsX(window.get(), 10350), TwipsY(window.get(), 7500)));
     ASSERT_NE(Box(), nullptr);
-    EXPECT_EQ(Box()->geometry(), Pixels(window.get(), 60, 60, 8925, 7395));
-
-    struct Expected {
-        const char* name;
-        const char* caption;
-        int top;
-        int height;
-    };
-    for (const Expected& e :
-         {Expected{"btnReadTerms", "Import New Words", 210, 615},
-          Expected{"btnEraseBlank", "Erase Blank Entries", 930, 585},
-          Expected{"btnFind", "Find", 3540, 435}, Expected{"btnSort", "Save && Sort", 5460, 435},
-          Expected{"btnSaveChanges", "Save Changes", 6000, 435},
-          Expected{"btnDone", "Done", 6960, 435}}) {
-        QPushButton* button = Button(e.name);
-        ASSERT_NE(button, nullptr) << e.name;
-        // Long captions wrap onto a second line at a blank, as the buttons are tall enough for.
-        EXPECT_EQ(button->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
-                  QString::fromLatin1(e.caption))
-            << e.name;
-        EXPECT_EQ(button->geometry(), Pixels(window.get(), 9060, e.top, 1245, e.height)) << e.name;
-    }
+    // Long captions wrap onto a second line at a blank, as the buttons are tall enough for.
+    EXPECT_EQ(
+        Misplaced(window.get(), {{"txtDictionary",
+                                  "[words]\nhello=\\HH \\EH \\LL \\OW\nworld=\\WW \\ER \\LL \\DD\n",
+                                  {60, 60, 8925, 7395}},
+                                 {"btnReadTerms", "Import New Words", {9060, 210, 1245, 615}},
+                                 {"btnEraseBlank", "Erase Blank Entries", {9060, 930, 1245, 585}},
+                                 {"btnFind", "Find", {9060, 3540, 1245, 435}},
+                                 {"btnSort", "Save && Sort", {9060, 5460, 1245, 435}},
+                                 {"btnSaveChanges", "Save Changes", {9060, 6000, 1245, 435}},
+                                 {"btnDone", "Done", {9060, 6960, 1245, 435}}}),
+        std::vector<std::string>{});
     EXPECT_EQ(ClippedCaptions(window.get()), std::vector<std::string>{});
     SaveScreenshot(window.get(), QStringLiteral("frmDictEdit"));
 }

@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 #include "tests/link/LinkOnPty.h"
 #include "tests/support/CaptionFit.h"
+#include "tests/support/Placement.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
@@ -85,48 +86,26 @@ TEST_F(BaudRateWindow, LayoutCaptionsAndPlaces) {
     EXPECT_TRUE(window->windowFlags() & Qt::Tool);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
 
-    struct Place {
-        const char* name;
-        const char* caption;
-        int left, top, width, height;
-    };
-    const Place places[] = {
-        {"Frame1", "Buad Rate", 120, 120, 4575, 1635},
-        {"Option1(1)", "2400", 180, 300, 915, 255},
-        {"Option1(2)", "4800", 180, 600, 915, 255},
-        {"Option1(3)", "9600", 180, 900, 915, 255},
-        {"Option1(4)", "19200", 180, 1200, 915, 255},
-        {"Label1",
-         "To set the Baud Rate, the Quelvox must be set to Baud Rate Configure Mode at which "
-         "time, a Sync Character is sent.  See the Quelvox Manual for more details.",
-         1260, 210, 3195, 855},
-        {"btnSendSyncChar", "Send Sync Character", 1770, 1110, 2145, 375},
-        {"Frame2", "Chip Detune", 120, 1800, 4575, 855},
-        {"Label23", "Detune:", 60, 360, 975, 315},
-        {"txtClockAdj", "&HFF", 1140, 360, 555, 285},
-        {"btnSendDetuneValue", "Send Detune Value", 2220, 240, 2235, 495},
-        {"btnDone", "Done", 3570, 2760, 1155, 435},
-    };
-    for (const Place& place : places) {
-        QWidget* control = Control<QWidget>(QString::fromUtf8(place.name));
-        ASSERT_NE(control, nullptr);
-        QString caption;
-        if (auto* button = qobject_cast<QAbstractButton*>(control))
-            caption = button->text();
-        else if (auto* label = qobject_cast<QLabel*>(control))
-            caption = label->text();
-        else if (auto* frame = qobject_cast<QGroupBox*>(control))
-            caption = frame->title();
-        else if (auto* box = qobject_cast<QLineEdit*>(control))
-            caption = box->text();
-        EXPECT_EQ(caption.toStdString(), place.caption) << place.name;
-        const int dpi = control->logicalDpiX();
-        const int x = TwipsToPixels(place.left, dpi);
-        const int y = TwipsToPixels(place.top, dpi);
-        EXPECT_EQ(control->geometry(), QRect(x, y, TwipsToPixels(place.left + place.width, dpi) - x,
-                                             TwipsToPixels(place.top + place.height, dpi) - y))
-            << place.name;
-    }
+    EXPECT_EQ(Misplaced(window.get(),
+                        {
+                            {"Frame1", "Buad Rate", {120, 120, 4575, 1635}},
+                            {"Option1(1)", "2400", {180, 300, 915, 255}},
+                            {"Option1(2)", "4800", {180, 600, 915, 255}},
+                            {"Option1(3)", "9600", {180, 900, 915, 255}},
+                            {"Option1(4)", "19200", {180, 1200, 915, 255}},
+                            {"Label1",
+                             "To set the Baud Rate, the Quelvox must be set to Baud Rate Configure "
+                             "Mode at which time, a Sync Character is sent.  See the Quelvox "
+                             "Manual for more details.",
+                             {1260, 210, 3195, 855}},
+                            {"btnSendSyncChar", "Send Sync Character", {1770, 1110, 2145, 375}},
+                            {"Frame2", "Chip Detune", {120, 1800, 4575, 855}},
+                            {"Label23", "Detune:", {60, 360, 975, 315}},
+                            {"txtClockAdj", "&HFF", {1140, 360, 555, 285}},
+                            {"btnSendDetuneValue", "Send Detune Value", {2220, 240, 2235, 495}},
+                            {"btnDone", "Done", {3570, 2760, 1155, 435}},
+                        }),
+              std::vector<std::string>{});
     EXPECT_EQ(Control<QLabel>("Label1")->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     EXPECT_EQ(Control<QLabel>("Label23")->alignment() & Qt::AlignRight, Qt::AlignRight);
     SaveScreenshot(window.get(), "frmBaudRate");

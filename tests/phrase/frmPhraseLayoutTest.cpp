@@ -1,11 +1,12 @@
 #include "phrase/PaletteCell.h"
 #include "phrase/SoundPalette.h"
-#include "phrase/WrappingButton.h"
-#include "phrase/WrappingCheckBox.h"
 #include "platform/ClickableLabel.h"
 #include "platform/WindowGeometry.h"
+#include "platform/WrappingButton.h"
+#include "platform/WrappingCheckBox.h"
 #include "tests/phrase/PhraseEditorFixture.h"
 #include "tests/support/CaptionFit.h"
+#include "tests/support/Placement.h"
 #include "tests/support/Screenshot.h"
 
 #include <QGroupBox>
@@ -15,18 +16,6 @@
 #include <vector>
 
 namespace {
-
-struct Twips {
-    int left, top, width, height;
-};
-
-// The pixel rectangle a control gets for a rectangle in twips, converted edge by edge.
-QRect Pixels(const QWidget* widget, const Twips& rect) {
-    const int left = TwipsX(widget, rect.left);
-    const int top = TwipsY(widget, rect.top);
-    return {left, top, TwipsX(widget, rect.left + rect.width) - left,
-            TwipsY(widget, rect.top + rect.height) - top};
-}
 
 using PhraseLayoutTest = PhraseEditorTest;
 
@@ -52,39 +41,26 @@ TEST_F(PhraseLayoutTest, EscapeDoesNotCloseTheWindow) {
 }
 
 TEST_F(PhraseLayoutTest, SixteenFramesAtTheirPlaces) {
-    struct Frame {
-        const char* caption;
-        Twips place;
-    };
-    const std::vector<Frame> frames{
-        {"Pauses", {60, 60, 2055, 1665}},
-        {"Vowels", {2160, 60, 2175, 1665}},
-        {"Diphthongs", {4380, 60, 3225, 1125}},
-        {"Resonate && Nasal", {7650, 60, 2175, 1125}},
-        {"R's", {9870, 60, 1755, 1125}},
-        {"Voiced Stops", {4380, 1200, 2175, 1425}},
-        {"Voiceless Stops", {6600, 1200, 2295, 1425}},
-        {"Voiceless Fricatives", {8940, 1200, 2685, 1425}},
-        {"Musical Scale", {60, 1740, 2055, 4125}},
-        {"Voiced Fricatives", {2160, 1740, 2175, 885}},
-        {"Misc Sounds", {2160, 2640, 7935, 1695}},
-        {"Commands", {10140, 2640, 1455, 1695}},
-        {"Controls", {2160, 4350, 7935, 1515}},
-        {"Modifiers", {10140, 4350, 1455, 1515}},
-        {"Say Data", {60, 5880, 11565, 1365}},
-        {"Dictionary", {60, 7260, 8865, 615}},
-    };
-    const QList<QGroupBox*> boxes = window->findChildren<QGroupBox*>();
-    ASSERT_EQ(boxes.size(), 16);
-    for (const Frame& frame : frames) {
-        QGroupBox* found = nullptr;
-        for (QGroupBox* box : boxes)
-            if (box->title() == QString::fromUtf8(frame.caption))
-                found = box;
-        ASSERT_NE(found, nullptr) << frame.caption;
-        EXPECT_EQ(found->parentWidget(), window.get());
-        EXPECT_EQ(found->geometry(), Pixels(window.get(), frame.place)) << frame.caption;
-    }
+    ASSERT_EQ(window->findChildren<QGroupBox*>().size(), 16);
+    EXPECT_EQ(Misplaced(window.get(), {{"Frame1", "Pauses", {60, 60, 2055, 1665}},
+                                       {"Frame2", "Vowels", {2160, 60, 2175, 1665}},
+                                       {"Frame3", "Diphthongs", {4380, 60, 3225, 1125}},
+                                       {"Frame4", "Resonate && Nasal", {7650, 60, 2175, 1125}},
+                                       {"Frame5", "R's", {9870, 60, 1755, 1125}},
+                                       {"Frame6", "Voiced Stops", {4380, 1200, 2175, 1425}},
+                                       {"Frame7", "Voiceless Stops", {6600, 1200, 2295, 1425}},
+                                       {"Frame8", "Voiceless Fricatives", {8940, 1200, 2685, 1425}},
+                                       {"Frame9", "Musical Scale", {60, 1740, 2055, 4125}},
+                                       {"Frame10", "Voiced Fricatives", {2160, 1740, 2175, 885}},
+                                       {"Frame11", "Misc Sounds", {2160, 2640, 7935, 1695}},
+                                       {"Frame12", "Commands", {10140, 2640, 1455, 1695}},
+                                       {"Frame13", "Controls", {2160, 4350, 7935, 1515}},
+                                       {"Frame14", "Modifiers", {10140, 4350, 1455, 1515}},
+                                       {"Frame15", "Say Data", {60, 5880, 11565, 1365}},
+                                       {"Frame16", "Dictionary", {60, 7260, 8865, 615}}}),
+              std::vector<std::string>{});
+    for (const QGroupBox* frame : window->findChildren<QGroupBox*>())
+        EXPECT_EQ(frame->parentWidget(), window.get()) << frame->title().toStdString();
 }
 
 TEST_F(PhraseLayoutTest, EveryPaletteCellWithCaptionTooltipAndPlace) {
@@ -140,8 +116,8 @@ TEST_F(PhraseLayoutTest, CellsThatTheTableNames) {
         EXPECT_EQ(qobject_cast<QGroupBox*>(cell->parentWidget())->title(),
                   QString::fromUtf8(named.frame));
     }
-    auto* reset = Cell(140);
-    EXPECT_EQ(reset->geometry(), Pixels(reset, {5880, 1140, 645, 255}));
+    EXPECT_EQ(Misplaced(window.get(), {{"Command1_140", "Reset", {5880, 1140, 645, 255}}}),
+              std::vector<std::string>{});
 }
 
 TEST_F(PhraseLayoutTest, ValueBoxesBesideTheirCommands) {
@@ -186,75 +162,75 @@ TEST_F(PhraseLayoutTest, VoiceControlsRowByRow) {
         auto* box = Find<QLineEdit>(QStringLiteral("txt") + name);
         auto* slider = Find<QSlider>(QStringLiteral("sc") + name);
         ASSERT_TRUE(label && box && slider);
-        EXPECT_EQ(label->text(), name);
         EXPECT_EQ(label->toolTip(), QString::fromUtf8(row.tooltip));
-        EXPECT_EQ(label->geometry(), Pixels(label, {120, top, 675, 255}));
-        EXPECT_EQ(box->geometry(), Pixels(box, {790, top, 435, 285}));
-        EXPECT_EQ(slider->geometry(), Pixels(slider, {1320, top, 4155, 255}));
+        const std::string lbl = "lbl" + name.toStdString();
+        const std::string txt = "txt" + name.toStdString();
+        const std::string sc = "sc" + name.toStdString();
+        EXPECT_EQ(Misplaced(window.get(), {{lbl.c_str(), row.name, {120, top, 675, 255}},
+                                           {txt.c_str(), row.shown, {790, top, 435, 285}},
+                                           {sc.c_str(), "", {1320, top, 4155, 255}}}),
+                  std::vector<std::string>{});
         EXPECT_EQ(slider->orientation(), Qt::Horizontal);
         EXPECT_EQ(slider->minimum(), 0);
         EXPECT_EQ(slider->maximum(), row.maximum);
-        EXPECT_EQ(box->text(), QString::fromUtf8(row.shown));
         EXPECT_EQ(qobject_cast<QGroupBox*>(label->parentWidget())->title(), "Controls");
     }
     auto* sounds = Find<WrappingCheckBox>(QStringLiteral("chkApplyControlsBeforeSounds"));
     auto* sayData = Find<WrappingCheckBox>(QStringLiteral("chkApplyControlsBeforeSayData"));
     ASSERT_TRUE(sounds && sayData);
-    EXPECT_EQ(sounds->Caption(), "Apply Controls Before Playing Individual Sounds");
-    EXPECT_EQ(sayData->Caption(), "Apply Controls Before Playing 'Say Data'");
-    EXPECT_EQ(sounds->geometry(), Pixels(sounds, {5580, 180, 2235, 435}));
-    EXPECT_EQ(sayData->geometry(), Pixels(sayData, {5580, 660, 2115, 375}));
+    EXPECT_EQ(Misplaced(window.get(), {{"chkApplyControlsBeforeSounds",
+                                        "Apply Controls Before Playing Individual Sounds",
+                                        {5580, 180, 2235, 435}},
+                                       {"chkApplyControlsBeforeSayData",
+                                        "Apply Controls Before Playing 'Say Data'",
+                                        {5580, 660, 2115, 375}}}),
+              std::vector<std::string>{});
     EXPECT_TRUE(sounds->isChecked());
     EXPECT_TRUE(sayData->isChecked());
 }
 
 TEST_F(PhraseLayoutTest, SayDataDictionaryAndTheTwoButtons) {
-    struct Control {
+    struct Tooltip {
         const char* name;
-        const char* caption;
-        Twips place;
         const char* tooltip;
     };
     const char* sayTip = "Send the sound codes in the Say Data window to the Quelvox.";
     const char* codesTip = "View the sound codes in the Say Data window.";
     const char* loadTip = "Load the dictionary words into the Say Data window.";
-    for (const Control& c : {
-             Control{"bntSayIt", "Say It", {8970, 300, 1275, 255}, sayTip},
-             Control{"btnSaySelection", "Say Selection", {8970, 600, 1275, 255}, sayTip},
-             Control{"btnClear",
-                     "Clear Say Data",
-                     {8970, 900, 1275, 255},
-                     "Clear the Say Data window."},
-             Control{"btnCodes", "View Codes", {10320, 300, 1155, 255}, codesTip},
-             Control{"cmdLoadOver", "Load Overwrite", {2190, 240, 1275, 285}, loadTip},
-             Control{"cmdLoadInsert", "Load Insert", {3510, 240, 1035, 285}, loadTip},
-             Control{"btnNextWord",
-                     "Load && Say  Next Word",
-                     {4620, 240, 1905, 285},
-                     "Find and load the next word in the Dictionary"},
-             Control{
-                 "cmdSave", "Save", {8130, 240, 525, 285}, "Save the Say Data to the Dictionary."},
-             Control{"btnShutUp", "Shut Up", {9330, 7410, 975, 435}, "Stop the Quelvox now."},
-             Control{"btnDone", "Done", {10380, 7410, 975, 435}, ""},
+    EXPECT_EQ(
+        Misplaced(window.get(), {{"bntSayIt", "Say It", {8970, 300, 1275, 255}},
+                                 {"btnSaySelection", "Say Selection", {8970, 600, 1275, 255}},
+                                 {"btnClear", "Clear Say Data", {8970, 900, 1275, 255}},
+                                 {"btnCodes", "View Codes", {10320, 300, 1155, 255}},
+                                 {"Command2", "View Codes for Selection", {10320, 600, 1155, 555}},
+                                 {"cmdLoadOver", "Load Overwrite", {2190, 240, 1275, 285}},
+                                 {"cmdLoadInsert", "Load Insert", {3510, 240, 1035, 285}},
+                                 {"btnNextWord", "Load && Say  Next Word", {4620, 240, 1905, 285}},
+                                 {"cmdSave", "Save", {8130, 240, 525, 285}},
+                                 {"btnShutUp", "Shut Up", {9330, 7410, 975, 435}},
+                                 {"btnDone", "Done", {10380, 7410, 975, 435}},
+                                 {"txtSayData", "", {120, 210, 8775, 1065}},
+                                 {"txtDict", "", {120, 240, 1995, 285}}}),
+        std::vector<std::string>{});
+    for (const Tooltip& c : {
+             Tooltip{"bntSayIt", sayTip},
+             Tooltip{"btnSaySelection", sayTip},
+             Tooltip{"btnClear", "Clear the Say Data window."},
+             Tooltip{"btnCodes", codesTip},
+             Tooltip{"Command2", codesTip},
+             Tooltip{"cmdLoadOver", loadTip},
+             Tooltip{"cmdLoadInsert", loadTip},
+             Tooltip{"btnNextWord", "Find and load the next word in the Dictionary"},
+             Tooltip{"cmdSave", "Save the Say Data to the Dictionary."},
+             Tooltip{"btnShutUp", "Stop the Quelvox now."},
+             Tooltip{"btnDone", ""},
          }) {
         QPushButton* button = Button(c.name);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->text(), QString::fromUtf8(c.caption));
         EXPECT_EQ(button->toolTip(), QString::fromUtf8(c.tooltip)) << c.name;
-        EXPECT_EQ(button->geometry(), Pixels(button, c.place)) << c.name;
     }
-    auto* listSelection = Find<WrappingButton>(QStringLiteral("Command2"));
-    ASSERT_NE(listSelection, nullptr);
-    EXPECT_EQ(listSelection->Caption(), "View Codes for Selection");
-    EXPECT_EQ(listSelection->toolTip(), QString::fromUtf8(codesTip));
-    EXPECT_EQ(listSelection->geometry(), Pixels(listSelection, {10320, 600, 1155, 555}));
-
-    EXPECT_EQ(SayData()->geometry(), Pixels(SayData(), {120, 210, 8775, 1065}));
-    EXPECT_TRUE(SayData()->toPlainText().isEmpty());
-    QLineEdit* word = Box("txtDict");
-    EXPECT_EQ(word->geometry(), Pixels(word, {120, 240, 1995, 285}));
-    EXPECT_TRUE(word->text().isEmpty());
-    EXPECT_EQ(qobject_cast<QGroupBox*>(word->parentWidget())->title(), "Dictionary");
+    EXPECT_NE(Find<WrappingButton>(QStringLiteral("Command2")), nullptr);
+    EXPECT_EQ(qobject_cast<QGroupBox*>(Box("txtDict")->parentWidget())->title(), "Dictionary");
 }
 
 TEST_F(PhraseLayoutTest, NoCaptionClipped) {

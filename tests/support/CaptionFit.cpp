@@ -1,5 +1,8 @@
 #include "tests/support/CaptionFit.h"
 
+#include "platform/CaptionedFrame.h"
+#include "platform/ShownCaption.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -9,18 +12,6 @@
 #include <QStyle>
 
 namespace {
-
-// The caption as drawn: "&&" shows one ampersand, a single "&" marks the mnemonic.
-QString ShownCaption(const QString& text) {
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) {
-            ++i;
-        }
-        shown += text[i];
-    }
-    return shown;
-}
 
 int WidestLine(const QFontMetrics& metrics, const QString& text) {
     int widest = 0;
@@ -41,7 +32,8 @@ std::string Describe(const QWidget* control, const QString& caption, int need, i
 
 std::vector<std::string> ClippedCaptions(const QWidget* window) {
     std::vector<std::string> clipped;
-    auto check = [&](const QWidget* control, const QString& caption, int needWidth, int needHeight) {
+    auto check = [&](const QWidget* control, const QString& caption, int needWidth,
+                     int needHeight) {
         if (needWidth > control->width())
             clipped.push_back(Describe(control, caption, needWidth, control->width()));
         else if (needHeight > control->height())
@@ -80,9 +72,9 @@ std::vector<std::string> ClippedCaptions(const QWidget* window) {
         const QRect room = label->contentsRect();
         const QFontMetrics metrics = label->fontMetrics();
         if (label->wordWrap()) {
-            const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 100000),
-                                                      Qt::TextWordWrap | int(label->alignment()),
-                                                      caption);
+            const QRect needed =
+                metrics.boundingRect(QRect(0, 0, room.width(), 100000),
+                                     Qt::TextWordWrap | int(label->alignment()), caption);
             if (needed.height() > room.height() || needed.width() > room.width())
                 clipped.push_back(Describe(label, caption, needed.height(), room.height()) +
                                   " (wrapped height)");
@@ -92,8 +84,9 @@ std::vector<std::string> ClippedCaptions(const QWidget* window) {
                 clipped.push_back(
                     Describe(label, caption, WidestLine(metrics, caption), room.width()));
             else if (lines * metrics.height() > room.height())
-                clipped.push_back(Describe(label, caption, lines * metrics.height(),
-                                           room.height()) + " (height)");
+                clipped.push_back(
+                    Describe(label, caption, lines * metrics.height(), room.height()) +
+                    " (height)");
         }
     }
 
@@ -101,7 +94,9 @@ std::vector<std::string> ClippedCaptions(const QWidget* window) {
         const QString caption = ShownCaption(frame->title());
         if (caption.isEmpty())
             continue;
-        const int need = frame->fontMetrics().horizontalAdvance(caption) + 12;
+        const auto* captioned = qobject_cast<const CaptionedFrame*>(frame);
+        const QFontMetrics metrics(captioned ? captioned->CaptionFont() : frame->font());
+        const int need = metrics.horizontalAdvance(caption) + 12;
         if (need > frame->width())
             clipped.push_back(Describe(frame, caption, need, frame->width()));
     }

@@ -1,4 +1,6 @@
-#include "phrase/WrappingCheckBox.h"
+#include "platform/WrappingCheckBox.h"
+
+#include "platform/ShownCaption.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -8,16 +10,16 @@
 #include <algorithm>
 
 WrappingCheckBox::WrappingCheckBox(const QString& caption, QWidget* parent)
-    : QCheckBox(parent), caption_(new QLabel(caption, parent)) {
-    setAccessibleName(caption);
-    caption_->setWordWrap(true);
-    caption_->setTextFormat(Qt::PlainText);
-    caption_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    : QCheckBox(parent), caption_(caption), label_(new QLabel(ShownCaption(caption), parent)) {
+    setAccessibleName(ShownCaption(caption));
+    label_->setWordWrap(true);
+    label_->setTextFormat(Qt::PlainText);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label_->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 QString WrappingCheckBox::Caption() const {
-    return caption_->text();
+    return caption_;
 }
 
 void WrappingCheckBox::PlaceCaption() {
@@ -27,11 +29,11 @@ void WrappingCheckBox::PlaceCaption() {
                      style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, this);
     const int width = std::max(0, this->width() - left);
     const int needed =
-        caption_->fontMetrics()
-            .boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, caption_->text())
+        label_->fontMetrics()
+            .boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, label_->text())
             .height();
     const int height = std::max(this->height(), needed);
-    caption_->setGeometry(x() + left, y() - (height - this->height()) / 2, width, height);
+    label_->setGeometry(x() + left, y() - (height - this->height()) / 2, width, height);
 }
 
 void WrappingCheckBox::resizeEvent(QResizeEvent* event) {
@@ -46,18 +48,18 @@ void WrappingCheckBox::moveEvent(QMoveEvent* event) {
 
 void WrappingCheckBox::showEvent(QShowEvent* event) {
     QCheckBox::showEvent(event);
-    caption_->show();
+    label_->show();
 }
 
 void WrappingCheckBox::hideEvent(QHideEvent* event) {
     QCheckBox::hideEvent(event);
-    caption_->hide();
+    label_->hide();
 }
 
 void WrappingCheckBox::changeEvent(QEvent* event) {
     QCheckBox::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)
-        caption_->setEnabled(isEnabled());
+        label_->setEnabled(isEnabled());
 }
 
 bool WrappingCheckBox::hitButton(const QPoint& pos) const {

@@ -1,4 +1,4 @@
-#include "phrase/BusyCursor.h"
+#include "platform/BusyCursor.h"
 
 #include <QApplication>
 

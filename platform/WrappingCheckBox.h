@@ -14,8 +14,9 @@ class WrappingCheckBox : public QCheckBox {
   public:
     WrappingCheckBox(const QString& caption, QWidget* parent);
 
+    // The caption as given, "&&" for each "&" shown.
     [[nodiscard]] QString Caption() const;
-    [[nodiscard]] QLabel* CaptionLabel() const { return caption_; }
+    [[nodiscard]] QLabel* CaptionLabel() const { return label_; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -28,5 +29,6 @@ class WrappingCheckBox : public QCheckBox {
   private:
     void PlaceCaption();
 
-    QLabel* caption_;
+    QString caption_;
+    QLabel* label_;
 };

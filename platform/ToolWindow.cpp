@@ -1,0 +1,71 @@
+#include "platform/ToolWindow.h"
+
+#include "platform/WindowGeometry.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QShortcut>
+
+#include <vector>
+
+namespace {
+
+struct WindowShortcut {
+    QKeySequence keys;
+    std::function<void(QWidget&)> action;
+};
+
+std::vector<WindowShortcut>& WindowShortcuts() {
+    static std::vector<WindowShortcut> shortcuts;
+    return shortcuts;
+}
+
+} // namespace
+
+ToolWindow::ToolWindow(QWidget* opener, const char* name, const char* caption, EscapeKey escape)
+    : QDialog(opener), escape_(escape) {
+    setObjectName(QString::fromUtf8(name));
+    setWindowTitle(QString::fromUtf8(caption));
+    MakeToolWindow(this);
+    // Modal to the opener only: exec() would otherwise block every window of the program.
+    if (opener)
+        setWindowModality(Qt::WindowModal);
+    for (const WindowShortcut& shortcut : WindowShortcuts()) {
+        auto* key = new QShortcut(shortcut.keys, this);
+        key->setContext(Qt::WindowShortcut);
+        connect(key, &QShortcut::activated, this,
+                [this, action = shortcut.action] { action(*this); });
+    }
+}
+
+ToolWindow::~ToolWindow() {
+    // The derived window is already gone while the controls are destroyed; one that has the
+    // focus loses it then, and its signal must not reach a handler of that window.
+    for (QWidget* control : findChildren<QWidget*>())
+        control->blockSignals(true);
+}
+
+void ToolWindow::AddShortcutToEveryWindow(const QKeySequence& keys,
+                                          std::function<void(QWidget& window)> action) {
+    WindowShortcuts().push_back({keys, std::move(action)});
+}
+
+void ToolWindow::SetFixedClientSize(int widthTwips, int heightTwips) {
+    SetFixedClientSizeInTwips(this, widthTwips, heightTwips);
+    CenterOnScreen(this);
+}
+
+void ToolWindow::SetResizableClientSize(int widthTwips, int heightTwips) {
+    resize(TwipsX(this, widthTwips), TwipsY(this, heightTwips));
+    CenterOnScreen(this);
+}
+
+void ToolWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        if (escape_ == EscapeKey::Closes)
+            close();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
