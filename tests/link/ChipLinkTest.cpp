@@ -73,8 +73,7 @@ TEST_F(ChipLinkTest, AnsweringNoSendsNothingAndLeavesTheTimerStopped) {
     EXPECT_FALSE(chip.link.IsPortOpen());
     EXPECT_FALSE(chip.link.IdleTimerArmed());
     EXPECT_TRUE(chip.paints.empty());
-    EXPECT_TRUE(chip.pty.WaitForQuiet(milliseconds(50)));
-    EXPECT_EQ(chip.pty.Count(), 0u);
+    EXPECT_EQ(chip.Written(), "");
 }
 
 TEST_F(ChipLinkTest, ShorterPhrasesFlowControlAndCommandsNeverAsk) {
@@ -125,7 +124,7 @@ TEST_F(ChipLinkTest, LettersInThePortBoxTurnItRedAndNothingIsWritten) {
     EXPECT_TRUE(chip.link.IdleTimerArmed());
     ASSERT_TRUE(WaitForIdleClose());
     EXPECT_EQ(chip.Colour(), PortBoxState::Red) << "closing a closed port changes nothing";
-    EXPECT_EQ(chip.pty.Count(), 0u);
+    EXPECT_EQ(chip.Written(), "");
 }
 
 TEST_F(ChipLinkTest, ABaudRateThePortCannotTakeTurnsTheBoxRed) {
@@ -205,11 +204,9 @@ TEST_F(ChipLinkTest, ALaterSendReplacesWhatRemains) {
     OnceWritten(watches, *chip.port, 100, [&] { chip.link.SendToChip(StopString(), false); });
     chip.link.SendToChip(Phrase(2000), true);
     EXPECT_TRUE(chip.link.PendingText.empty());
-    const std::size_t written = chip.port->writes.size();
-    ASSERT_TRUE(chip.pty.WaitForBytes(written));
-    ASSERT_TRUE(chip.pty.WaitForQuiet(milliseconds(100)));
-    const std::string bytes = chip.pty.Bytes();
-    EXPECT_EQ(bytes.size(), written);
+    const std::string bytes = chip.Written();
+    ASSERT_TRUE(chip.pty.WaitForBytes(bytes.size()));
+    EXPECT_EQ(chip.pty.Bytes(), bytes);
     EXPECT_GE(bytes.size(), 104u);
     EXPECT_LT(bytes.size(), 2000u);
     EXPECT_EQ(bytes.substr(0, bytes.size() - 4), Phrase(bytes.size() - 4));
@@ -232,12 +229,12 @@ TEST_F(ChipLinkTest, AStopDuringALongSendLetsAtMost16CharactersThrough) {
             chip.link.SendToChip(StopAndResetString(), false);
         });
         chip.link.SendToChip(Phrase(2000), true);
-        ASSERT_TRUE(chip.pty.WaitForBytes(writtenBeforeStop + 6));
-        ASSERT_TRUE(chip.pty.WaitForQuiet(milliseconds(100)));
-
-        // The chip hears the phrase up to the stop, then the stop string, nothing else.
-        const std::string bytes = chip.pty.Bytes();
+        // The link sends the phrase up to the stop, then the stop string, nothing else, and
+        // the chip hears just that.
+        const std::string bytes = chip.Written();
         ASSERT_EQ(bytes.size(), writtenBeforeStop + 6);
+        ASSERT_TRUE(chip.pty.WaitForBytes(bytes.size()));
+        EXPECT_EQ(chip.pty.Bytes(), bytes);
         EXPECT_EQ(bytes.substr(0, writtenBeforeStop), Phrase(writtenBeforeStop));
         EXPECT_EQ(bytes.substr(writtenBeforeStop), StopAndResetString());
         // Of the phrase, a line at this rate still had this much to send when the stop came.

@@ -27,6 +27,13 @@ LinkOnPty::LinkOnPty(Dialogs& dialogs)
                .ShowPortAdvice = [this](const std::string& text) { advice = text; },
            }) {}
 
+std::string LinkOnPty::Written(std::size_t from) const {
+    std::string characters;
+    for (std::size_t i = from; i < port->writes.size(); ++i)
+        characters += port->writes[i].Character;
+    return characters;
+}
+
 int LinkOnPty::QueuedOnLineAt(PseudoTerminal::Clock::time_point moment, int baudRate) const {
     // The line sends each character from when it was written or when the one before it has
     // left, whichever is later.

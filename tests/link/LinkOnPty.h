@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/ChipLink.h"
 #include "chip/ChipStreamDecoder.h"
+#include "link/ChipLink.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/link/RecordingSerialPort.h"
 
@@ -35,6 +35,10 @@ struct LinkOnPty {
     RecordingSerialPort* port;        // owned by the link: its opens and written characters
     ChipLink link;
 
+    // The characters the link has handed to the port, from the `from`-th on: the exact record
+    // of what was sent, complete the moment a send returns, where the far end sees bytes only
+    // as they arrive.
+    [[nodiscard]] std::string Written(std::size_t from = 0) const;
     // What the chip has received so far, decoded.
     [[nodiscard]] std::vector<ChipEvent> Events() const { return DecodeChipStream(pty.Bytes()); }
     // How many characters a line at `baudRate` (10 bits a character) still had to send at

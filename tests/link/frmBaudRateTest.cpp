@@ -23,8 +23,6 @@
 
 namespace {
 
-using namespace std::chrono;
-
 const std::string kQuestion1 = "If you do not know what you are doing...\n"
                                "then hit Cancel and DO NOT change the Detune value!\n\n"
                                "Do you know how to properly set this value?";
@@ -139,12 +137,13 @@ TEST_F(BaudRateWindow, TheDetuneTextIsReadAsHexAfterAnUpperCaseAmpersandH) {
                           Case{"&h80", ""}, Case{"FF", ""}}) {
         chip.pty.Clear();
         chip.paints.clear();
+        const std::size_t before = chip.port->writes.size();
         SetDetuneText(QString::fromUtf8(c.text));
         SendDetune(DialogAnswer::Yes, DialogAnswer::No, DialogAnswer::Yes);
         EXPECT_EQ(dialogs.asked.back().text,
                   std::string("Do you want to set the detune value to ") + c.text + "?");
+        EXPECT_EQ(chip.Written(before), c.sent) << c.text;
         ASSERT_TRUE(chip.pty.WaitForBytes(std::string(c.sent).size()));
-        ASSERT_TRUE(chip.pty.WaitForQuiet(milliseconds(50)));
         EXPECT_EQ(chip.pty.Bytes(), c.sent) << c.text;
         // Nothing built still opens the port, as every send does.
         EXPECT_EQ(chip.Colour(), PortBoxState::Green) << c.text;
@@ -167,8 +166,7 @@ TEST_F(BaudRateWindow, AnyOtherAnswerSendsNothing) {
         EXPECT_EQ(dialogs.asked.size(), c.questions);
         EXPECT_TRUE(chip.link.IsPortOpen()) << "the empty send still opens the port";
     }
-    ASSERT_TRUE(chip.pty.WaitForQuiet(milliseconds(50)));
-    EXPECT_EQ(chip.pty.Count(), 0u);
+    EXPECT_EQ(chip.Written(), "");
 }
 
 TEST_F(BaudRateWindow, ClickingARateStoresItAndTheNextSendUsesIt) {

@@ -19,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -98,20 +97,19 @@ class PhraseEditorTest : public testing::Test {
         SayData()->setTextCursor(cursor);
     }
 
-    // What the chip has received once `count` bytes are there and nothing more follows;
-    // the record is then cleared for the next step.
+    // What the chip has received once `count` bytes are there, which must be all the link
+    // has written since the last look; both records are then cleared for the next step.
     std::string Received(std::size_t count) {
         EXPECT_TRUE(chip.pty.WaitForBytes(count)) << "only " << chip.pty.Count() << " bytes";
-        EXPECT_TRUE(chip.pty.WaitForQuiet(std::chrono::milliseconds(60)));
+        EXPECT_EQ(chip.Written(looked_).size(), count);
+        looked_ = chip.port->writes.size();
         const std::string bytes = chip.pty.Bytes();
         chip.pty.Clear();
         return bytes;
     }
 
-    // True when nothing at all reaches the chip.
-    bool NothingReceived() {
-        return chip.pty.WaitForQuiet(std::chrono::milliseconds(60)) && chip.pty.Count() == 0;
-    }
+    // True when the link has written nothing since the last look.
+    bool NothingReceived() const { return chip.port->writes.size() == looked_; }
 
     static std::string Codes(std::initializer_list<int> codes) {
         std::string bytes;
@@ -127,4 +125,7 @@ class PhraseEditorTest : public testing::Test {
     RunState state;
     DictionaryFile dictionary{folder / "Tellomat.Dic"};
     std::unique_ptr<frmPhrase> window;
+
+  private:
+    std::size_t looked_ = 0; // port writes already accounted for by Received
 };

@@ -79,8 +79,9 @@ TEST_F(SayDataTest, ShutUpDuringALongSayItStopsThePhrase) {
     poll.start(1);
     Click(Button("bntSayIt"));
 
-    ASSERT_TRUE(chip.pty.WaitForQuiet(std::chrono::milliseconds(100)));
-    const std::string bytes = chip.pty.Bytes();
+    const std::string bytes = chip.Written();
+    ASSERT_TRUE(chip.pty.WaitForBytes(bytes.size()));
+    EXPECT_EQ(chip.pty.Bytes(), bytes);
     const std::string stop = std::string("\\0RX") + Codes({31, 0});
     ASSERT_GE(bytes.size(), stop.size());
     EXPECT_EQ(bytes.substr(bytes.size() - stop.size()), stop);
