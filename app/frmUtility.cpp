@@ -20,10 +20,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-frmUtility::frmUtility(const ProgramFiles& files, Dialogs& dialogs, QWidget* parent)
+frmUtility::frmUtility(const ProgramFiles& files, Dialogs& dialogs,
+                       std::unique_ptr<SerialPort> port, QWidget* parent)
     : QWidget(parent), files_(files), settings_(files.settings), dictionary_(files.dictionary),
       dialogs_(dialogs),
-      link_(std::make_unique<QtSerialPort>(), dialogs,
+      link_(std::move(port), dialogs,
             ChipLinkControls{
                 .PortText = [this] { return PortBoxBytes(); },
                 .FlowControl = [this] { return chkFlow->isChecked(); },

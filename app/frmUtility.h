@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/ProgramFiles.h"
-#include "app/RunState.h"
 #include "dictionary/DictionaryFile.h"
 #include "link/ChipLink.h"
+#include "platform/RunState.h"
 #include "platform/SettingsFile.h"
 
 #include <QString>
@@ -24,7 +24,10 @@ class QPushButton;
 class frmUtility : public QWidget, public RunState {
     Q_OBJECT
   public:
-    frmUtility(const ProgramFiles& files, Dialogs& dialogs, QWidget* parent = nullptr);
+    // `port` is the one serial port of the run, handed to the link: the real port from the
+    // program, another (a simulated chip, a test's port) from whoever builds the window.
+    frmUtility(const ProgramFiles& files, Dialogs& dialogs, std::unique_ptr<SerialPort> port,
+               QWidget* parent = nullptr);
     ~frmUtility() override;
 
     // The one link to the chip; the tool windows get it by reference.

@@ -4,6 +4,7 @@
 #include "platform/DisplayStart.h"
 #include "platform/ProgramFont.h"
 #include "platform/QtDialogs.h"
+#include "platform/QtSerialPort.h"
 #include "platform/WindowGeometry.h"
 
 #include <QApplication>
@@ -78,7 +79,8 @@ int main(int argc, char** argv) {
 
     UseProgramFont();
     QtDialogs dialogs;
-    frmUtility window(ProgramFilesIn(folder.toStdString()), dialogs);
+    frmUtility window(ProgramFilesIn(folder.toStdString()), dialogs,
+                      std::make_unique<QtSerialPort>());
     window.show();
     CenterOnScreen(&window);
     return app->exec();

@@ -1,6 +1,5 @@
 #include "codes/frmCodes.h"
 
-#include "app/RunState.h"
 #include "codes/CodesLayout.h"
 #include "platform/TextBytes.h"
 #include "platform/WindowControls.h"
@@ -17,7 +16,7 @@ constexpr int ClientHeight = 5265;
 
 } // namespace
 
-frmCodes::frmCodes(const RunState& state, QWidget* parent)
+frmCodes::frmCodes(const std::string& codeListText, QWidget* parent)
     : ToolWindow(parent, "frmCodes", "Quelvox Codes"), txtCodes(new QPlainTextEdit(this)) {
     txtCodes->setObjectName(QStringLiteral("txtCodes"));
     // Form_Resize places the buttons; only their sizes count here.
@@ -31,11 +30,11 @@ frmCodes::frmCodes(const RunState& state, QWidget* parent)
 
     SetResizableClientSize(ClientWidth, ClientHeight);
     Form_Resize();
-    Form_Load(state);
+    Form_Load(codeListText);
 }
 
-void frmCodes::Form_Load(const RunState& state) {
-    txtCodes->setPlainText(TextFromBytes(state.QuelvoxCodes));
+void frmCodes::Form_Load(const std::string& codeListText) {
+    txtCodes->setPlainText(TextFromBytes(codeListText));
 }
 
 void frmCodes::resizeEvent(QResizeEvent* event) {

@@ -2,22 +2,23 @@
 
 #include "platform/ToolWindow.h"
 
-struct RunState;
+#include <string>
+
 class QPlainTextEdit;
 class QPushButton;
 
-// The code listing window: shows the code list text that the phrase editor left in
-// QuelvoxCodes, lets the user edit it, and copies it to the clipboard.
+// The code listing window: shows a code list text (the phrase editor's QuelvoxCodes), lets
+// the user edit it, and copies it to the clipboard. The text handed in is not changed.
 class frmCodes : public ToolWindow {
     Q_OBJECT
   public:
-    frmCodes(const RunState& state, QWidget* parent);
+    frmCodes(const std::string& codeListText, QWidget* parent);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void Form_Load(const RunState& state);
+    void Form_Load(const std::string& codeListText);
     void Form_Resize();
     void btnCopy_Click();
     void btnDone_Click();

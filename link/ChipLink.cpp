@@ -166,6 +166,10 @@ void ChipLink::OpenSerialPort(bool markFailure, bool isPhrase) {
         Paint(PortBoxState::Green);
 }
 
+void ChipLink::StopSending() {
+    PendingText.clear();
+}
+
 void ChipLink::CloseSerialPort() {
     if (!port_->IsOpen())
         return;

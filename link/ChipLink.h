@@ -32,7 +32,7 @@ struct ChipLinkControls {
 //
 // The send is paced: the chip's port takes 16 characters ahead of the wire, so no more than
 // that are ever queued (counting what the port and the system hold and a model of the line
-// at the open baud rate). A "Shut Up" that empties PendingText therefore stops a phrase
+// at the open baud rate). A "Shut Up" (StopSending) therefore stops a phrase
 // within 16 characters. While it waits for room the link lets window events run, and it
 // waits in the event loop, not by spinning.
 //
@@ -55,17 +55,14 @@ class ChipLink {
     // Closes the port if it is open.
     void CloseSerialPort();
 
-    // What the send in progress still has to write; emptying it stops the send after the
-    // current character, and a later send replaces it.
-    std::string PendingText;
+    // Drops what the send in progress still has to write. A send lets window events run after
+    // every character, so the handler calling this (a "Shut Up" button) runs nested inside
+    // that send's own handler: the outer send finds nothing left and ends after the character
+    // it is on. A send started afterwards goes out whole.
+    void StopSending();
 
-    // Opens the port if it is closed, with the port box's port, the stored baud rate and
-    // handshaking when flow control is ticked for a phrase. A failing step paints the box red
-    // when markFailure is set; the steps after it still run.
-    void OpenSerialPort(bool markFailure, bool isPhrase);
-
-    // The idle timer's tick: closes the port and stops the timer until the next send.
-    void Timer1_Timer();
+    // How many characters the send in progress still has to write; 0 when none is running.
+    [[nodiscard]] std::size_t PendingCount() const { return PendingText.size(); }
 
     [[nodiscard]] bool IsPortOpen() const { return port_->IsOpen(); }
     [[nodiscard]] bool IdleTimerArmed() const { return idleTimer_.isActive(); }
@@ -74,6 +71,14 @@ class ChipLink {
     [[nodiscard]] int DeepestQueue() const { return deepestQueue_; }
 
   private:
+    // Opens the port if it is closed, with the port box's port, the stored baud rate and
+    // handshaking when flow control is ticked for a phrase. A failing step paints the box red
+    // when markFailure is set; the steps after it still run.
+    void OpenSerialPort(bool markFailure, bool isPhrase);
+
+    // The idle timer's tick: closes the port and stops the timer until the next send.
+    void Timer1_Timer();
+
     [[nodiscard]] int QueuedNow() const;
     [[nodiscard]] bool WaitForRoom();
     void WaitInEventLoop(LineModel::Clock::duration wait);
@@ -83,6 +88,8 @@ class ChipLink {
     std::unique_ptr<SerialPort> port_;
     Dialogs& dialogs_;
     ChipLinkControls controls_;
+    // What the send in progress still has to write; a later send replaces it.
+    std::string PendingText;
     QTimer idleTimer_;
     LineModel line_;
     int deepestQueue_ = 0;

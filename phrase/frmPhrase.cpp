@@ -1,6 +1,5 @@
 #include "phrase/frmPhrase.h"
 
-#include "app/RunState.h"
 #include "codes/CodeList.h"
 #include "codes/CodeTable.h"
 #include "codes/CodeText.h"
@@ -9,7 +8,6 @@
 #include "dictionary/EncodeSayData.h"
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
-#include "platform/BusyCursor.h"
 #include "phrase/PaletteCell.h"
 #include "phrase/SayDataInsertion.h"
 #include "phrase/WordWalk.h"
@@ -19,6 +17,7 @@
 #include "platform/FocusLineEdit.h"
 #include "platform/NumberBoxRule.h"
 #include "platform/PlainText.h"
+#include "platform/RunState.h"
 #include "platform/WrappingButton.h"
 #include "platform/WrappingCheckBox.h"
 
@@ -210,14 +209,12 @@ void frmPhrase::ListCodes(QPushButton* button, bool selectionOnly) {
 
 void frmPhrase::ShowThisCodeList(const std::string& zQuelvoxCodes) {
     runState_.QuelvoxCodes = CodeListText(zQuelvoxCodes);
-    frmCodes codes(runState_, this);
+    frmCodes codes(runState_.QuelvoxCodes, this);
     codes.exec();
 }
 
 void frmPhrase::btnShutUp_Click() {
-    // Emptying what is still to be sent stops a send running in an outer handler after its
-    // current character; then the chip is stopped and reset.
-    link_.PendingText.clear();
+    link_.StopSending();
     link_.SendToChip(StopAndResetString(), false);
     txtSayData->setFocus();
 }

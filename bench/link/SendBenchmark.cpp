@@ -120,7 +120,7 @@ void Measure(int rate) {
     steady_clock::time_point stopped{};
     QTimer::singleShot(milliseconds(static_cast<int>(1000.0 * 1000 * 10 / rate)), [&] {
         stopped = steady_clock::now();
-        chip.link.PendingText.clear();
+        chip.link.StopSending();
         chip.link.SendToChip(StopAndResetString(), false);
     });
     chip.link.SendToChip(phrase, true);

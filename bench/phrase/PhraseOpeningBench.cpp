@@ -2,7 +2,6 @@
 // cells), setting the defaults, showing it and letting the first events run. Prints the
 // figures; with --screenshot FILE also saves a picture of the opened window.
 #include "bench/support/BenchSupport.h"
-#include "app/RunState.h"
 #include "codes/CodeTable.h"
 #include "dictionary/DictionaryFile.h"
 #include "link/ChipLink.h"
@@ -10,6 +9,7 @@
 #include "platform/ProgramFont.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtSerialPort.h"
+#include "platform/RunState.h"
 
 #include <QApplication>
 #include <QPixmap>

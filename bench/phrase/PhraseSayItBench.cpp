@@ -3,11 +3,11 @@
 // click on "Shut Up" would wait at worst), and how long the translation and encoding of the
 // Say Data take before the first code leaves.
 #include "bench/support/BenchSupport.h"
-#include "app/RunState.h"
 #include "codes/CodeTable.h"
 #include "dictionary/DictionaryFile.h"
 #include "phrase/frmPhrase.h"
 #include "platform/ProgramFont.h"
+#include "platform/RunState.h"
 #include "tests/link/LinkOnPty.h"
 
 #include <QApplication>

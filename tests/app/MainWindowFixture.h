@@ -2,6 +2,7 @@
 
 #include "app/ProgramFiles.h"
 #include "app/frmUtility.h"
+#include "platform/QtSerialPort.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
 
@@ -13,12 +14,14 @@
 
 #include <memory>
 
-// A main window on the program files of a fresh temporary folder; Start() may be called again
-// after Stop() to see what the next run of the program reads.
+// A main window on the program files of a fresh temporary folder and on the real serial port,
+// as the program builds it; Start() may be called again after Stop() to see what the next run
+// of the program reads.
 class MainWindowFixture : public testing::Test {
   protected:
-    void Start() {
-        window = std::make_unique<frmUtility>(ProgramFilesIn(folder.Path()), dialogs);
+    void Start(std::unique_ptr<SerialPort> port = std::make_unique<QtSerialPort>()) {
+        window =
+            std::make_unique<frmUtility>(ProgramFilesIn(folder.Path()), dialogs, std::move(port));
         window->show();
     }
     void Stop() {

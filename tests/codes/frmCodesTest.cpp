@@ -1,5 +1,4 @@
 #include "codes/frmCodes.h"
-#include "app/RunState.h"
 #include "codes/CodesLayout.h"
 #include "platform/WindowGeometry.h"
 #include "tests/support/CaptionFit.h"
@@ -34,9 +33,8 @@ void ShowAndWait(QWidget& window) {
 }
 
 TEST(frmCodes, LoadShowsTheCodeList) {
-    RunState state;
-    state.QuelvoxCodes = "20, 96, 21, 114, 22, 88, 23, 5, 128";
-    frmCodes window(state, nullptr);
+    const std::string codes = "20, 96, 21, 114, 22, 88, 23, 5, 128";
+    frmCodes window(codes, nullptr);
     ShowAndWait(window);
     ASSERT_NE(Box(window), nullptr);
     EXPECT_EQ(Box(window)->toPlainText(), QStringLiteral("20, 96, 21, 114, 22, 88, 23, 5, 128"));
@@ -44,15 +42,15 @@ TEST(frmCodes, LoadShowsTheCodeList) {
 }
 
 TEST(frmCodes, EmptyListShowsAnEmptyBox) {
-    RunState state;
-    frmCodes window(state, nullptr);
+    const std::string codes;
+    frmCodes window(codes, nullptr);
     ShowAndWait(window);
     EXPECT_TRUE(Box(window)->toPlainText().isEmpty());
 }
 
 TEST(frmCodes, CaptionsSizesAndPlaces) {
-    RunState state;
-    frmCodes window(state, nullptr);
+    const std::string codes;
+    frmCodes window(codes, nullptr);
     ShowAndWait(window);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quelvox Codes"));
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::Tool));
@@ -76,9 +74,8 @@ TEST(frmCodes, CaptionsSizesAndPlaces) {
 }
 
 TEST(frmCodes, VeryLowWindowKeepsTheBoxAtHeightOneAndTheButtonsInTheCorner) {
-    RunState state;
-    state.QuelvoxCodes = "128";
-    frmCodes window(state, nullptr);
+    const std::string codes = "128";
+    frmCodes window(codes, nullptr);
     ShowAndWait(window);
     const int lowHeight = TwipsY(&window, 300);
     window.resize(window.width(), lowHeight);
@@ -103,9 +100,8 @@ TEST(frmCodes, VeryLowWindowKeepsTheBoxAtHeightOneAndTheButtonsInTheCorner) {
 }
 
 TEST(frmCodes, CopyPutsTheEditedTextOnTheClipboard) {
-    RunState state;
-    state.QuelvoxCodes = "20, 96";
-    frmCodes window(state, nullptr);
+    const std::string codes = "20, 96";
+    frmCodes window(codes, nullptr);
     ShowAndWait(window);
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("something else"));
@@ -120,12 +116,12 @@ TEST(frmCodes, CopyPutsTheEditedTextOnTheClipboard) {
     const QMimeData* data = clipboard->mimeData();
     ASSERT_NE(data, nullptr);
     EXPECT_FALSE(data->hasHtml());
-    EXPECT_EQ(state.QuelvoxCodes, "20, 96") << "the run's list is not changed by editing";
+    EXPECT_EQ(codes, "20, 96") << "the list handed in is not changed by editing";
 }
 
 TEST(frmCodes, DoneClosesTheWindow) {
-    RunState state;
-    frmCodes window(state, nullptr);
+    const std::string codes;
+    frmCodes window(codes, nullptr);
     // Shown modally as the phrase editor shows it; Done ends the modal loop.
     QTimer::singleShot(0, &window,
                        [&] { QTest::mouseClick(Button(window, "btnDone"), Qt::LeftButton); });

@@ -203,7 +203,7 @@ TEST_F(ChipLinkTest, ANewPortTakesEffectAtTheNextOpen) {
 TEST_F(ChipLinkTest, ALaterSendReplacesWhatRemains) {
     OnceWritten(watches, *chip.port, 100, [&] { chip.link.SendToChip(StopString(), false); });
     chip.link.SendToChip(Phrase(2000), true);
-    EXPECT_TRUE(chip.link.PendingText.empty());
+    EXPECT_EQ(chip.link.PendingCount(), 0u);
     const std::string bytes = chip.Written();
     ASSERT_TRUE(chip.pty.WaitForBytes(bytes.size()));
     EXPECT_EQ(chip.pty.Bytes(), bytes);
@@ -225,7 +225,7 @@ TEST_F(ChipLinkTest, AStopDuringALongSendLetsAtMost16CharactersThrough) {
         OnceWritten(watches, *chip.port, 200, [&] {
             stopped = steady_clock::now();
             writtenBeforeStop = chip.port->writes.size();
-            chip.link.PendingText.clear(); // what the "Shut Up" buttons do first
+            chip.link.StopSending(); // what the "Shut Up" buttons do first
             chip.link.SendToChip(StopAndResetString(), false);
         });
         chip.link.SendToChip(Phrase(2000), true);
@@ -259,7 +259,7 @@ TEST_F(ChipLinkTest, NeverMoreThan16CharactersAheadOfTheLine) {
 TEST_F(ChipLinkTest, TheFarEndClosingEndsTheSend) {
     OnceWritten(watches, *chip.port, 100, [&] { chip.pty.CloseMaster(); });
     chip.link.SendToChip(Phrase(2000), true);
-    EXPECT_TRUE(chip.link.PendingText.empty());
+    EXPECT_EQ(chip.link.PendingCount(), 0u);
     EXPECT_FALSE(chip.link.IsPortOpen());
     EXPECT_EQ(chip.Colour(), PortBoxState::Red);
     EXPECT_TRUE(dialogs.asked.empty());
@@ -282,7 +282,7 @@ TEST_F(ChipLinkTest, TheFarEndClosingBetweenSendsClosesThePort) {
 TEST_F(ChipLinkTest, APortClosedDuringASendEndsIt) {
     OnceWritten(watches, *chip.port, 100, [&] { chip.link.CloseSerialPort(); });
     chip.link.SendToChip(Phrase(2000), true);
-    EXPECT_TRUE(chip.link.PendingText.empty());
+    EXPECT_EQ(chip.link.PendingCount(), 0u);
     EXPECT_FALSE(chip.link.IsPortOpen());
     EXPECT_EQ(chip.Colour(), PortBoxState::White);
 }

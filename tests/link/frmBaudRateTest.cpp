@@ -1,6 +1,7 @@
 #include "link/frmBaudRate.h"
 #include "app/frmUtility.h"
 #include "link/ScpStrings.h"
+#include "platform/QtSerialPort.h"
 #include "platform/SettingsFile.h"
 #include "platform/Twips.h"
 #include "tests/link/LinkOnPty.h"
@@ -229,7 +230,7 @@ TEST_F(BaudRateWindow, DoneClosesTheWindowWithoutWritingAnything) {
 TEST(BaudRateFromTheMainWindow, TheBaudRateButtonOpensTheWindowModally) {
     TempFolder folder;
     ScriptedDialogs dialogs;
-    frmUtility main(ProgramFilesIn(folder.Path()), dialogs);
+    frmUtility main(ProgramFilesIn(folder.Path()), dialogs, std::make_unique<QtSerialPort>());
     main.show();
     bool seen = false;
     QTimer::singleShot(0, [&] {

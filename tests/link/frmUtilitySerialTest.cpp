@@ -3,6 +3,7 @@
 #include "platform/SerialPortAdvice.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/link/PseudoTerminal.h"
+#include "tests/link/RecordingSerialPort.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
@@ -48,6 +49,22 @@ TEST_F(MainWindowPort, TheTestButtonWritesResetAndVAndGreensTheBox) {
     ASSERT_TRUE(PseudoTerminal::WaitUntil([&] { return PortBoxColour() == kWhite; }))
         << "the idle second closes the port";
     EXPECT_FALSE(window->Link().IsPortOpen());
+}
+
+// The window sends through the port it is built with, not one of its own.
+TEST_F(MainWindowPort, SendsThroughThePortItIsGiven) {
+    Stop();
+    auto port = std::make_unique<RecordingSerialPort>();
+    const RecordingSerialPort* given = port.get();
+    Start(std::move(port));
+    SetPortText(QString::fromStdString(pty.SlaveName()));
+    ClickTest();
+    ASSERT_TRUE(pty.WaitForBytes(5));
+    std::string written;
+    for (const RecordingSerialPort::Written& character : given->writes)
+        written += character.Character;
+    EXPECT_EQ(written, TestString());
+    EXPECT_EQ(given->opens, 1);
 }
 
 TEST_F(MainWindowPort, LettersInThePortBoxTurnItRed) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/RunState.h"
 #include "codes/CodeTable.h"
 #include "dictionary/DictionaryFile.h"
 #include "phrase/frmPhrase.h"
+#include "platform/RunState.h"
 #include "tests/link/LinkOnPty.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"

@@ -1,6 +1,7 @@
 #include "app/ProgramFiles.h"
 #include "app/frmUtility.h"
 #include "phrase/frmPhrase.h"
+#include "platform/QtSerialPort.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
 
@@ -38,7 +39,7 @@ void WithPhraseEditor(frmUtility& main, const std::function<void(frmPhrase&)>& i
 TEST(PhraseEditorFromMainWindow, OpensEmptyAndDoneHandsTheTextsBack) {
     TempFolder folder;
     ScriptedDialogs dialogs;
-    frmUtility main(ProgramFilesIn(folder.Path()), dialogs);
+    frmUtility main(ProgramFilesIn(folder.Path()), dialogs, std::make_unique<QtSerialPort>());
     main.show();
     main.PhraseToMove = "\\IY left from before";
     main.WordToMove = "before";

@@ -90,7 +90,7 @@ TEST_F(SayDataTest, ShutUpDuringALongSayItStopsThePhrase) {
     EXPECT_TRUE(busyCursor);
     EXPECT_TRUE(Button("bntSayIt")->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(chip.link.PendingText.empty());
+    EXPECT_EQ(chip.link.PendingCount(), 0u);
 }
 
 TEST_F(SayDataTest, ALongPhraseWithoutFlowControlAsksAndNoSendsNothing) {
