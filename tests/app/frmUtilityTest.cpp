@@ -137,4 +137,13 @@ TEST_F(Layout, CaptionSizeAndPlaces) {
         EXPECT_EQ(Control<QWidget>(inside)->parentWidget(), frame) << inside;
 }
 
+TEST_F(Layout, EnterOnAFocusedButtonClicksItAndEnterInThePortBoxClicksNone) {
+    Start();
+    QTest::keyClick(PortBox(), Qt::Key_Return);
+    EXPECT_TRUE(window->isVisible());
+    QTest::keyClick(DoneButton(), Qt::Key_Return);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(folder.Exists("Tellomat.ini")) << "Done saved the settings";
+}
+
 } // namespace

@@ -129,4 +129,23 @@ TEST(frmCodes, DoneClosesTheWindow) {
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST(frmCodes, EnterInTheBoxBreaksTheLineAndEnterOnDoneCloses) {
+    const std::string codes = "128";
+    frmCodes window(codes, nullptr);
+    ShowAndWait(window);
+    QTest::keyClick(Box(window), Qt::Key_Return);
+    EXPECT_EQ(Box(window)->toPlainText(), QStringLiteral("\n128"));
+    EXPECT_TRUE(window.isVisible());
+    QTest::keyClick(Button(window, "btnDone"), Qt::Key_Return);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST(frmCodes, EscapeClosesTheWindow) {
+    const std::string codes;
+    frmCodes window(codes, nullptr);
+    ShowAndWait(window);
+    QTest::keyClick(Box(window), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+}
+
 } // namespace

@@ -221,4 +221,27 @@ TEST_F(DictionaryEditor, ImportAppendsNewWordsToTheTextOnly) {
     EXPECT_EQ(dialogs.asked.at(1).text, "0 Words added");
 }
 
+TEST_F(DictionaryEditor, EnterOnAButtonClicksItAndEnterInTheTextBreaksTheLine) {
+    folder.Write("Tellomat.Dic", "[words]\n");
+    Open();
+    Box()->moveCursor(QTextCursor::End);
+    QTest::keyClick(Box(), Qt::Key_Return);
+    EXPECT_EQ(Shown(), "[words]\n\n");
+    EXPECT_TRUE(window->isVisible());
+    QTest::keyClick(Button("btnSaveChanges"), Qt::Key_Return);
+    EXPECT_EQ(folder.Read("Tellomat.Dic"), "[words]\n\n");
+    QTest::keyClick(Button("btnDone"), Qt::Key_Return);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(DictionaryEditor, EscapeClosesTheEditorWithoutSaving) {
+    folder.Write("Tellomat.Dic", "[words]\n");
+    Open();
+    Box()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Box(), "hello=");
+    QTest::keyClick(Box(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(folder.Read("Tellomat.Dic"), "[words]\n");
+}
+
 } // namespace

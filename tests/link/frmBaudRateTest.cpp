@@ -248,4 +248,24 @@ TEST(BaudRateFromTheMainWindow, TheBaudRateButtonOpensTheWindowModally) {
     main.close();
 }
 
+TEST_F(BaudRateWindow, EnterOnAButtonClicksItAndEnterInTheDetuneBoxClicksNone) {
+    Open();
+    QTest::keyClick(Control<QLineEdit>("txtClockAdj"), Qt::Key_Return);
+    EXPECT_TRUE(dialogs.asked.empty()) << "Send Detune Value was not pressed";
+    QTest::keyClick(Control<QPushButton>("btnSendSyncChar"), Qt::Key_Return);
+    ASSERT_TRUE(chip.pty.WaitForBytes(1));
+    EXPECT_EQ(chip.pty.Bytes(), "U");
+    EXPECT_TRUE(window->isVisible());
+    QTest::keyClick(Control<QPushButton>("btnDone"), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+}
+
+TEST_F(BaudRateWindow, EscapeClosesTheWindowAsTheCloseBoxDoes) {
+    Open();
+    QTest::keyClick(Control<QLineEdit>("txtClockAdj"), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Rejected);
+}
+
 } // namespace
