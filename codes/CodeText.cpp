@@ -1,5 +1,6 @@
 #include "codes/CodeText.h"
 
+#include "codes/CodeNumbers.h"
 #include "codes/CodeTable.h"
 #include "platform/NumberReading.h"
 #include "platform/PlainText.h"
@@ -7,14 +8,15 @@
 namespace {
 
 // Only ASCII letters matter: every other byte becomes a separator anyway.
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool IsTokenCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '#';
 }
 
 constexpr char ZeroCode = 0;
-constexpr char PitchCode = 22;
 
 // The bytes of one token, appended to the code string.
 void EncodeToken(std::string_view token, std::string& codes) {
@@ -32,12 +34,12 @@ void EncodeToken(std::string_view token, std::string& codes) {
         return;
     }
     const int index = FindCode(token);
-    if (index < 256) {
-        codes += static_cast<char>(static_cast<unsigned char>(index));
+    if (index < FirstNoteIndex) {
+        codes += CodeByte(index);
     } else if (index < NoSuchCode) {
         // A note plays as the pitch instruction followed by the note's pitch byte.
-        codes += PitchCode;
-        codes += static_cast<char>(static_cast<unsigned char>(NotePitch(index)));
+        codes += CodeByte(PitchCode);
+        codes += CodeByte(NotePitch(index));
     }
 }
 

@@ -10,6 +10,6 @@
 [[nodiscard]] std::string NormalizeCodeText(std::string_view text);
 
 // Reads the tokens of the canonical form: "\0" is byte 0, a number 1 to 255 is that byte, a
-// name is looked up in the code table (a note becomes 22 and its pitch); anything else is
+// name is looked up in the code table (a note becomes PitchCode and its pitch); anything else is
 // dropped.
 [[nodiscard]] std::string EncodeCodeText(std::string_view text);
