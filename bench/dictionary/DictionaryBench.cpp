@@ -1,13 +1,20 @@
-// Prints how long one translation of the longest Say Data takes against a dictionary of
-// 20,000 entries, compared with reading and parsing that file once, and how long the
-// dictionary editor takes to load, sort and show it; and how long the translations take that
-// run into the translator's bounds.
+// Prints, for dictionaries of 20,000 and 100,000 entries, how long reading and parsing the
+// file takes and how long one translation of the longest Say Data takes, each timed on its
+// own, cold and warm:
+// - cold: a file this process has not read before (a fresh copy under a new name, written
+//   before the timing; the system's file cache is not dropped, so its bytes come from
+//   memory), and the first translation against it right after its parse;
+// - warm: a fresh DictionaryFile on a file this process has parsed before, and the same
+//   translation again against a dictionary already parsed.
+// Then the dictionary editor loading, sorting and showing the file, and the translations
+// that run into the translator's bounds. Every figure is repeated; median and spread are
+// printed, and set-up and teardown stay outside every figure.
 #include "bench/support/BenchSupport.h"
+#include "bench/support/Figures.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/TranslateText.h"
 #include "dictionary/frmDictEdit.h"
 #include "platform/AtomicFile.h"
-#include "platform/ProfileIndex.h"
 #include "platform/ProgramFont.h"
 
 #include <QApplication>
@@ -15,20 +22,22 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int Entries = 20000;
 constexpr std::size_t SayDataLength = 32000;
+constexpr int Runs = 7;
+constexpr int EditorRuns = 3;
 
-// Words of letters only, all different: "aaab", "aaac", ...
+// Words of letters only, all different: "waaaa", "wbaaa", ...
 std::string WordNumber(int n) {
     std::string word = "w";
     for (int i = 0; i < 4; ++i) {
@@ -38,13 +47,6 @@ std::string WordNumber(int n) {
     return word;
 }
 
-template <typename Work> double Milliseconds(Work&& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
 std::string Repeated(const std::string& piece, int times) {
     std::string text;
     for (int i = 0; i < times; ++i)
@@ -52,21 +54,147 @@ std::string Repeated(const std::string& piece, int times) {
     return text;
 }
 
-// Times one translation of "a" against a dictionary holding only `entry` for "a", five times,
-// and prints the median and the spread.
-void PrintBoundedTranslation(const char* what, const std::filesystem::path& file,
-                             const std::string& entry) {
-    if (!WriteFileAtomically(file, "[words]\na=" + entry + "\n"))
-        std::abort();
+void WriteOrStop(const std::filesystem::path& file, const std::string& content) {
+    if (!WriteFileAtomically(file, content)) {
+        std::fprintf(stderr, "cannot write %s\n", file.c_str());
+        std::exit(1);
+    }
+}
+
+// A dictionary of `entries` words in shuffled order, each with four mnemonics, and a Say
+// Data of those words with now and then a comma.
+struct Workload {
+    std::string content;
+    std::string firstWord;
+    std::string sayData;
+};
+
+Workload MakeWorkload(int entries) {
+    std::mt19937 random(1);
+    const char* const sounds[] = {"\\HH", "\\EH", "\\LL", "\\OW", "\\IY", "\\AX", "\\RR", "\\SS"};
+    std::vector<int> order(static_cast<std::size_t>(entries));
+    for (int i = 0; i < entries; ++i)
+        order[static_cast<std::size_t>(i)] = i;
+    std::shuffle(order.begin(), order.end(), random);
+    Workload work;
+    work.firstWord = WordNumber(order.front());
+    work.content = "[words]\n";
+    for (int i : order) {
+        work.content += WordNumber(i) + "=";
+        for (int s = 0; s < 4; ++s)
+            work.content += std::string(sounds[random() % 8]) + " ";
+        work.content += "\n";
+    }
+    while (work.sayData.size() < SayDataLength) {
+        work.sayData += WordNumber(static_cast<int>(random() % static_cast<unsigned>(entries)));
+        work.sayData += random() % 10 == 0 ? ", " : " ";
+    }
+    work.sayData.resize(SayDataLength);
+    return work;
+}
+
+// The first look-up of a fresh DictionaryFile: it reads and parses the whole file.
+double TimeParse(const DictionaryFile& dictionary, const std::string& word) {
+    return TimeMilliseconds([&] {
+        if (dictionary.ReadDictionaryEntry(DictionarySection, word, "").empty())
+            std::abort();
+    });
+}
+
+double TimeTranslation(const DictionaryFile& dictionary, const std::string& sayData,
+                       std::size_t& produced) {
+    return TimeMilliseconds([&] { produced = TranslateText(sayData, dictionary).size(); });
+}
+
+void MeasureParseAndTranslation(const std::filesystem::path& folder, int entries) {
+    const Workload work = MakeWorkload(entries);
+    std::printf("Dictionary of %d entries (%zu bytes), Say Data of %zu characters\n", entries,
+                work.content.size(), work.sayData.size());
+
+    std::vector<double> coldParse, coldTranslation, warmParse, warmTranslation;
+    std::size_t produced = 0;
+    for (int run = 0; run < Runs; ++run) {
+        const auto file =
+            folder / ("Cold" + std::to_string(entries) + "-" + std::to_string(run) + ".Dic");
+        WriteOrStop(file, work.content);
+        {
+            const DictionaryFile dictionary(file);
+            coldParse.push_back(TimeParse(dictionary, work.firstWord));
+            coldTranslation.push_back(TimeTranslation(dictionary, work.sayData, produced));
+        }
+        std::filesystem::remove(file);
+    }
+
+    const auto file = folder / ("Warm" + std::to_string(entries) + ".Dic");
+    WriteOrStop(file, work.content);
+    {
+        const DictionaryFile first(file);
+        (void)TimeParse(first, work.firstWord); // the file's first read, not counted as warm
+    }
+    const DictionaryFile parsed(file);
+    (void)TimeParse(parsed, work.firstWord);
+    for (int run = 0; run < Runs; ++run) {
+        auto fresh = std::make_unique<DictionaryFile>(file);
+        warmParse.push_back(TimeParse(*fresh, work.firstWord));
+        fresh.reset();
+    }
+    for (int run = 0; run < Runs; ++run)
+        warmTranslation.push_back(TimeTranslation(parsed, work.sayData, produced));
+    std::filesystem::remove(file);
+
+    PrintSpread("cold: read and parse the file", SpreadOf(coldParse), "ms");
+    PrintSpread("cold: first translation after the parse", SpreadOf(coldTranslation), "ms");
+    PrintSpread("warm: read and parse the file", SpreadOf(warmParse), "ms");
+    PrintSpread("warm: translation, dictionary already parsed", SpreadOf(warmTranslation), "ms");
+    std::printf("  %zu bytes of mnemonics; warm translation / warm parse: %.2f (goal: at most "
+                "3)\n",
+                produced, SpreadOf(warmTranslation).median / SpreadOf(warmParse).median);
+}
+
+void MeasureEditor(const std::filesystem::path& folder, int entries) {
+    const auto file = folder / "Tellomat.Dic";
+    WriteOrStop(file, MakeWorkload(entries).content);
+    AnsweringDialogs dialogs(DialogAnswer::OK);
+    std::vector<double> load, sortAndShow;
+    int blocks = 0;
+    for (int run = 0; run < EditorRuns; ++run) {
+        DictionaryFile dictionary(file);
+        std::unique_ptr<frmDictEdit> editor;
+        load.push_back(TimeMilliseconds([&] {
+            editor = std::make_unique<frmDictEdit>(dictionary, dialogs, folder / "ImportWords.txt",
+                                                   nullptr);
+            editor->show();
+            QCoreApplication::processEvents();
+        }));
+        QPushButton* sort = editor->findChild<QPushButton*>(QStringLiteral("btnSort"));
+        sortAndShow.push_back(TimeMilliseconds([&] {
+            sort->click();
+            QCoreApplication::processEvents();
+        }));
+        blocks = editor->findChild<QPlainTextEdit*>(QStringLiteral("txtDictionary"))
+                     ->document()
+                     ->blockCount();
+        editor.reset();
+        QCoreApplication::processEvents();
+    }
+    std::filesystem::remove(file);
+    std::printf("Dictionary editor on a file of %d entries (%d text blocks)\n", entries, blocks);
+    PrintSpread("load and show", SpreadOf(load), "ms");
+    PrintSpread("Save && Sort and show", SpreadOf(sortAndShow), "ms");
+}
+
+// One translation of "a" against a dictionary holding only `entry` for "a".
+void MeasureBoundedTranslation(const char* what, const std::filesystem::path& file,
+                               const std::string& entry) {
+    WriteOrStop(file, "[words]\na=" + entry + "\n");
     const DictionaryFile dictionary(file);
     (void)TranslateText("a", dictionary); // parses the file, outside the timing
     std::vector<double> times;
     std::size_t produced = 0;
-    for (int run = 0; run < 5; ++run)
-        times.push_back(Milliseconds([&] { produced = TranslateText("a", dictionary).size(); }));
-    std::sort(times.begin(), times.end());
-    std::printf("  %-36s %8.2f ms median, %.2f to %.2f ms (%zu bytes)\n", what, times[2],
-                times.front(), times.back(), produced);
+    for (int run = 0; run < Runs; ++run)
+        times.push_back(TimeTranslation(dictionary, "a", produced));
+    PrintSpread(std::string(what) + " (" + std::to_string(produced) + " bytes)", SpreadOf(times),
+                "ms");
 }
 
 } // namespace
@@ -81,81 +209,19 @@ int main(int argc, char** argv) {
     if (!mkdtemp(pattern.data()))
         return 1;
     const std::filesystem::path folder = pattern;
-    const std::filesystem::path file = folder / "Tellomat.Dic";
 
-    std::mt19937 random(1);
-    const char* const sounds[] = {"\\HH", "\\EH", "\\LL", "\\OW", "\\IY", "\\AX", "\\RR", "\\SS"};
-    std::vector<std::string> words;
-    std::vector<int> order(Entries);
-    for (int i = 0; i < Entries; ++i) {
-        words.push_back(WordNumber(i));
-        order[static_cast<std::size_t>(i)] = i;
-    }
-    std::shuffle(order.begin(), order.end(), random);
-    std::string content = "[words]\n";
-    for (int i : order) {
-        content += words[static_cast<std::size_t>(i)] + "=";
-        for (int s = 0; s < 4; ++s)
-            content += std::string(sounds[random() % 8]) + " ";
-        content += "\n";
-    }
-    if (!WriteFileAtomically(file, content))
-        return 1;
-
-    std::string sayData;
-    while (sayData.size() < SayDataLength) {
-        sayData += words[random() % words.size()];
-        sayData += random() % 10 == 0 ? ", " : " ";
-    }
-    sayData.resize(SayDataLength);
-
-    const double parse = Milliseconds([&] {
-        const ProfileIndex index(ReadWholeFile(file).value_or(std::string()));
-        if (!index.Find("Words", words[0]))
-            std::abort();
-    });
-
-    const DictionaryFile dictionary(file);
-    std::string translated;
-    const double translate = Milliseconds([&] { translated = TranslateText(sayData, dictionary); });
-
-    std::printf("Dictionary of %d entries (%zu bytes), Say Data of %zu characters\n", Entries,
-                content.size(), sayData.size());
-    std::printf("  read and parse the file once: %8.2f ms\n", parse);
-    std::printf("  TranslateText of the Say Data: %8.2f ms (%zu bytes of mnemonics)\n", translate,
-                translated.size());
-    std::printf("  ratio translate / parse:       %8.2f (goal: at most 3)\n", translate / parse);
-
-    AnsweringDialogs dialogs(DialogAnswer::OK);
-    DictionaryFile editorDictionary(file);
-    std::unique_ptr<frmDictEdit> editor;
-    const double load = Milliseconds([&] {
-        editor = std::make_unique<frmDictEdit>(editorDictionary, dialogs,
-                                               folder / "ImportWords.txt", nullptr);
-        editor->show();
-        QCoreApplication::processEvents();
-    });
-    QPushButton* sort = editor->findChild<QPushButton*>(QStringLiteral("btnSort"));
-    const double sortAndShow = Milliseconds([&] {
-        sort->click();
-        QCoreApplication::processEvents();
-    });
-    const auto lines = editor->findChild<QPlainTextEdit*>(QStringLiteral("txtDictionary"))
-                           ->document()
-                           ->blockCount();
-    std::printf("Dictionary editor on the same file\n");
-    std::printf("  load and show:                 %8.2f ms\n", load);
-    std::printf("  Save && Sort and show:         %8.2f ms (%d text blocks)\n", sortAndShow,
-                static_cast<int>(lines));
-
-    editor.reset();
+    for (const int entries : {20000, 100000})
+        MeasureParseAndTranslation(folder, entries);
+    for (const int entries : {20000, 100000})
+        MeasureEditor(folder, entries);
 
     std::printf("Translations that run into the bounds (Say Data \"a\", one entry for \"a\")\n");
-    PrintBoundedTranslation("a 100,000-character entry of words:", file,
-                            "\\IY" + Repeated(" a", 50000));
-    PrintBoundedTranslation("a 4,000-character entry of words:", file,
-                            "\\IY" + Repeated(" a", 2000));
-    PrintBoundedTranslation("an entry of two words:", file, "\\IY a a");
+    const auto file = folder / "Bounds.Dic";
+    MeasureBoundedTranslation("a 100,000-character entry of words", file,
+                              "\\IY" + Repeated(" a", 50000));
+    MeasureBoundedTranslation("a 4,000-character entry of words", file,
+                              "\\IY" + Repeated(" a", 2000));
+    MeasureBoundedTranslation("an entry of two words", file, "\\IY a a");
     std::filesystem::remove_all(folder);
     return 0;
 }

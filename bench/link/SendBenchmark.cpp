@@ -1,8 +1,12 @@
-// Sends a 2,000-character phrase through a pseudo-terminal at 9600 and 19200 baud and prints
-// what the pacing achieves: the rate against the line's, the characters a line would still
-// carry after a stop, how long a window event waits during the send, and the processor time
-// of the send against its wall time.
+// Sends a 2,000-character phrase through a pseudo-terminal at 9600 and 19200 baud, several
+// times, and prints two kinds of figures, each as a median with its spread:
+// - observed: what really arrived at the pseudo-terminal's far end and when (each byte is
+//   stamped by the reader as it arrives), the processor time, how long window events waited;
+// - estimate: what the line model says a real line at that rate would still carry. A
+//   pseudo-terminal has no line speed, so these cannot be observed here.
+// `--arrivals FILE` also writes every byte's arrival time of every run to FILE (CSV).
 #include "bench/support/BenchSupport.h"
+#include "bench/support/Figures.h"
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
 #include "platform/ProgramFont.h"
@@ -16,12 +20,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 
 using namespace std::chrono;
+using Clock = steady_clock;
+
+constexpr std::size_t PhraseLength = 2000;
+constexpr std::size_t StopAfter = 1000; // characters handed over before the stop
+constexpr int Runs = 5;
 
 std::string Phrase(std::size_t length) {
     std::string codes;
@@ -43,13 +54,9 @@ class EventProbe {
     explicit EventProbe(QObject* receiver) : receiver_(receiver) {
         poster_ = std::thread([this] {
             while (!stop_) {
-                const auto posted = steady_clock::now();
+                const auto posted = Clock::now();
                 QMetaObject::invokeMethod(
-                    receiver_,
-                    [this, posted] {
-                        const auto waited = steady_clock::now() - posted;
-                        waits_.push_back(waited);
-                    },
+                    receiver_, [this, posted] { waits_.push_back(Clock::now() - posted); },
                     Qt::QueuedConnection);
                 std::this_thread::sleep_for(microseconds(500));
             }
@@ -59,91 +66,218 @@ class EventProbe {
         stop_ = true;
         poster_.join();
     }
-    // The longest wait, and the one that 99 in 100 events did not exceed.
-    [[nodiscard]] steady_clock::duration Longest() const {
-        return waits_.empty() ? steady_clock::duration{}
-                              : *std::max_element(waits_.begin(), waits_.end());
+    [[nodiscard]] double LongestMilliseconds() const {
+        return waits_.empty() ? 0 : MillisecondsOf(*std::max_element(waits_.begin(), waits_.end()));
     }
-    [[nodiscard]] steady_clock::duration Percentile99() {
+    // The wait that 99 in 100 events did not exceed.
+    [[nodiscard]] double Percentile99Milliseconds() {
         if (waits_.empty())
-            return {};
+            return 0;
         std::sort(waits_.begin(), waits_.end());
-        return waits_[waits_.size() * 99 / 100];
+        return MillisecondsOf(waits_[waits_.size() * 99 / 100]);
     }
-    [[nodiscard]] std::size_t Count() const { return waits_.size(); }
 
   private:
     QObject* receiver_;
     std::atomic<bool> stop_{false};
     std::thread poster_;
-    std::vector<steady_clock::duration> waits_; // touched in the window thread only
+    std::vector<Clock::duration> waits_; // touched in the window thread only
 };
 
-void Measure(int rate) {
-    AnsweringDialogs dialogs(DialogAnswer::Yes);
-    LinkOnPty chip(dialogs);
-    chip.baudRate = std::to_string(rate);
-    QObject receiver;
-    const std::string phrase = Phrase(2000);
+// Runs `action` from the event loop as soon as the send has handed `count` characters to the
+// port, as a click during the send would.
+class AfterWritten {
+  public:
+    AfterWritten(const RecordingSerialPort& port, std::size_t count, std::function<void()> action)
+        : action_(std::move(action)) {
+        poll_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&poll_, &QTimer::timeout, [this, &port, count] {
+            if (port.writes.size() < count)
+                return;
+            poll_.stop();
+            action_();
+        });
+        poll_.start(0);
+    }
 
-    // A whole send, timed to the moment its last character has left the line.
-    chip.link.SendToChip("", true); // open the port first, so that opening is not timed
-    {
-        const auto start = steady_clock::now();
+  private:
+    QTimer poll_;
+    std::function<void()> action_;
+};
+
+// Writes each arrival of one run as "rate,run,what,index,byte,arrived_ms" with the time from
+// the start of the send.
+class ArrivalLog {
+  public:
+    explicit ArrivalLog(const char* path) : file_(path ? std::fopen(path, "w") : nullptr) {
+        if (file_)
+            std::fprintf(file_, "rate,run,what,index,byte,arrived_ms\n");
+    }
+    ~ArrivalLog() {
+        if (file_)
+            std::fclose(file_);
+    }
+    ArrivalLog(const ArrivalLog&) = delete;
+    ArrivalLog& operator=(const ArrivalLog&) = delete;
+
+    void Write(int rate, int run, const char* what, Clock::time_point start,
+               const std::vector<PseudoTerminal::Arrival>& arrivals) {
+        if (!file_)
+            return;
+        for (std::size_t i = 0; i < arrivals.size(); ++i)
+            std::fprintf(file_, "%d,%d,%s,%zu,%u,%.3f\n", rate, run, what, i, arrivals[i].Byte,
+                         MillisecondsOf(arrivals[i].At - start));
+    }
+
+  private:
+    std::FILE* file_;
+};
+
+// Before each run: the line has drained and both records are empty.
+void StartAfresh(LinkOnPty& chip, std::size_t expected) {
+    chip.pty.WaitForBytes(expected, seconds(10));
+    PseudoTerminal::RunEventsFor(milliseconds(50));
+    chip.pty.Clear();
+    chip.port->writes.clear();
+}
+
+void MeasureWholeSends(LinkOnPty& chip, int rate, ArrivalLog& log) {
+    const std::string phrase = Phrase(PhraseLength);
+    const double lineSeconds = PhraseLength * 10.0 / rate;
+    std::vector<double> lastArrival, observedRate, longestGap, cpuShare, estimateOnLine, handed;
+    for (int run = 0; run < Runs; ++run) {
+        StartAfresh(chip, 0);
+        const Clock::time_point start = Clock::now();
         const double cpuStart = ThreadCpuSeconds();
         chip.link.SendToChip(phrase, true);
         const double cpu = ThreadCpuSeconds() - cpuStart;
-        const auto end = steady_clock::now();
-        const double wall = duration<double>(end - start).count();
-        const double onLine = wall + chip.QueuedOnLineAt(end, rate) * 10.0 / rate;
-        const double lineSeconds = 2000.0 * 10.0 / rate;
-        std::printf("%6d baud: 2000 characters on the line in %.3f s, %.3f of the line rate; "
-                    "processor %.3f s of %.3f s wall = %.1f%%; deepest queue %d\n",
-                    rate, onLine, lineSeconds / onLine, cpu, wall, 100.0 * cpu / wall,
-                    chip.link.DeepestQueue());
-    }
-    PseudoTerminal::RunEventsFor(milliseconds(100)); // the line drains
+        const Clock::time_point end = Clock::now();
+        chip.pty.WaitForBytes(PhraseLength, seconds(10)); // outside the figures
 
-    // The same with window events coming all the time.
-    {
+        const auto arrivals = chip.pty.Arrivals();
+        log.Write(rate, run, "whole", start, arrivals);
+        if (arrivals.size() != PhraseLength)
+            std::printf("  run %d: %zu of %zu bytes arrived\n", run, arrivals.size(), PhraseLength);
+        if (arrivals.empty())
+            continue;
+        const double last = duration<double>(arrivals.back().At - start).count();
+        Clock::duration gap{};
+        for (std::size_t i = 1; i < arrivals.size(); ++i)
+            gap = std::max(gap, arrivals[i].At - arrivals[i - 1].At);
+        lastArrival.push_back(last);
+        observedRate.push_back(100.0 * lineSeconds / last);
+        longestGap.push_back(MillisecondsOf(gap));
+        handed.push_back(duration<double>(end - start).count());
+        cpuShare.push_back(100.0 * cpu / duration<double>(end - start).count());
+        estimateOnLine.push_back(duration<double>(end - start).count() +
+                                 chip.QueuedOnLineAt(end, rate) * 10.0 / rate);
+    }
+    std::printf("%d baud, a whole send of %zu characters (a real line needs %.3f s):\n", rate,
+                PhraseLength, lineSeconds);
+    PrintSpread("observed: send handed its last character over", SpreadOf(handed), "s", 62, 3);
+    PrintSpread("observed: last byte arrived after", SpreadOf(lastArrival), "s", 62, 3);
+    PrintSpread("observed: arrival rate against the line rate", SpreadOf(observedRate), "%", 62, 1);
+    PrintSpread("observed: longest gap between two arrivals", SpreadOf(longestGap), "ms", 62);
+    PrintSpread("observed: processor time, share of the send's wall time", SpreadOf(cpuShare), "%",
+                62, 1);
+    PrintSpread("estimate: last character off a real line after", SpreadOf(estimateOnLine), "s", 62,
+                3);
+    std::printf("  estimate: most characters ever counted ahead of the wire: %d (goal: at most "
+                "%d)\n",
+                chip.link.DeepestQueue(), ChipLink::kTransmitBuffer);
+}
+
+void MeasureEventWaits(LinkOnPty& chip, int rate) {
+    const std::string phrase = Phrase(PhraseLength);
+    QObject receiver;
+    std::vector<double> longest, percentile99;
+    for (int run = 0; run < Runs; ++run) {
+        StartAfresh(chip, PhraseLength);
         EventProbe probe(&receiver);
         chip.link.SendToChip(phrase, true);
-        std::printf("             window events during a send: %zu, longest wait %.3f ms, 99%% "
-                    "within %.3f ms (one character: %.3f ms)\n",
-                    probe.Count(), duration<double, std::milli>(probe.Longest()).count(),
-                    duration<double, std::milli>(probe.Percentile99()).count(), 10000.0 / rate);
+        longest.push_back(probe.LongestMilliseconds());
+        percentile99.push_back(probe.Percentile99Milliseconds());
     }
-    PseudoTerminal::RunEventsFor(milliseconds(100));
+    StartAfresh(chip, PhraseLength);
+    std::printf("  (window events posted every 0.5 ms during the send; one character takes "
+                "%.3f ms)\n",
+                10000.0 / rate);
+    PrintSpread("observed: longest wait of a window event", SpreadOf(longest), "ms", 62);
+    PrintSpread("observed: 99 in 100 window events waited at most", SpreadOf(percentile99), "ms",
+                62);
+}
 
-    // A stop half-way through.
-    chip.port->writes.clear();
-    steady_clock::time_point stopped{};
-    QTimer::singleShot(milliseconds(static_cast<int>(1000.0 * 1000 * 10 / rate)), [&] {
-        stopped = steady_clock::now();
-        chip.link.StopSending();
-        chip.link.SendToChip(StopAndResetString(), false);
-    });
-    chip.link.SendToChip(phrase, true);
-    std::printf("             after a stop at character %zu the line still carries %d "
-                "characters\n",
-                chip.port->writes.size() - 6, chip.QueuedOnLineAt(stopped, rate));
-    chip.link.CloseSerialPort();
+void MeasureStops(LinkOnPty& chip, int rate, ArrivalLog& log) {
+    const std::string phrase = Phrase(PhraseLength);
+    const std::string stop = StopAndResetString();
+    std::vector<double> phraseAfter, allAfter, stopToLast, estimateOnLine;
+    std::printf("  a stop after %zu characters; observed: each byte that arrived after it, in ms "
+                "after the stop:\n",
+                StopAfter);
+    for (int run = 0; run < Runs; ++run) {
+        StartAfresh(chip, 0);
+        Clock::time_point stopped{};
+        std::size_t writtenBeforeStop = 0;
+        const Clock::time_point start = Clock::now();
+        AfterWritten shutUp(*chip.port, StopAfter, [&] {
+            stopped = Clock::now();
+            writtenBeforeStop = chip.port->writes.size();
+            chip.link.StopSending(); // what the "Shut Up" buttons do first
+            chip.link.SendToChip(stop, false);
+        });
+        chip.link.SendToChip(phrase, true);
+        chip.pty.WaitForBytes(writtenBeforeStop + stop.size(), seconds(10)); // outside
+
+        const auto arrivals = chip.pty.Arrivals();
+        log.Write(rate, run, "stop", start, arrivals);
+        std::string phraseTimes;
+        std::string stopTimes;
+        int phraseBytes = 0;
+        int bytes = 0;
+        for (std::size_t i = 0; i < arrivals.size(); ++i) {
+            if (arrivals[i].At <= stopped)
+                continue;
+            ++bytes;
+            const bool stopString = i >= writtenBeforeStop;
+            phraseBytes += stopString ? 0 : 1;
+            char time[32];
+            std::snprintf(time, sizeof time, " %.2f", MillisecondsOf(arrivals[i].At - stopped));
+            (stopString ? stopTimes : phraseTimes) += time;
+        }
+        std::printf("    run %d: phrase%s | stop string%s\n", run + 1, phraseTimes.c_str(),
+                    stopTimes.c_str());
+        phraseAfter.push_back(phraseBytes);
+        allAfter.push_back(bytes);
+        stopToLast.push_back(arrivals.empty() ? 0 : MillisecondsOf(arrivals.back().At - stopped));
+        estimateOnLine.push_back(chip.QueuedOnLineAt(stopped, rate));
+    }
+    PrintSpread("observed: phrase bytes that arrived after the stop", SpreadOf(phraseAfter),
+                "bytes", 62, 1);
+    PrintSpread("observed: all bytes that arrived after the stop", SpreadOf(allAfter), "bytes", 62,
+                1);
+    PrintSpread("observed: from the stop to the last byte", SpreadOf(stopToLast), "ms", 62);
+    PrintSpread("estimate: phrase characters a real line still carried", SpreadOf(estimateOnLine),
+                "chars", 62, 1);
 }
 
 // The far end goes away between sends: the processor time of the idle second after it.
 void MeasureVanishedPeer() {
-    AnsweringDialogs dialogs(DialogAnswer::Yes);
-    LinkOnPty chip(dialogs);
-    chip.link.SendToChip("\x80", true);
-    chip.pty.WaitForBytes(1);
-    chip.pty.CloseMaster();
-    const double cpuStart = ThreadCpuSeconds();
-    const auto start = steady_clock::now();
-    PseudoTerminal::WaitUntil([&] { return !chip.link.IdleTimerArmed(); }, seconds(3));
-    std::printf("far end gone between sends: processor %.3f s in the %.3f s until the idle "
-                "close\n",
-                ThreadCpuSeconds() - cpuStart,
-                duration<double>(steady_clock::now() - start).count());
+    std::vector<double> cpu, wall;
+    for (int run = 0; run < Runs; ++run) {
+        AnsweringDialogs dialogs(DialogAnswer::Yes);
+        LinkOnPty chip(dialogs);
+        chip.link.SendToChip("\x80", true);
+        chip.pty.WaitForBytes(1);
+        chip.pty.CloseMaster();
+        const double cpuStart = ThreadCpuSeconds();
+        const auto start = Clock::now();
+        PseudoTerminal::WaitUntil([&] { return !chip.link.IdleTimerArmed(); }, seconds(3));
+        cpu.push_back(1000.0 * (ThreadCpuSeconds() - cpuStart));
+        wall.push_back(MillisecondsOf(Clock::now() - start));
+    }
+    std::printf("Far end gone between sends:\n");
+    PrintSpread("observed: time until the idle close", SpreadOf(wall), "ms", 62);
+    PrintSpread("observed: processor time meanwhile", SpreadOf(cpu), "ms", 62);
 }
 
 } // namespace
@@ -152,8 +286,22 @@ int main(int argc, char** argv) {
     UseOffscreenPlatformUnlessSet();
     QApplication app(argc, argv);
     UseProgramFont();
-    for (const int rate : {9600, 19200})
-        Measure(rate);
+    const char* arrivals = nullptr;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--arrivals")
+            arrivals = argv[i + 1];
+    ArrivalLog log(arrivals);
+
+    for (const int rate : {9600, 19200}) {
+        AnsweringDialogs dialogs(DialogAnswer::Yes);
+        LinkOnPty chip(dialogs);
+        chip.baudRate = std::to_string(rate);
+        chip.link.SendToChip("", true); // opens the port, so that no figure includes the open
+        MeasureWholeSends(chip, rate, log);
+        MeasureEventWaits(chip, rate);
+        MeasureStops(chip, rate, log);
+        chip.link.CloseSerialPort();
+    }
     MeasureVanishedPeer();
     return 0;
 }
