@@ -9,6 +9,7 @@
 // Then the dictionary editor loading, sorting and showing the file, and the translations
 // that run into the translator's bounds. Every figure is repeated; median and spread are
 // printed, and set-up and teardown stay outside every figure.
+#include "bench/support/BenchDictionary.h"
 #include "bench/support/BenchSupport.h"
 #include "bench/support/Figures.h"
 #include "dictionary/DictionaryFile.h"
@@ -21,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -37,16 +37,6 @@ constexpr std::size_t SayDataLength = 32000;
 constexpr int Runs = 7;
 constexpr int EditorRuns = 3;
 
-// Words of letters only, all different: "waaaa", "wbaaa", ...
-std::string WordNumber(int n) {
-    std::string word = "w";
-    for (int i = 0; i < 4; ++i) {
-        word += static_cast<char>('a' + n % 26);
-        n /= 26;
-    }
-    return word;
-}
-
 std::string Repeated(const std::string& piece, int times) {
     std::string text;
     for (int i = 0; i < times; ++i)
@@ -61,8 +51,8 @@ void WriteOrStop(const std::filesystem::path& file, const std::string& content) 
     }
 }
 
-// A dictionary of `entries` words in shuffled order, each with four mnemonics, and a Say
-// Data of those words with now and then a comma.
+// A dictionary of `entries` words and a Say Data of the longest length made of its words,
+// with now and then a comma.
 struct Workload {
     std::string content;
     std::string firstWord;
@@ -71,26 +61,10 @@ struct Workload {
 
 Workload MakeWorkload(int entries) {
     std::mt19937 random(1);
-    const char* const sounds[] = {"\\HH", "\\EH", "\\LL", "\\OW", "\\IY", "\\AX", "\\RR", "\\SS"};
-    std::vector<int> order(static_cast<std::size_t>(entries));
-    for (int i = 0; i < entries; ++i)
-        order[static_cast<std::size_t>(i)] = i;
-    std::shuffle(order.begin(), order.end(), random);
-    Workload work;
-    work.firstWord = WordNumber(order.front());
-    work.content = "[words]\n";
-    for (int i : order) {
-        work.content += WordNumber(i) + "=";
-        for (int s = 0; s < 4; ++s)
-            work.content += std::string(sounds[random() % 8]) + " ";
-        work.content += "\n";
-    }
-    while (work.sayData.size() < SayDataLength) {
-        work.sayData += WordNumber(static_cast<int>(random() % static_cast<unsigned>(entries)));
-        work.sayData += random() % 10 == 0 ? ", " : " ";
-    }
-    work.sayData.resize(SayDataLength);
-    return work;
+    const BenchDictionary dictionary = MakeBenchDictionary(entries, random);
+    std::string sayData = BenchSayData(dictionary, SayDataLength / 5, true, random);
+    sayData.resize(SayDataLength, ' ');
+    return {dictionary.content, dictionary.words.front(), sayData};
 }
 
 // The first look-up of a fresh DictionaryFile: it reads and parses the whole file.

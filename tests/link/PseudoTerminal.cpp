@@ -130,23 +130,6 @@ bool PseudoTerminal::WaitForBytes(std::size_t count, std::chrono::milliseconds t
     return WaitUntil([&] { return Count() >= count; }, timeout);
 }
 
-bool PseudoTerminal::WaitForQuiet(std::chrono::milliseconds quiet,
-                                  std::chrono::milliseconds timeout) {
-    const auto deadline = Clock::now() + timeout;
-    for (;;) {
-        const std::size_t before = Count();
-        QTimer pause;
-        pause.setSingleShot(true);
-        pause.setTimerType(Qt::PreciseTimer);
-        pause.start(quiet);
-        WaitUntil([&] { return !pause.isActive() || Count() != before; }, quiet * 2);
-        if (Count() == before)
-            return true;
-        if (Clock::now() >= deadline)
-            return false;
-    }
-}
-
 void PseudoTerminal::SendToProgram(const std::string& bytes) {
     if (master_ >= 0)
         (void)!write(master_, bytes.data(), bytes.size());

@@ -48,9 +48,6 @@ class PseudoTerminal {
     // Until at least `count` bytes have arrived.
     bool WaitForBytes(std::size_t count,
                       std::chrono::milliseconds timeout = std::chrono::seconds(5));
-    // Until no byte has arrived for `quiet` (nothing more is on its way).
-    bool WaitForQuiet(std::chrono::milliseconds quiet,
-                      std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
     // Bytes from the chip's side, for the program to read (and discard).
     void SendToProgram(const std::string& bytes);

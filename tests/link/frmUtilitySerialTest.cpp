@@ -13,13 +13,15 @@
 
 namespace {
 
-using namespace std::chrono;
 
-// The main window with its port box pointing at a pseudo-terminal.
+// The main window with its port box pointing at a pseudo-terminal, on the real serial port
+// with a record of what the window writes to it.
 class MainWindowPort : public MainWindowFixture {
   protected:
     void SetUp() override {
-        Start();
+        auto recording = std::make_unique<RecordingSerialPort>();
+        port = recording.get();
+        Start(std::move(recording));
         SetPortText(QString::fromStdString(pty.SlaveName()));
     }
     void SetPortText(const QString& text) { PortBox()->setText(text); }
@@ -34,6 +36,7 @@ class MainWindowPort : public MainWindowFixture {
     }
 
     PseudoTerminal pty;
+    const RecordingSerialPort* port = nullptr; // owned by the window
 };
 
 const QColor kWhite(255, 255, 255);
@@ -72,8 +75,7 @@ TEST_F(MainWindowPort, LettersInThePortBoxTurnItRed) {
     ClickTest();
     EXPECT_EQ(PortBoxColour(), kRed);
     SaveScreenshot(window.get(), "frmUtility-red-port-box");
-    EXPECT_TRUE(pty.WaitForQuiet(milliseconds(50)));
-    EXPECT_EQ(pty.Count(), 0u);
+    EXPECT_TRUE(port->writes.empty());
 }
 
 TEST_F(MainWindowPort, LeavingThePortBoxClosesThePortAndWhitensIt) {
