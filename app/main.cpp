@@ -2,6 +2,7 @@
 #include "app/ProgramFiles.h"
 #include "app/frmUtility.h"
 #include "platform/DisplayStart.h"
+#include "platform/EndOnSignal.h"
 #include "platform/ProgramFont.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtSerialPort.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
     QtDialogs dialogs;
     frmUtility window(ProgramFilesIn(folder.toStdString()), dialogs,
                       std::make_unique<QtSerialPort>());
+    const EndOnSignal ending(window, [&window] { window.Link().StopSending(); });
     window.show();
     CenterOnScreen(&window);
     return app->exec();

@@ -5,6 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
+#include "platform/EndOnSignal.h"
 #include "platform/ProfileLines.h"
 #include "platform/WindowControls.h"
 #include "platform/WindowGeometry.h"
@@ -100,6 +101,59 @@ void frmDictEdit::Form_Load() {
     encoding_ = DetectEncoding(bytes);
     lineEnding_ = std::string(ProfileLineEnding(bytes, "\n"));
     ReplaceText(bytes);
+    savedText_ = TextAsBytes();
+    const std::filesystem::path kept = UnsavedTextFile(dictionary_.Path());
+    std::error_code error;
+    if (std::filesystem::exists(kept, error))
+        dialogs_.Ask("Unsaved changes of an earlier run of the dictionary editor, which was "
+                     "ended before they could be saved, are kept in " +
+                         kept.string() + ".",
+                     "Tellomat", DialogButtons::OK);
+}
+
+std::filesystem::path frmDictEdit::UnsavedTextFile(const std::filesystem::path& dictionary) {
+    std::filesystem::path kept = dictionary;
+    kept += ".unsaved";
+    return kept;
+}
+
+bool frmDictEdit::HasUnsavedChanges() const {
+    return TextAsBytes() != savedText_;
+}
+
+bool frmDictEdit::MayClose() {
+    if (programEnding_ || !HasUnsavedChanges())
+        return true;
+    switch (
+        dialogs_.Ask("Save changes to the dictionary?", "Tellomat", DialogButtons::YesNoCancel)) {
+    case DialogAnswer::Yes:
+        // A save that failed was told; the editor stays open with the text.
+        return Save();
+    case DialogAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmDictEdit::done(int result) {
+    if (MayClose())
+        ToolWindow::done(result);
+}
+
+void frmDictEdit::KeepUnsavedText() {
+    if (HasUnsavedChanges())
+        (void)WriteFileAtomically(UnsavedTextFile(dictionary_.Path()),
+                                  WithLineEnding(TextAsBytes(), lineEnding_));
+    programEnding_ = true;
+}
+
+bool frmDictEdit::event(QEvent* event) {
+    if (event->type() == ProgramEndingEvent::Kind()) {
+        KeepUnsavedText();
+        return true;
+    }
+    return ToolWindow::event(event);
 }
 
 void frmDictEdit::ReplaceText(const std::string& bytes) {
@@ -116,8 +170,11 @@ std::string frmDictEdit::TextAsBytes() const {
 }
 
 bool frmDictEdit::Save() {
-    if (dictionary_.WriteWholeFile(WithLineEnding(TextAsBytes(), lineEnding_)))
+    const std::string text = TextAsBytes();
+    if (dictionary_.WriteWholeFile(WithLineEnding(text, lineEnding_))) {
+        savedText_ = text;
         return true;
+    }
     // The old file is intact and the box still holds the text; the user must know that it
     // has not reached the file.
     dialogs_.Ask("The dictionary file could not be saved. Your changes are still in the editor.",

@@ -14,13 +14,25 @@ class QPushButton;
 
 // The dictionary editor: the whole dictionary file as free text, one entry per line, with
 // tools to erase the entries without a value, save and sort, find, and import new words
-// from a word list. The file is written only by the save steps; Done drops unsaved changes.
+// from a word list. The file is written only by the save steps. Closing it with unsaved
+// changes (Done, Escape, the close box) asks whether to save them; when the program is ended
+// by a signal it keeps them in "Tellomat.Dic.unsaved" beside the dictionary instead.
 class frmDictEdit : public ToolWindow {
     Q_OBJECT
   public:
     // `importList` is the word list "ImportWords.txt", looked for in the current directory.
     frmDictEdit(DictionaryFile& dictionary, Dialogs& dialogs, std::filesystem::path importList,
                 QWidget* parent);
+
+    // Where the text of an editor with unsaved changes is kept when the program is ended by
+    // a signal: beside the dictionary, never over it.
+    [[nodiscard]] static std::filesystem::path
+    UnsavedTextFile(const std::filesystem::path& dictionary);
+
+  protected:
+    // Every way of closing (Done, Escape, the close box) comes here.
+    void done(int result) override;
+    bool event(QEvent* event) override;
 
   private:
     void Form_Load();
@@ -32,6 +44,9 @@ class frmDictEdit : public ToolWindow {
     void btnDone_Click();
 
     [[nodiscard]] bool Save();
+    [[nodiscard]] bool HasUnsavedChanges() const;
+    [[nodiscard]] bool MayClose();
+    void KeepUnsavedText();
     void ReplaceText(const std::string& bytes);
     [[nodiscard]] std::string TextAsBytes() const;
 
@@ -41,6 +56,9 @@ class frmDictEdit : public ToolWindow {
     // The box's text goes back to the file in the encoding and line-ending style it came in.
     TextEncoding encoding_ = TextEncoding::Utf8;
     std::string lineEnding_ = "\n";
+    // The box's text as the file last had it: loaded or saved.
+    std::string savedText_;
+    bool programEnding_ = false;
 
     QPlainTextEdit* txtDictionary = nullptr;
     QPushButton* btnReadTerms = nullptr;

@@ -27,4 +27,21 @@ names "$XDG_DATA_HOME/tellomat" "$installed"
 names "$(dirname "$built")" "$built"
 names "$stage/mine" "$installed" --data-dir "$stage/mine"
 names "$stage/mine" "$built" --data-dir "$stage/mine"
+# The installed copy, ended by a signal, writes its settings into the per-user folder.
+QT_QPA_PLATFORM=offscreen "$installed" >"$stage/run.log" 2>&1 &
+pid=$!
+catches_sigterm() { # the process has its handler for SIGTERM (signal 15, bit 14) in place
+  local mask
+  mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null) || return 1
+  [ -n "$mask" ] && (( (16#$mask >> 14) & 1 ))
+}
+for _ in $(seq 100); do catches_sigterm && break; sleep 0.1; done
+catches_sigterm || { kill "$pid" 2>/dev/null; cat "$stage/run.log"; fail "the program did not start"; }
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || { cat "$stage/run.log"; fail "ended by SIGTERM with status $status"; }
+[ -f "$XDG_DATA_HOME/tellomat/Tellomat.ini" ] || fail "no settings in $XDG_DATA_HOME/tellomat"
+grep -q '^Port=1' "$XDG_DATA_HOME/tellomat/Tellomat.ini" || fail "settings lack the port"
+
 echo "The staged install keeps its files in $XDG_DATA_HOME/tellomat"

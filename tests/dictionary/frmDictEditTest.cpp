@@ -2,6 +2,7 @@
 #include "dictionary/DictionaryFile.h"
 #include "platform/WindowGeometry.h"
 #include "tests/support/CaptionFit.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/Placement.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -128,10 +129,12 @@ TEST_F(DictionaryEditor, SaveAndSortWritesTheUnsortedTextAndShowsTheSortedOne) {
     EXPECT_EQ(Shown(), "[words]\n2nd=\\SS\napple=\\AA\nzebra=\\ZZ\n");
     EXPECT_EQ(folder.Read("Tellomat.Dic"), text);
 
-    // Done right after drops the sorted text.
+    // The sorted text is not saved yet: Done asks, and No leaves the file unsorted.
+    dialogs.Answer(DialogAnswer::No);
     QTimer::singleShot(0, window.get(), [&] { Click("btnDone"); });
     window->exec();
     EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(folder.Read("Tellomat.Dic"), text);
 
     // Sorting and saving makes the sorted text the file.
@@ -139,6 +142,125 @@ TEST_F(DictionaryEditor, SaveAndSortWritesTheUnsortedTextAndShowsTheSortedOne) {
     Click("btnSort");
     Click("btnSaveChanges");
     EXPECT_EQ(folder.Read("Tellomat.Dic"), "[words]\n2nd=\\SS\napple=\\AA\nzebra=\\ZZ\n");
+}
+
+// The ways a user closes the editor; each ends in the same question.
+enum class WayOut { Done, Escape, CloseBox };
+
+struct ClosingCase {
+    const char* what;
+    WayOut way;
+    DialogAnswer answer;
+    bool closes;
+    bool saves;
+};
+
+const ClosingCase ClosingCases[] = {
+    {"done yes saves and closes", WayOut::Done, DialogAnswer::Yes, true, true},
+    {"done no closes without saving", WayOut::Done, DialogAnswer::No, true, false},
+    {"done cancel stays", WayOut::Done, DialogAnswer::Cancel, false, false},
+    {"escape yes saves and closes", WayOut::Escape, DialogAnswer::Yes, true, true},
+    {"escape no closes without saving", WayOut::Escape, DialogAnswer::No, true, false},
+    {"escape cancel stays", WayOut::Escape, DialogAnswer::Cancel, false, false},
+    {"close box yes saves and closes", WayOut::CloseBox, DialogAnswer::Yes, true, true},
+    {"close box no closes without saving", WayOut::CloseBox, DialogAnswer::No, true, false},
+    {"close box cancel stays", WayOut::CloseBox, DialogAnswer::Cancel, false, false},
+};
+
+class LeavingTheEditor : public DictionaryEditor {
+  protected:
+    void Leave(WayOut way) {
+        switch (way) {
+        case WayOut::Done:
+            Click("btnDone");
+            break;
+        case WayOut::Escape:
+            QTest::keyClick(Box(), Qt::Key_Escape);
+            break;
+        case WayOut::CloseBox:
+            window->close();
+            break;
+        }
+    }
+};
+
+class ClosingTheEditor : public LeavingTheEditor,
+                         public testing::WithParamInterface<ClosingCase> {};
+
+struct WayCase {
+    const char* what;
+    WayOut way;
+};
+
+const WayCase WaysOut[] = {
+    {"done", WayOut::Done}, {"escape", WayOut::Escape}, {"close box", WayOut::CloseBox}};
+
+class ClosingWithNothingToSave : public LeavingTheEditor,
+                                 public testing::WithParamInterface<WayCase> {};
+
+TEST_P(ClosingTheEditor, WithUnsavedChangesAsksWhetherToSave) {
+    const ClosingCase& c = GetParam();
+    const std::string file = "[words]\nhello=\\HH\n";
+    folder.Write("Tellomat.Dic", file);
+    Open();
+    Box()->setFocus();
+    Box()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Box(), "new=\\NU");
+    dialogs.Answer(c.answer);
+    Leave(c.way);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0],
+              (ScriptedDialogs::Question{"Save changes to the dictionary?", "Tellomat",
+                                         DialogButtons::YesNoCancel}));
+    EXPECT_EQ(window->isVisible(), !c.closes);
+    EXPECT_EQ(folder.Read("Tellomat.Dic"), c.saves ? file + "new=\\NU" : file);
+    EXPECT_EQ(Shown(), "[words]\nhello=\\HH\nnew=\\NU") << "the text stays in the box";
+}
+
+TEST_P(ClosingWithNothingToSave, WithoutChangesClosesAtOnce) {
+    folder.Write("Tellomat.Dic", "[words]\nhello=\\HH\n");
+    Open();
+    // Typing and taking it back again leaves nothing to save.
+    Box()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Box(), "x");
+    QTest::keyClick(Box(), Qt::Key_Backspace);
+    Leave(GetParam().way);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_P(ClosingWithNothingToSave, AfterSavingClosesAtOnce) {
+    folder.Write("Tellomat.Dic", "[words]\nhello=\\HH\n");
+    Open();
+    Box()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Box(), "new=\\NU");
+    Click("btnSaveChanges");
+    Leave(GetParam().way);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ClosingTheEditor, testing::ValuesIn(ClosingCases),
+                         CaseName<ClosingCase>);
+INSTANTIATE_TEST_SUITE_P(WaysOut, ClosingWithNothingToSave, testing::ValuesIn(WaysOut),
+                         CaseName<WayCase>);
+
+TEST_F(DictionaryEditor, AFailedSaveOnClosingKeepsTheEditorOpen) {
+    DictionaryFile unreachable(folder / "gone" / "Tellomat.Dic");
+    window =
+        std::make_unique<frmDictEdit>(unreachable, dialogs, folder / "ImportWords.txt", nullptr);
+    window->show();
+    Box()->setPlainText(QStringLiteral("[words]\nzebra=\\ZZ\n"));
+    dialogs.Answer(DialogAnswer::Yes);
+    dialogs.Answer(DialogAnswer::OK);
+    Click("btnDone");
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_EQ(dialogs.asked[1].title, "Tellomat") << "the failed save is told";
+    EXPECT_TRUE(window->isVisible());
+    // Leave without saving, so that the fixture's window goes quietly.
+    dialogs.Answer(DialogAnswer::No);
+    Click("btnDone");
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(DictionaryEditor, FailedSaveIsToldAndTheTextStays) {

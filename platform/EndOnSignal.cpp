@@ -1,0 +1,115 @@
+#include "platform/EndOnSignal.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSocketNotifier>
+#include <QWidget>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int EndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
+// The write end of the running instance's socket, for the signal handler.
+volatile std::sig_atomic_t signalSocket = -1;
+
+void WriteSignalNumber(int number) {
+    const int saved = errno;
+    const char byte = static_cast<char>(number);
+    // A full socket already holds a signal that will end the program; nothing is lost.
+    (void)!::write(signalSocket, &byte, 1);
+    errno = saved;
+}
+
+// The question is nobody's to answer now: the careful answer.
+void AnswerNoOrCancel(QMessageBox* box) {
+    for (QMessageBox::StandardButton careful :
+         {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok}) {
+        if (QAbstractButton* button = box->button(careful)) {
+            button->click();
+            return;
+        }
+    }
+    box->reject();
+}
+
+void CloseAsByItsCloseBox(QWidget* window) {
+    ProgramEndingEvent ending;
+    QCoreApplication::sendEvent(window, &ending);
+    window->close();
+    // A window that still refused would keep the program from ending.
+    if (window->isVisible())
+        window->hide();
+}
+
+} // namespace
+
+ProgramEndingEvent::ProgramEndingEvent() : QEvent(Kind()) {}
+
+QEvent::Type ProgramEndingEvent::Kind() {
+    static const auto kind = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return kind;
+}
+
+EndOnSignal::EndOnSignal(QWidget& mainWindow, std::function<void()> stopSending)
+    : mainWindow_(mainWindow), stopSending_(std::move(stopSending)) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets_) != 0)
+        return;
+    ::fcntl(sockets_[0], F_SETFL, O_NONBLOCK);
+    ::fcntl(sockets_[1], F_SETFL, O_NONBLOCK);
+    signalSocket = sockets_[1];
+    notifier_ = new QSocketNotifier(sockets_[0], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &EndOnSignal::SignalArrived);
+
+    struct sigaction action = {};
+    action.sa_handler = WriteSignalNumber;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int number : EndingSignals)
+        ::sigaction(number, &action, nullptr);
+
+    steps_.setInterval(0);
+    connect(&steps_, &QTimer::timeout, this, &EndOnSignal::Step);
+}
+
+EndOnSignal::~EndOnSignal() {
+    for (int number : EndingSignals)
+        std::signal(number, SIG_DFL);
+    signalSocket = -1;
+    for (int socket : sockets_)
+        if (socket >= 0)
+            ::close(socket);
+}
+
+void EndOnSignal::SignalArrived() {
+    char numbers[16];
+    while (::read(sockets_[0], numbers, sizeof numbers) > 0) {
+    }
+    // A second signal while ending changes nothing: the windows are closing already.
+    if (ending_)
+        return;
+    ending_ = true;
+    steps_.start();
+}
+
+void EndOnSignal::Step() {
+    // Every step, because a handler that was let run may have started a new send.
+    stopSending_();
+    QWidget* innermost = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(innermost)) {
+        AnswerNoOrCancel(box);
+    } else if (auto* input = qobject_cast<QInputDialog*>(innermost)) {
+        input->reject();
+    } else if (innermost) {
+        CloseAsByItsCloseBox(innermost);
+    } else {
+        steps_.stop();
+        CloseAsByItsCloseBox(&mainWindow_);
+    }
+}
