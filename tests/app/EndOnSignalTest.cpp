@@ -19,8 +19,7 @@ class SignalEnding : public MainWindowFixture {
   protected:
     void StartCatching() {
         Start();
-        ending =
-            std::make_unique<EndOnSignal>(*window, [this] { window->Link().StopSending(); });
+        ending = std::make_unique<EndOnSignal>(*window, [this] { window->Link().StopSending(); });
     }
     void TearDown() override {
         ending.reset();

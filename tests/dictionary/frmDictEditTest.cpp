@@ -361,7 +361,10 @@ TEST_F(DictionaryEditor, EscapeClosesTheEditorWithoutSaving) {
     Open();
     Box()->moveCursor(QTextCursor::End);
     QTest::keyClicks(Box(), "hello=");
+    // Escape goes the close box's way, so the unsaved text is asked about first.
+    dialogs.Answer(DialogAnswer::No);
     QTest::keyClick(Box(), Qt::Key_Escape);
+    EXPECT_EQ(dialogs.asked.size(), 1u);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(folder.Read("Tellomat.Dic"), "[words]\n");
 }
