@@ -127,6 +127,8 @@ TEST_F(WindowControls, ABoldCaptionLeavesTheControlsInsidePlain) {
     CaptionedFrame* frame =
         MakeFrame(&window, "Frame1", "Oscillator", {120, 120, 4000, 1500}, FrameCaption::Bold);
     QLabel* label = MakeLabel(frame, "lblInside", "Inside", {120, 300, 975, 255});
+    Show();
+    SaveScreenshot(&window, "CaptionedFrameBold");
     EXPECT_TRUE(frame->CaptionFont().bold());
     EXPECT_FALSE(label->font().bold());
     EXPECT_FALSE(frame->font().bold());
