@@ -48,7 +48,7 @@ void ChipModel::Receive(std::uint8_t byte) {
 }
 
 bool ChipModel::ReadyForMore() const {
-    return bufferedBytes_ + 2 <= InputBufferSize;
+    return decoder_.InCommand() || bufferedBytes_ + 2 <= InputBufferSize;
 }
 
 void ChipModel::ReportLoss() {
@@ -81,6 +81,7 @@ void ChipModel::Act(const DecodedEvent& decoded) {
             registers_[static_cast<std::size_t>(event.Number)] = event.Value;
         break;
     case ChipEvent::Kind::CommandR:
+        codesPlayedAtStop_ = codesPlayed_;
         Stop();
         break;
     default:

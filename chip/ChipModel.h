@@ -60,7 +60,8 @@ struct ChipNote {
 // - SCP commands act on arrival, take no chip time and no buffer room. "\0RX" also empties
 //   the buffer, stops what is playing, drops the pending modifiers and ends a WAIT.
 // - With flow control the chip stops reading while fewer than two bytes are free, room for
-//   the largest code, so nothing is lost.
+//   the largest code, so nothing is lost; once it has read a backslash it reads the rest of
+//   the command at once, since a command takes no room.
 // - Every code takes chip time (SoundKinds.h): speech sounds are scaled by the speed setting
 //   (length x 228 / (114 + speed), so the default speed plays them at their base length);
 //   FAST plays the next sound at 2/3 of its length, SLOW at twice, STRESS at 6/5, RELAX at
@@ -118,6 +119,8 @@ class ChipModel {
     // How many codes the chip has taken to play since it started, and how many bytes it lost.
     [[nodiscard]] long long CodesPlayed() const { return codesPlayed_; }
     [[nodiscard]] long long BytesLost() const { return bytesLost_; }
+    // CodesPlayed() when the last "\0RX" came (-1 before the first).
+    [[nodiscard]] long long CodesPlayedAtStop() const { return codesPlayedAtStop_; }
     // Every sound started, in order, for tests: the code of each.
     [[nodiscard]] std::vector<int> SoundsPlayed() const {
         return {soundsPlayed_.begin(), soundsPlayed_.end()};
@@ -166,6 +169,7 @@ class ChipModel {
     int lostRun_ = 0;
     long long codesPlayed_ = 0;
     long long bytesLost_ = 0;
+    long long codesPlayedAtStop_ = -1;
     std::deque<int> soundsPlayed_;
     std::vector<ChipNote> notes_;
 };

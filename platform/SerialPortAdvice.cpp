@@ -65,6 +65,7 @@ std::string PortBoxToolTip(const std::string& advice,
                ? "Serial port: a port number (1 is COM1) or a device name such as COM3."
                : "Serial port: a port number (1 is /dev/ttyS0) or a device name such as "
                  "/dev/ttyUSB0.";
+    tip += "\nvirtual: Tellomat's own virtual chip, with its monitor (Ctrl+M).";
     if (ports.empty()) {
         tip += "\nNo serial ports found on this machine.";
         return tip;

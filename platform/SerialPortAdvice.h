@@ -23,7 +23,7 @@ struct SerialPortDescription {
                                             const std::string& systemText);
 
 // The port box's tooltip: the advice of the last failed open (if any), how the box is read,
-// and the ports the machine has now.
+// the virtual chip, and the ports the machine has now.
 [[nodiscard]] std::string PortBoxToolTip(const std::string& advice,
                                          const std::vector<SerialPortDescription>& ports,
                                          PortNaming naming);

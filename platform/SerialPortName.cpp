@@ -58,6 +58,8 @@ std::optional<std::string> SerialDeviceName(std::string_view portText, PortNamin
     const std::string_view text = Trimmed(portText);
     if (text.empty())
         return std::nullopt;
+    if (text.size() == VirtualChipPortName.size() && StartsWithNoCase(text, VirtualChipPortName))
+        return std::string(VirtualChipPortName);
     if (auto device = NamedDevice(text, naming))
         return device;
 

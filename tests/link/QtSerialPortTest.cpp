@@ -135,11 +135,13 @@ TEST(QtSerialPortTest, TheTooltipListsPortsWithWhatTheyAre) {
     };
     EXPECT_EQ(PortBoxToolTip("", ports, PortNaming::Linux),
               "Serial port: a port number (1 is /dev/ttyS0) or a device name such as "
-              "/dev/ttyUSB0.\nSerial ports on this machine:\n  /dev/ttyS0\n  /dev/ttyUSB0 "
+              "/dev/ttyUSB0.\nvirtual: Tellomat's own virtual chip, with its monitor (Ctrl+M).\n"
+              "Serial ports on this machine:\n  /dev/ttyS0\n  /dev/ttyUSB0 "
               "(FT232R USB UART, FTDI, USB 0403:6001)");
     EXPECT_EQ(PortBoxToolTip("COM7 is in use by another program.", {}, PortNaming::Windows),
               "COM7 is in use by another program.\n\nSerial port: a port number (1 is COM1) or "
-              "a device name such as COM3.\nNo serial ports found on this machine.");
+              "a device name such as COM3.\nvirtual: Tellomat's own virtual chip, with its monitor "
+              "(Ctrl+M).\nNo serial ports found on this machine.");
 }
 
 } // namespace

@@ -43,6 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"bare Bluetooth name", "rfcomm1", Linux, "/dev/rfcomm1"},
         NameCase{"COM name on Windows", "COM3", Windows, "COM3"},
         NameCase{"device path on Windows", "\\\\.\\COM10", Windows, "\\\\.\\COM10"},
+        // The virtual chip, in any letter case.
+        NameCase{"virtual", "virtual", Linux, "virtual"},
+        NameCase{"virtual with capital and blanks", " Virtual ", Windows, "virtual"},
+        NameCase{"virtual in capitals", "VIRTUAL", Linux, "virtual"},
+        NameCase{"longer word", "virtually", Linux, std::nullopt},
         // No port: letters, nothing, 0, negative numbers, names of the other platform.
         NameCase{"letters on Linux", "abc", Linux, std::nullopt},
         NameCase{"letters on Windows", "abc", Windows, std::nullopt},

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "chip/ChipModel.h"
+#include "chip/ChipStreamDecoder.h"
+#include "chip/VirtualChip.h"
+#include "platform/SerialPort.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+// The main window's serial port: a real device, or, for the port name "virtual", the virtual
+// chip. The chip's side is opened with the same serial port code as hardware (the device
+// given here, on the chip's pseudo-terminal); the virtual chip itself is made the first time
+// it is named and lives as long as this port, keeping its memory over the idle closes.
+//
+// For the virtual chip, the bytes written and not yet taken by the chip count as queued: a
+// pseudo-terminal takes kilobytes ahead of its reader, and without this the link's pacing
+// would see no queue at all while flow control holds the chip.
+//
+// What is written to a real port is decoded as the chip would read it, for the monitor.
+class ChipPort final : public SerialPort {
+  public:
+    explicit ChipPort(std::unique_ptr<SerialPort> device);
+    ~ChipPort() override;
+
+    bool SetPort(const std::string& device) override;
+    bool SetSettings(const std::string& settings) override {
+        return device_->SetSettings(settings);
+    }
+    bool SetHandshaking(Handshaking handshaking) override {
+        return device_->SetHandshaking(handshaking);
+    }
+    bool Open() override;
+    [[nodiscard]] OpenFailure LastOpenFailure() const override;
+    [[nodiscard]] std::string LastOpenFailureAdvice() const override;
+    void Close() override { device_->Close(); }
+    [[nodiscard]] bool IsOpen() const override { return device_->IsOpen(); }
+    bool Write(char character) override;
+    std::string ReadAll() override { return device_->ReadAll(); }
+    [[nodiscard]] int Queued() const override;
+    [[nodiscard]] int BaudRate() const override { return device_->BaudRate(); }
+    [[nodiscard]] bool Failed() const override { return device_->Failed(); }
+
+    // The virtual chip, once the port has been named "virtual"; null before.
+    [[nodiscard]] VirtualChip* Chip() { return chip_.get(); }
+    // True while the port set is the virtual chip.
+    [[nodiscard]] bool UsesVirtualChip() const { return virtual_; }
+
+    // Called when the virtual chip has been made, before the program's side opens; the monitor
+    // hooks itself up there.
+    void SetChipMade(std::function<void(VirtualChip&)> made) { chipMade_ = std::move(made); }
+
+    // What was written to a real port since the last call, decoded.
+    [[nodiscard]] std::vector<ChipNote> TakeRealPortNotes();
+
+  private:
+    std::unique_ptr<SerialPort> device_;
+    std::unique_ptr<VirtualChip> chip_;
+    std::function<void(VirtualChip&)> chipMade_;
+    bool virtual_ = false;
+    bool chipMissing_ = false; // the last open wanted the virtual chip and it had no terminal
+    // Counted from the last open, for the virtual chip's queue: what was written, and what
+    // the chip had taken and what waited for it then.
+    long long writtenSinceOpen_ = 0;
+    long long takenAtOpen_ = 0;
+    int unreadAtOpen_ = 0;
+    ChipStreamDecoder realDecoder_;
+    std::vector<ChipNote> realNotes_;
+    std::chrono::steady_clock::time_point made_ = std::chrono::steady_clock::now();
+};

@@ -1,0 +1,132 @@
+#include "chip/VirtualChip.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// Notes nobody takes are kept up to this many.
+constexpr std::size_t NotesKept = 20'000;
+
+// A line whose rate is not one of the usual ones is taken at the program's default.
+constexpr int DefaultBaudRate = 9600;
+
+// How often the chip looks at the master while nothing arrives, and while flow control holds
+// the line: chip time goes on meanwhile.
+constexpr auto IdleLook = 20ms;
+constexpr auto HeldLook = 1ms;
+
+Clock::duration CharacterTime(int baudRate) {
+    return std::chrono::nanoseconds(10'000'000'000LL / baudRate);
+}
+
+} // namespace
+
+VirtualChip::VirtualChip() {
+    if (pty_.IsOpen())
+        thread_ = std::thread([this] { Run(); });
+}
+
+VirtualChip::~VirtualChip() {
+    stop_ = true;
+    pty_.Wake();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void VirtualChip::SetNotesArrived(std::function<void()> notify) {
+    std::lock_guard lock(mutex_);
+    notesArrived_ = std::move(notify);
+}
+
+ChipLook VirtualChip::Look() const {
+    std::lock_guard lock(mutex_);
+    ChipLook look;
+    look.Memory = model_.Memory();
+    look.Registers = model_.Registers();
+    look.Voice = model_.Voice();
+    look.Modifiers = model_.Modifiers();
+    look.OutputControl = model_.OutputControl();
+    look.OutputState = model_.OutputState();
+    look.BufferedBytes = model_.BufferedBytes();
+    look.Playing = model_.PlayingInWords();
+    look.CodesPlayed = model_.CodesPlayed();
+    look.CodesPlayedAtStop = model_.CodesPlayedAtStop();
+    look.BytesLost = model_.BytesLost();
+    look.BytesReceived = bytesReceived_;
+    look.FlowControl = pty_.HardwareHandshaking();
+    look.BaudRate = pty_.BaudRate();
+    return look;
+}
+
+std::vector<StoredPhrase> VirtualChip::StoredPhrases() const {
+    std::lock_guard lock(mutex_);
+    return ReadStoredPhrases(model_.Memory());
+}
+
+std::vector<ChipNote> VirtualChip::TakeNotes() {
+    std::lock_guard lock(mutex_);
+    std::vector<ChipNote> taken(notes_.begin(), notes_.end());
+    notes_.clear();
+    return taken;
+}
+
+// Moves the model's notes to the list the monitor takes from; called with the lock held.
+void VirtualChip::Collect() {
+    std::vector<ChipNote> fresh = model_.TakeNotes();
+    if (fresh.empty())
+        return;
+    const bool wasEmpty = notes_.empty();
+    for (ChipNote& note : fresh)
+        notes_.push_back(std::move(note));
+    while (notes_.size() > NotesKept)
+        notes_.pop_front();
+    if (wasEmpty && notesArrived_)
+        notesArrived_();
+}
+
+void VirtualChip::Run() {
+    const Clock::time_point start = Clock::now();
+    Clock::time_point advanced = start;
+    int onLine = -1; // the byte being carried, heard at lineDone; -1 for none
+    Clock::time_point lineDone = start;
+
+    while (!stop_) {
+        const Clock::time_point now = Clock::now();
+        bool heldByFlowControl = false;
+        {
+            std::lock_guard lock(mutex_);
+            model_.Advance(std::chrono::duration_cast<ChipDuration>(now - advanced));
+            advanced = now;
+            if (onLine >= 0 && now >= lineDone) {
+                model_.Receive(static_cast<std::uint8_t>(onLine));
+                ++bytesReceived_;
+                onLine = -1;
+            }
+            if (onLine < 0) {
+                heldByFlowControl = pty_.HardwareHandshaking() && !model_.ReadyForMore();
+                if (!heldByFlowControl) {
+                    if (const auto byte = pty_.ReadByte()) {
+                        const int rate = pty_.BaudRate() > 0 ? pty_.BaudRate() : DefaultBaudRate;
+                        const auto characterTime = CharacterTime(rate);
+                        // Bytes that follow each other go out back to back, however late this
+                        // thread woke up; after a gap the line starts afresh.
+                        const auto lineStart = now - lineDone < characterTime ? lineDone : now;
+                        lineDone = lineStart + characterTime;
+                        onLine = *byte;
+                        ++taken_;
+                    } else {
+                        model_.LineQuiet();
+                    }
+                }
+            }
+            Collect();
+        }
+        if (onLine >= 0)
+            std::this_thread::sleep_until(lineDone);
+        else if (heldByFlowControl)
+            std::this_thread::sleep_for(HeldLook);
+        else
+            (void)pty_.WaitForByte(std::chrono::duration_cast<std::chrono::microseconds>(IdleLook));
+    }
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "chip/ChipModel.h"
+#include "platform/PseudoTerminalPair.h"
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// What the virtual chip holds at one moment, for the monitor.
+struct ChipLook {
+    ChipMemory Memory{};
+    std::array<int, ChipRegisterCount> Registers{};
+    VoiceState Voice;
+    PendingModifiers Modifiers;
+    int OutputControl = 0;
+    int OutputState = 0;
+    int BufferedBytes = 0;
+    bool FlowControl = false;
+    int BaudRate = 0;
+    std::string Playing;
+    long long CodesPlayed = 0;
+    long long CodesPlayedAtStop = -1;
+    long long BytesLost = 0;
+    long long BytesReceived = 0;
+};
+
+// The virtual chip: a chip model behind a real pseudo-terminal pair, run in real time on a
+// thread of its own. The program opens SlaveName() with its ordinary serial port; the chip
+// takes the bytes from the master no faster than a line at the rate the program set would
+// carry them (ten bits a character): a byte is taken off the master when its start bit
+// would go out and heard one character time later. With RTS/CTS set on the line the chip
+// takes no byte while its buffer has no room, so the program's bytes wait at the master.
+// The chip keeps its memory for as long as it lives, whatever the program opens and closes.
+class VirtualChip {
+  public:
+    VirtualChip();
+    ~VirtualChip();
+    VirtualChip(const VirtualChip&) = delete;
+    VirtualChip& operator=(const VirtualChip&) = delete;
+
+    // False when no pseudo-terminal could be had.
+    [[nodiscard]] bool IsOpen() const { return pty_.IsOpen(); }
+    [[nodiscard]] const std::string& SlaveName() const { return pty_.SlaveName(); }
+
+    // Bytes the program wrote that the chip has not taken yet, as the system counts them (it
+    // counts bytes still on their way through the terminal late), and the bytes the chip has
+    // taken off the master since it started.
+    [[nodiscard]] int UnreadAtMaster() const { return pty_.Unread(); }
+    [[nodiscard]] long long BytesTaken() const { return taken_; }
+
+    [[nodiscard]] ChipLook Look() const;
+    // The stored phrases, decoded from the memory as it is now.
+    [[nodiscard]] std::vector<StoredPhrase> StoredPhrases() const;
+
+    // What the chip heard and did since the last call (the oldest are dropped when nobody
+    // takes them for long).
+    [[nodiscard]] std::vector<ChipNote> TakeNotes();
+
+    // Called on the chip's thread when notes come while none were waiting, so a window can
+    // arrange to take them; set it before the program first opens the port.
+    void SetNotesArrived(std::function<void()> notify);
+
+  private:
+    void Run();
+    void Collect();
+
+    PseudoTerminalPair pty_;
+    mutable std::mutex mutex_;
+    ChipModel model_;
+    std::deque<ChipNote> notes_;
+    long long bytesReceived_ = 0;
+    std::function<void()> notesArrived_;
+    std::atomic<long long> taken_{0};
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};

@@ -1,0 +1,116 @@
+#include "platform/PseudoTerminalPair.h"
+
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+PseudoTerminalPair::PseudoTerminalPair() {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    char name[128];
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0 ||
+        ptsname_r(master_, name, sizeof name) != 0) {
+        if (master_ >= 0)
+            close(master_);
+        master_ = -1;
+        return;
+    }
+    slaveName_ = name;
+    slave_ = open(name, O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (slave_ < 0)
+        return;
+    // Raw: every byte as it is, no echo back to the program, no line editing.
+    termios mode{};
+    tcgetattr(slave_, &mode);
+    cfmakeraw(&mode);
+    tcsetattr(slave_, TCSANOW, &mode);
+    if (pipe(wakePipe_) != 0)
+        wakePipe_[0] = wakePipe_[1] = -1;
+    else
+        fcntl(wakePipe_[0], F_SETFL, O_NONBLOCK);
+}
+
+PseudoTerminalPair::~PseudoTerminalPair() {
+    for (const int fd : {master_, slave_, wakePipe_[0], wakePipe_[1]})
+        if (fd >= 0)
+            close(fd);
+}
+
+std::optional<std::uint8_t> PseudoTerminalPair::ReadByte() {
+    if (master_ < 0)
+        return std::nullopt;
+    unsigned char byte = 0;
+    if (read(master_, &byte, 1) == 1)
+        return byte;
+    return std::nullopt;
+}
+
+int PseudoTerminalPair::Unread() const {
+    int unread = 0;
+    if (master_ < 0 || ioctl(master_, FIONREAD, &unread) != 0)
+        return 0;
+    return unread;
+}
+
+bool PseudoTerminalPair::WaitForByte(std::chrono::microseconds timeout) {
+    if (master_ < 0)
+        return false;
+    std::array<pollfd, 2> fds{{{master_, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}}};
+    const int count = wakePipe_[0] >= 0 ? 2 : 1;
+    // poll counts in milliseconds; a shorter wait sleeps for the rest of it.
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(timeout);
+    if (poll(fds.data(), static_cast<nfds_t>(count), static_cast<int>(milliseconds.count())) <= 0) {
+        if (timeout > milliseconds)
+            usleep(static_cast<useconds_t>((timeout - milliseconds).count()));
+        return Unread() > 0;
+    }
+    if (count == 2 && fds[1].revents) {
+        char drained[64];
+        while (read(wakePipe_[0], drained, sizeof drained) > 0) {
+        }
+    }
+    return Unread() > 0;
+}
+
+void PseudoTerminalPair::Wake() {
+    const char wake = 'w';
+    if (wakePipe_[1] >= 0)
+        (void)!write(wakePipe_[1], &wake, 1);
+}
+
+int PseudoTerminalPair::BaudRate() const {
+    termios mode{};
+    if (slave_ < 0 || tcgetattr(slave_, &mode) != 0)
+        return 0;
+    switch (cfgetospeed(&mode)) {
+    case B1200:
+        return 1200;
+    case B2400:
+        return 2400;
+    case B4800:
+        return 4800;
+    case B9600:
+        return 9600;
+    case B19200:
+        return 19200;
+    case B38400:
+        return 38400;
+    case B57600:
+        return 57600;
+    case B115200:
+        return 115200;
+    default:
+        return 0;
+    }
+}
+
+bool PseudoTerminalPair::HardwareHandshaking() const {
+    termios mode{};
+    if (slave_ < 0 || tcgetattr(slave_, &mode) != 0)
+        return false;
+    return (mode.c_cflag & CRTSCTS) != 0;
+}
