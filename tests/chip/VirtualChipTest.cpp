@@ -84,7 +84,7 @@ TEST_F(VirtualChipTest, TheChipKeepsItsMemoryOverTheIdleClose) {
     const std::string other = MemoryByteWrite(236, 7);
     link.SendToChip(detune, false);
     ASSERT_TRUE(WaitForReceived(static_cast<long long>(detune.size())));
-    link.Timer1_Timer(); // the idle close
+    ASSERT_TRUE(WaitUntil([&] { return !link.IdleTimerArmed(); }));
     EXPECT_FALSE(link.IsPortOpen());
     EXPECT_EQ(colour, PortBoxState::White);
     // The chip's thread is not kept busy by a master with nobody at the other end.
@@ -128,7 +128,7 @@ TEST_F(VirtualChipTest, WithFlowControlNothingIsLostAndShutUpIsHeardWithinSixtee
             return;
         poll->stop();
         playedAtStop = port->Chip()->Look().CodesPlayed;
-        link.PendingText.clear();
+        link.StopSending();
         link.SendToChip(StopAndResetString(), false);
     });
     poll->start(1);
