@@ -2,6 +2,8 @@
 
 #include "codes/CodeTable.h"
 #include "dictionary/frmDictEdit.h"
+#include "eeprom/frmButtons.h"
+#include "eeprom/frmEEPROM.h"
 #include "link/ScpStrings.h"
 #include "link/frmBaudRate.h"
 #include "phrase/frmPhrase.h"
@@ -73,8 +75,6 @@ void frmUtility::BuildControls() {
     txtComPort->installEventFilter(this);
 
     // A tool window that is not built yet keeps its button disabled.
-    EditEEPROM->setEnabled(false);
-    btnSetSerialPort->setEnabled(false);
     btnSynth->setEnabled(false);
 }
 
@@ -123,8 +123,14 @@ void frmUtility::EditPhrases_Click() {
     editor.exec();
 }
 
-void frmUtility::EditEEPROM_Click() {}
-void frmUtility::btnSetSerialPort_Click() {}
+void frmUtility::EditEEPROM_Click() {
+    frmEEPROM window(link_, dialogs_, *this, dictionary_, settings_, this);
+    window.exec();
+}
+void frmUtility::btnSetSerialPort_Click() {
+    frmButtons window(link_, settings_, this);
+    window.exec();
+}
 void frmUtility::btnSynth_Click() {}
 void frmUtility::btnDictEdit_Click() {
     // The word list is named without a folder: it is looked for in the current directory.

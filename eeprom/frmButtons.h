@@ -1,0 +1,68 @@
+#pragma once
+
+#include "eeprom/EventConfiguration.h"
+
+#include <QDialog>
+
+#include <array>
+
+class ChipLink;
+class FocusLineEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class SettingsFile;
+class ValueCheckBox;
+
+// "Quelvox Event Configuration": what the chip does on each input event and at power-up,
+// how its outputs are controlled and start, its input styles, auto silence and SCP node;
+// kept in the settings file between runs (all but the node) and written to the chip in one
+// string. Nothing is read back from the chip: the window shows the last saved settings.
+class frmButtons : public QDialog {
+    Q_OBJECT
+  public:
+    frmButtons(ChipLink& link, SettingsFile& settings, QWidget* parent = nullptr);
+    ~frmButtons() override;
+
+    // The settings as the controls show them.
+    [[nodiscard]] EventSettings CurrentSettings() const;
+
+    void done(int result) override;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void BuildControls();
+    void BuildEvents(QGroupBox* frame);
+    void BuildOptions();
+    void BuildMiscellaneous(QGroupBox* frame);
+    void Form_Load();
+    void Form_Unload();
+    void SelectOption(int index, bool selected);
+
+    void txtPhrase_LostFocus(int Index);
+    void btnWrite_Click();
+    void btnShutUp_Click();
+    void btnDone_Click();
+
+    ChipLink& link_;
+    SettingsFile& settings_;
+    bool unloaded_ = false;
+
+    std::array<QGroupBox*, 5> frames_{};
+    std::array<QLabel*, EventRowCount> Label1{};
+    std::array<ValueCheckBox*, EventRowCount> chPlay{};
+    std::array<FocusLineEdit*, EventRowCount> txtPhrase{};
+    std::array<ValueCheckBox*, InputEventCount> chClear{};
+    std::array<ValueCheckBox*, InputEventCount> chInt{};
+    std::array<ValueCheckBox*, InputEventCount> chRestart{};
+    std::array<QRadioButton*, OptionButtonCount> optIO{};
+    ValueCheckBox* chAutoSil = nullptr;
+    QLineEdit* txtSCPNode = nullptr;
+    QPushButton* btnWrite = nullptr;
+    QPushButton* btnShutUp = nullptr;
+    QPushButton* btnDone = nullptr;
+};

@@ -1,0 +1,188 @@
+#include "eeprom/frmEEPROM.h"
+
+#include "app/RunState.h"
+#include "codes/CodeNumbers.h"
+#include "eeprom/EepromLayout.h"
+#include "eeprom/EepromSettings.h"
+#include "link/ChipLink.h"
+#include "link/ScpStrings.h"
+#include "phrase/BusyCursor.h"
+#include "phrase/frmPhrase.h"
+#include "platform/ClickableLabel.h"
+#include "platform/Dialogs.h"
+#include "platform/TextBytes.h"
+#include "platform/WindowGeometry.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption,
+                        const TwipsRect& place) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setAutoDefault(false);
+    PlaceInTwips(button, place);
+    return button;
+}
+
+// A label with a single sunken border, its text shown as it stands (no mnemonic, no markup).
+ClickableLabel* MakeBorderedLabel(QWidget* parent, const QString& name, const QString& caption,
+                                  const TwipsRect& place) {
+    auto* label = new ClickableLabel(caption, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setLineWidth(1);
+    PlaceInTwips(label, place);
+    return label;
+}
+
+void PaintBackground(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, colour);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+}
+
+} // namespace
+
+frmEEPROM::frmEEPROM(ChipLink& link, Dialogs& dialogs, RunState& runState,
+                     DictionaryFile& dictionary, SettingsFile& settings, QWidget* parent)
+    : QDialog(parent), link_(link), dialogs_(dialogs), runState_(runState), dictionary_(dictionary),
+      settings_(settings) {
+    setObjectName(QStringLiteral("frmEEPROM"));
+    setWindowTitle(QStringLiteral("Quelvox EEPROM Editor"));
+    MakeToolWindow(this);
+    SetFixedClientSizeInTwips(this, EepromClientWidth, EepromClientHeight);
+    BuildControls();
+    CenterOnScreen(this);
+    Form_Load();
+}
+
+void frmEEPROM::BuildControls() {
+    for (int i = 0; i < PhraseCount; ++i) {
+        auto* phrase =
+            MakeBorderedLabel(this, QStringLiteral("Phrase(%1)").arg(i), {}, PhraseLabelRect(i));
+        phrase->setWordWrap(true);
+        phrase->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        connect(phrase, &ClickableLabel::clicked, this, [this, i] { Phrase_Click(i); });
+        Phrase[static_cast<std::size_t>(i)] = phrase;
+
+        auto* play = MakeBorderedLabel(this, QStringLiteral("lbs(%1)").arg(i),
+                                       QStringLiteral("%1 ").arg(i), PlayLabelRect(i));
+        PaintBackground(play, palette().color(QPalette::Base));
+        connect(play, &ClickableLabel::clicked, this, [this, i] { lbs_Click(i); });
+        lbs[static_cast<std::size_t>(i)] = play;
+    }
+    txtUsed = MakeBorderedLabel(this, QStringLiteral("txtUsed"), {}, UsedRect);
+    PaintBackground(txtUsed, palette().color(QPalette::Button));
+
+    btnWrite = MakeButton(this, "btnWrite", "Write Data to Quelvox", EepromWriteRect);
+    btnShutUp = MakeButton(this, "btnShutUp", "Shut Up", EepromShutUpRect);
+    btnShutUp->setToolTip(QStringLiteral("Stop the Quelvox now."));
+    btnDone = MakeButton(this, "btnDone", "Done", EepromDoneRect);
+
+    connect(btnWrite, &QPushButton::clicked, this, &frmEEPROM::btnWrite_Click);
+    connect(btnShutUp, &QPushButton::clicked, this, &frmEEPROM::btnShutUp_Click);
+    connect(btnDone, &QPushButton::clicked, this, &frmEEPROM::btnDone_Click);
+}
+
+void frmEEPROM::SetPhrase(int index, const std::string& text) {
+    phrases_[static_cast<std::size_t>(index)] = text;
+    Phrase[static_cast<std::size_t>(index)]->setText(TextFromBytes(text));
+}
+
+void frmEEPROM::Form_Load() {
+    const EepromPhrases stored = LoadEepromPhrases(settings_);
+    for (int i = 0; i < PhraseCount; ++i)
+        SetPhrase(i, stored[static_cast<std::size_t>(i)]);
+    ReportUsed();
+}
+
+void frmEEPROM::Form_Unload() {
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    SaveEepromPhrases(settings_, phrases_);
+}
+
+void frmEEPROM::done(int result) {
+    // Done, the close box and Escape all end here.
+    Form_Unload();
+    QDialog::done(result);
+}
+
+void frmEEPROM::keyPressEvent(QKeyEvent* event) {
+    // The window has no Cancel button, so Escape does not close it.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+std::string frmEEPROM::GetEEPROMPhraseString() const {
+    return ::GetEEPROMPhraseString(phrases_, dictionary_);
+}
+
+void frmEEPROM::ReportUsed() {
+    const int used = UsedCount(GetEEPROMPhraseString());
+    txtUsed->setText(QString::fromStdString(UsedText(used)));
+    QColor colour = palette().color(QPalette::Button);
+    switch (UsedColourOf(used)) {
+    case UsedColour::Red:
+        colour = QColor(255, 0, 0);
+        break;
+    case UsedColour::Yellow:
+        colour = QColor(255, 255, 0);
+        break;
+    case UsedColour::ButtonFace:
+        break;
+    }
+    PaintBackground(txtUsed, colour);
+}
+
+void frmEEPROM::Phrase_Click(int Index) {
+    runState_.WordToMove.clear();
+    runState_.PhraseToMove = phrases_[static_cast<std::size_t>(Index)];
+    {
+        frmPhrase editor(link_, dialogs_, runState_, dictionary_, this);
+        editor.exec();
+    }
+    // The editor's Done has put its Say Data here; any other way of closing it left the old
+    // text.
+    SetPhrase(Index, runState_.PhraseToMove);
+    ReportUsed();
+}
+
+void frmEEPROM::lbs_Click(int Index) {
+    // Plays what the chip holds under that number, not the text shown.
+    link_.SendToChip(std::string{CodeByte(PlayCode), CodeByte(Index)}, true);
+}
+
+void frmEEPROM::btnWrite_Click() {
+    btnWrite->setEnabled(false);
+    {
+        BusyCursor busy;
+        const std::string image = GetEEPROMPhraseString();
+        if (image.size() <= MaximumImageSize)
+            link_.SendToChip(EepromPhraseImageWrite(image), false);
+        else
+            dialogs_.Ask("EEPROM Phrases too large.\nReduce and try again.", "Tellomat",
+                         DialogButtons::OK);
+    }
+    btnWrite->setEnabled(true);
+}
+
+void frmEEPROM::btnShutUp_Click() {
+    // Emptying what is still to be sent stops a write running in an outer handler.
+    link_.PendingText.clear();
+    link_.SendToChip(StopAndResetString(), false);
+}
+
+void frmEEPROM::btnDone_Click() {
+    accept();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "eeprom/EepromImage.h"
+
+#include <QDialog>
+
+#include <array>
+
+class ChipLink;
+class ClickableLabel;
+class Dialogs;
+class DictionaryFile;
+class QLabel;
+class QPushButton;
+class SettingsFile;
+struct RunState;
+
+// "Quelvox EEPROM Editor": the sixteen phrases the chip keeps, each edited in the phrase
+// editor, how much of the chip's 256 bytes they take, playing a stored phrase from the chip
+// and writing all sixteen in one go. The phrases are loaded from the settings file when the
+// window opens and saved on every way of closing it.
+class frmEEPROM : public QDialog {
+    Q_OBJECT
+  public:
+    frmEEPROM(ChipLink& link, Dialogs& dialogs, RunState& runState, DictionaryFile& dictionary,
+              SettingsFile& settings, QWidget* parent = nullptr);
+
+    // The image of the sixteen phrases as they stand.
+    [[nodiscard]] std::string GetEEPROMPhraseString() const;
+    // Shows the used count and colours it.
+    void ReportUsed();
+
+    void done(int result) override;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void BuildControls();
+    void Form_Load();
+    void Form_Unload();
+    void SetPhrase(int index, const std::string& text);
+
+    void Phrase_Click(int Index);
+    void lbs_Click(int Index);
+    void btnWrite_Click();
+    void btnShutUp_Click();
+    void btnDone_Click();
+
+    ChipLink& link_;
+    Dialogs& dialogs_;
+    RunState& runState_;
+    DictionaryFile& dictionary_;
+    SettingsFile& settings_;
+    bool unloaded_ = false;
+    // The phrase texts as bytes, exactly as their labels show them.
+    EepromPhrases phrases_;
+
+    std::array<ClickableLabel*, PhraseCount> Phrase{};
+    std::array<ClickableLabel*, PhraseCount> lbs{};
+    QLabel* txtUsed = nullptr;
+    QPushButton* btnWrite = nullptr;
+    QPushButton* btnShutUp = nullptr;
+    QPushButton* btnDone = nullptr;
+};
