@@ -1,29 +1,30 @@
 #include "eeprom/EepromImage.h"
 
-#include "codes/CodeText.h"
+#include "dictionary/EncodeSayData.h"
 #include "dictionary/TranslateText.h"
 
-std::string EepromPhraseImage(const EepromPhrases& mnemonicTexts) {
+std::string EepromPhraseImage(const PhraseCodes& phrases) {
     std::string table;
     std::string data;
-    for (const std::string& text : mnemonicTexts) {
-        if (text.empty()) {
+    for (const std::optional<std::string>& codes : phrases) {
+        if (!codes) {
             table += static_cast<char>(EmptyPhraseEntry);
             continue;
         }
         // Only an image too large to be written has offsets beyond a byte; they wrap.
         table += static_cast<char>((PhraseCount + data.size()) % 256);
-        data += EncodeCodeText(text);
+        data += *codes;
         data += static_cast<char>(PhraseTerminator);
     }
     return table + data;
 }
 
 std::string GetEEPROMPhraseString(const EepromPhrases& sayData, const DictionaryFile& dictionary) {
-    EepromPhrases translated;
+    PhraseCodes codes;
     for (std::size_t i = 0; i < sayData.size(); ++i)
-        translated[i] = TranslateText(sayData[i], dictionary);
-    return EepromPhraseImage(translated);
+        if (!TranslateText(sayData[i], dictionary).empty())
+            codes[i] = EncodeSayData(sayData[i], dictionary);
+    return EepromPhraseImage(codes);
 }
 
 int UsedCount(const std::string& image) {

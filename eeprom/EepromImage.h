@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 class DictionaryFile;
@@ -14,11 +15,14 @@ using EepromPhrases = std::array<std::string, PhraseCount>;
 // where the codes of phrase i begin or 255 for an empty phrase, then every non-empty phrase
 // in number order as its codes and one terminator 255.
 //
-// Takes the phrases' mnemonic texts, already translated: an empty translation is an empty
-// phrase; one that encodes to no codes still gets an entry, pointing at a lone terminator.
-[[nodiscard]] std::string EepromPhraseImage(const EepromPhrases& mnemonicTexts);
+// Takes each phrase's codes, or nothing for an empty phrase; a phrase of no codes still gets
+// an entry, pointing at a lone terminator.
+using PhraseCodes = std::array<std::optional<std::string>, PhraseCount>;
+[[nodiscard]] std::string EepromPhraseImage(const PhraseCodes& phrases);
 
-// The image of the sixteen Say Data texts, translated through the dictionary.
+// The image of the sixteen Say Data texts. A phrase is empty when its translation through
+// the dictionary is (blanks only, or only words the dictionary does not hold); its codes are
+// those the phrase editor plays for it.
 [[nodiscard]] std::string GetEEPROMPhraseString(const EepromPhrases& sayData,
                                                 const DictionaryFile& dictionary);
 

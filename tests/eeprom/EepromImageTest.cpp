@@ -89,11 +89,14 @@ struct UsedCase {
 class UsedCounts : public testing::TestWithParam<UsedCase> {
   protected:
     static void SetUpTestSuite() { LoadCodeTable(); }
+    TempFolder folder;
+    DictionaryFile dictionary{folder / "Tellomat.Dic"};
 };
 
 TEST_P(UsedCounts, CountsTheImageAndTheReservedBytesAndColoursThem) {
     const UsedCase& c = GetParam();
-    const std::string image = EepromPhraseImage(Phrases({{0, Repeated("\\P6 ", c.codes)}}));
+    const std::string image =
+        GetEEPROMPhraseString(Phrases({{0, Repeated("\\P6 ", c.codes)}}), dictionary);
     ASSERT_EQ(static_cast<int>(image.size()), c.imageSize);
     EXPECT_EQ(UsedText(UsedCount(image)), c.text);
     EXPECT_EQ(UsedColourOf(UsedCount(image)), c.colour);
@@ -110,14 +113,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(UsedCountOfNothing, IsTheReservedBytesAndTheEmptyTable) {
     EXPECT_EQ(UsedText(UsedCount(EepromPhraseImage({}))), "37 used of 256");
+    EXPECT_EQ(EepromPhraseImage({}), std::string(16, '\xFF'));
     EXPECT_EQ(UsedColourOf(37), UsedColour::ButtonFace);
 }
 
 TEST(StartTableOfAnOversizedImage, WrapsAtAByte) {
-    LoadCodeTable();
     // Phrase 0 takes 300 bytes after the table, so phrase 1 would start at 316.
-    const std::string image =
-        EepromPhraseImage(Phrases({{0, Repeated("\\P6 ", 299)}, {1, "\\P6"}}));
+    PhraseCodes codes;
+    codes[0] = std::string(299, '\x06');
+    codes[1] = "\x06";
+    const std::string image = EepromPhraseImage(codes);
     EXPECT_EQ(static_cast<unsigned char>(image[1]), 316 % 256);
     EXPECT_EQ(UsedColourOf(UsedCount(image)), UsedColour::Red);
 }
