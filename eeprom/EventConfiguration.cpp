@@ -14,7 +14,7 @@ std::uint8_t PhraseNumber(const EventRow& row) {
 
 std::uint8_t OptionBits(const EventSettings& settings, int offset) {
     std::uint8_t bits = 0;
-    for (const OptionPair& pair : OptionPairs)
+    for (const OptionPairBits& pair : OptionPairs)
         if (pair.offset == offset && settings.Options[static_cast<std::size_t>(pair.leftIndex)])
             bits |= Bit(pair.bit);
     return bits;
@@ -62,7 +62,7 @@ std::uint8_t PowerUpEventByte(const EventRow& row) {
 }
 
 const char* OptionTag(int index) {
-    const OptionPair& pair = OptionPairs[static_cast<std::size_t>(index / 2)];
+    const OptionPairBits& pair = OptionPairs[static_cast<std::size_t>(index / 2)];
     return index % 2 == 0 ? pair.leftTag : pair.rightTag;
 }
 

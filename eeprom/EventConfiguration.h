@@ -93,7 +93,7 @@ inline constexpr int PowerUpPlayBit = 7;
 
 // ---- Configuration bytes 238 and 239
 
-struct OptionPair {
+struct OptionPairBits {
     int leftIndex; // the left button's index in optIO; the right one is leftIndex + 1
     const char* leftTag;
     const char* rightTag;
@@ -103,7 +103,7 @@ struct OptionPair {
 
 // The tags are the buttons' settings keys. In the two input-style rows the left button,
 // shown under "TTL Signal", carries the tag ending in "RC".
-inline constexpr std::array<OptionPair, 8> OptionPairs = {{
+inline constexpr std::array<OptionPairBits, 8> OptionPairs = {{
     {0, "In7RC", "In7TTL", 238, 4},
     {2, "In6RC", "In6TTL", 238, 5},
     {4, "Out0Chip", "Out0Phrase", 238, 0},

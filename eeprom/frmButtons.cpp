@@ -5,51 +5,39 @@
 #include "eeprom/ValueCheckBox.h"
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
-#include "phrase/BusyCursor.h"
+#include "platform/BusyCursor.h"
 #include "platform/FocusLineEdit.h"
 #include "platform/NumberReading.h"
+#include "platform/OptionPair.h"
 #include "platform/TextBytes.h"
+#include "platform/WindowControls.h"
 #include "platform/WindowGeometry.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace {
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption,
-                        const TwipsRect& place) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromUtf8(name));
-    button->setAutoDefault(false);
-    PlaceInTwips(button, place);
-    return button;
-}
-
-// A caption as the layout gives it; "&&" shows as one "&".
-QLabel* MakeCaption(QWidget* parent, const QString& name, const char* caption,
+// A caption that wraps at blanks when it is wider than its place.
+QLabel* MakeCaption(QWidget* parent, const char* name, const std::string& caption,
                     const TwipsRect& place,
                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
-    auto* label = new QLabel(QString::fromUtf8(caption).replace(QStringLiteral("&&"), "&"), parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(alignment);
+    QLabel* label = MakeLabel(parent, name, caption.c_str(), place, alignment);
     label->setWordWrap(true);
-    PlaceInTwips(label, place);
     return label;
 }
 
-ValueCheckBox* MakeBox(QWidget* parent, const QString& name, const TwipsRect& place) {
+ValueCheckBox* MakeBox(QWidget* parent, const std::string& name, const TwipsRect& place) {
     auto* box = new ValueCheckBox(parent);
-    box->setObjectName(name);
+    box->setObjectName(QString::fromStdString(name));
     PlaceInTwips(box, place);
     return box;
 }
 
-QString Indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
+std::string Indexed(const char* name, int index) {
+    return std::string(name) + "(" + std::to_string(index) + ")";
 }
 
 std::size_t At(int index) {
@@ -59,37 +47,24 @@ std::size_t At(int index) {
 } // namespace
 
 frmButtons::frmButtons(ChipLink& link, SettingsFile& settings, QWidget* parent)
-    : QDialog(parent), link_(link), settings_(settings) {
-    setObjectName(QStringLiteral("frmButtons"));
-    setWindowTitle(QStringLiteral("Quelvox Event Configuration"));
-    MakeToolWindow(this);
-    SetFixedClientSizeInTwips(this, ButtonsClientWidth, ButtonsClientHeight);
+    : ToolWindow(parent, "frmButtons", "Quelvox Event Configuration"), link_(link),
+      settings_(settings) {
+    SetFixedClientSize(ButtonsClientWidth, ButtonsClientHeight);
     BuildControls();
-    CenterOnScreen(this);
     Form_Load();
 }
 
-frmButtons::~frmButtons() {
-    // The boxes are destroyed after this window's own part; one that has the focus then
-    // loses it, and its handler must not run on what is left of the window.
-    for (FocusLineEdit* box : txtPhrase)
-        box->disconnect(this);
-}
-
 void frmButtons::BuildControls() {
-    for (const ButtonsFrameLayout& frame : ButtonsFrames) {
-        auto* box = new QGroupBox(QString::fromUtf8(frame.layout.caption), this);
-        box->setObjectName(QString::fromUtf8(frame.layout.name));
-        PlaceInTwips(box, frame.layout.place);
-        frames_[At(static_cast<int>(frame.frame))] = box;
-    }
+    for (const ButtonsFrameLayout& frame : ButtonsFrames)
+        frames_[At(static_cast<int>(frame.frame))] =
+            MakeFrame(this, frame.layout.name, frame.layout.caption, frame.layout.place);
     BuildEvents(frames_[At(static_cast<int>(ButtonsFrame::Events))]);
     BuildOptions();
     BuildMiscellaneous(frames_[At(static_cast<int>(ButtonsFrame::Miscellaneous))]);
 
     btnWrite = MakeButton(this, "btnWrite", "Write Data to Quelvox", ButtonsWriteRect);
-    btnShutUp = MakeButton(this, "btnShutUp", "Shut Up", ButtonsShutUpRect);
-    btnShutUp->setToolTip(QStringLiteral("Stop the Quelvox now."));
+    btnShutUp =
+        MakeButton(this, "btnShutUp", "Shut Up", ButtonsShutUpRect, "Stop the Quelvox now.");
     btnDone = MakeButton(this, "btnDone", "Done", ButtonsDoneRect);
     connect(btnWrite, &QPushButton::clicked, this, &frmButtons::btnWrite_Click);
     connect(btnShutUp, &QPushButton::clicked, this, &frmButtons::btnShutUp_Click);
@@ -99,16 +74,15 @@ void frmButtons::BuildControls() {
 void frmButtons::BuildEvents(QGroupBox* frame) {
     for (const CaptionedPlace& caption : EventColumnCaptions) {
         const bool column = std::string_view(caption.name) != "lblEvent";
-        MakeCaption(frame, QString::fromUtf8(caption.name), caption.caption, caption.place,
+        MakeCaption(frame, caption.name, caption.caption, caption.place,
                     column ? Qt::AlignHCenter | Qt::AlignBottom : Qt::AlignLeft | Qt::AlignTop);
     }
     for (int k = 0; k < EventRowCount; ++k) {
         Label1[At(k)] =
-            MakeCaption(frame, Indexed("Label1", k), EventRowCaption(k).c_str(), RowCaptionRect(k));
+            MakeCaption(frame, Indexed("Label1", k).c_str(), EventRowCaption(k), RowCaptionRect(k));
         chPlay[At(k)] = MakeBox(frame, Indexed("chPlay", k), PlayBoxRect(k));
-        auto* phrase = new FocusLineEdit(QStringLiteral("0"), frame);
-        phrase->setObjectName(Indexed("txtPhrase", k));
-        PlaceInTwips(phrase, PhraseBoxRect(k));
+        FocusLineEdit* phrase =
+            MakeTextBox(frame, Indexed("txtPhrase", k).c_str(), "0", PhraseBoxRect(k));
         connect(phrase, &FocusLineEdit::focusLost, this, [this, k] { txtPhrase_LostFocus(k); });
         txtPhrase[At(k)] = phrase;
         if (k == PowerUpRow)
@@ -121,29 +95,27 @@ void frmButtons::BuildEvents(QGroupBox* frame) {
 
 void frmButtons::BuildOptions() {
     for (const OptionColumnCaption& caption : OptionColumnCaptions)
-        MakeCaption(frames_[At(static_cast<int>(caption.frame))],
-                    QString::fromUtf8(caption.layout.name), caption.layout.caption,
-                    caption.layout.place, Qt::AlignLeft | Qt::AlignBottom);
+        MakeCaption(frames_[At(static_cast<int>(caption.frame))], caption.layout.name,
+                    caption.layout.caption, caption.layout.place, Qt::AlignLeft | Qt::AlignBottom);
     for (const OptionRowLayout& row : OptionRows()) {
         QGroupBox* frame = frames_[At(static_cast<int>(row.frame))];
-        MakeCaption(frame, QString::fromUtf8(row.rowCaption.name), row.rowCaption.caption,
-                    row.rowCaption.place);
-        // The pair's own frame makes its two buttons exclusive of each other only.
+        MakeCaption(frame, row.rowCaption.name, row.rowCaption.caption, row.rowCaption.place);
+        // Each pair stands in a small frame of its own, without caption or border.
         auto* pair = new QFrame(frame);
-        pair->setObjectName(Indexed("fraPair", row.leftIndex / 2));
+        pair->setObjectName(QString::fromStdString(Indexed("fraPair", row.leftIndex / 2)));
         pair->setFrameShape(QFrame::NoFrame);
         PlaceInTwips(pair, row.pairFrame);
         const int top = (row.pairFrame.height - OptionButtonSize) / 2;
         for (int side = 0; side < 2; ++side) {
             const int index = row.leftIndex + side;
-            auto* option = new QRadioButton(pair);
-            option->setObjectName(Indexed("optIO", index));
             const int left = (side == 0 ? row.leftButton : row.rightButton) - row.pairFrame.left;
-            PlaceInTwips(option, left, top, OptionButtonSize, OptionButtonSize);
-            optIO[At(index)] = option;
+            optIO[At(index)] = MakeOption(pair, Indexed("optIO", index).c_str(), "",
+                                          {left, top, OptionButtonSize, OptionButtonSize});
         }
         // In the design the left button of every pair is selected; loading replaces that.
         optIO[At(row.leftIndex)]->setChecked(true);
+        pairs_[At(row.leftIndex / 2)] =
+            new OptionPair(optIO[At(row.leftIndex)], optIO[At(row.leftIndex + 1)]);
     }
 }
 
@@ -152,22 +124,12 @@ void frmButtons::BuildMiscellaneous(QGroupBox* frame) {
     chAutoSil->setObjectName(QStringLiteral("chAutoSil"));
     chAutoSil->SetValue(Ticked);
     PlaceInTwips(chAutoSil, AutoSilenceRect);
-    MakeCaption(frame, QString::fromUtf8(ScpNodeCaption.name), ScpNodeCaption.caption,
-                ScpNodeCaption.place);
-    txtSCPNode = new QLineEdit(QStringLiteral("0"), frame);
-    txtSCPNode->setObjectName(QStringLiteral("txtSCPNode"));
-    PlaceInTwips(txtSCPNode, ScpNodeRect);
+    MakeCaption(frame, ScpNodeCaption.name, ScpNodeCaption.caption, ScpNodeCaption.place);
+    txtSCPNode = MakeTextBox(frame, "txtSCPNode", "0", ScpNodeRect);
 }
 
 void frmButtons::SelectOption(int index, bool selected) {
-    QRadioButton* option = optIO[At(index)];
-    if (option->isChecked() == selected)
-        return;
-    // A selected button can only be cleared with the pair's exclusivity off, which is how a
-    // pair shows neither button selected.
-    option->setAutoExclusive(false);
-    option->setChecked(selected);
-    option->setAutoExclusive(true);
+    pairs_[At(index / 2)]->SetSelected(optIO[At(index)], selected);
 }
 
 void frmButtons::Form_Load() {
@@ -214,18 +176,8 @@ void frmButtons::Form_Unload() {
 }
 
 void frmButtons::done(int result) {
-    // Done, the close box and Escape all end here.
     Form_Unload();
-    QDialog::done(result);
-}
-
-void frmButtons::keyPressEvent(QKeyEvent* event) {
-    // The window has no Cancel button, so Escape does not close it.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    ToolWindow::done(result);
 }
 
 void frmButtons::txtPhrase_LostFocus(int Index) {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "eeprom/EventConfiguration.h"
-
-#include <QDialog>
+#include "platform/ToolWindow.h"
 
 #include <array>
 
 class ChipLink;
 class FocusLineEdit;
+class OptionPair;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -20,19 +20,16 @@ class ValueCheckBox;
 // how its outputs are controlled and start, its input styles, auto silence and SCP node;
 // kept in the settings file between runs (all but the node) and written to the chip in one
 // string. Nothing is read back from the chip: the window shows the last saved settings.
-class frmButtons : public QDialog {
+class frmButtons : public ToolWindow {
     Q_OBJECT
   public:
     frmButtons(ChipLink& link, SettingsFile& settings, QWidget* parent = nullptr);
-    ~frmButtons() override;
 
     // The settings as the controls show them.
     [[nodiscard]] EventSettings CurrentSettings() const;
 
+    // Done, the close box and Escape all end here.
     void done(int result) override;
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void BuildControls();
@@ -60,6 +57,7 @@ class frmButtons : public QDialog {
     std::array<ValueCheckBox*, InputEventCount> chInt{};
     std::array<ValueCheckBox*, InputEventCount> chRestart{};
     std::array<QRadioButton*, OptionButtonCount> optIO{};
+    std::array<OptionPair*, OptionButtonCount / 2> pairs_{};
     ValueCheckBox* chAutoSil = nullptr;
     QLineEdit* txtSCPNode = nullptr;
     QPushButton* btnWrite = nullptr;

@@ -6,27 +6,18 @@
 #include "eeprom/EepromSettings.h"
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
-#include "phrase/BusyCursor.h"
 #include "phrase/frmPhrase.h"
+#include "platform/BusyCursor.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Dialogs.h"
 #include "platform/TextBytes.h"
+#include "platform/WindowControls.h"
 #include "platform/WindowGeometry.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption,
-                        const TwipsRect& place) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromUtf8(name));
-    button->setAutoDefault(false);
-    PlaceInTwips(button, place);
-    return button;
-}
 
 // A label with a single sunken border, its text shown as it stands (no mnemonic, no markup).
 ClickableLabel* MakeBorderedLabel(QWidget* parent, const QString& name, const QString& caption,
@@ -51,14 +42,10 @@ void PaintBackground(QLabel* label, const QColor& colour) {
 
 frmEEPROM::frmEEPROM(ChipLink& link, Dialogs& dialogs, RunState& runState,
                      DictionaryFile& dictionary, SettingsFile& settings, QWidget* parent)
-    : QDialog(parent), link_(link), dialogs_(dialogs), runState_(runState), dictionary_(dictionary),
-      settings_(settings) {
-    setObjectName(QStringLiteral("frmEEPROM"));
-    setWindowTitle(QStringLiteral("Quelvox EEPROM Editor"));
-    MakeToolWindow(this);
-    SetFixedClientSizeInTwips(this, EepromClientWidth, EepromClientHeight);
+    : ToolWindow(parent, "frmEEPROM", "Quelvox EEPROM Editor"), link_(link), dialogs_(dialogs),
+      runState_(runState), dictionary_(dictionary), settings_(settings) {
+    SetFixedClientSize(EepromClientWidth, EepromClientHeight);
     BuildControls();
-    CenterOnScreen(this);
     Form_Load();
 }
 
@@ -81,8 +68,7 @@ void frmEEPROM::BuildControls() {
     PaintBackground(txtUsed, palette().color(QPalette::Button));
 
     btnWrite = MakeButton(this, "btnWrite", "Write Data to Quelvox", EepromWriteRect);
-    btnShutUp = MakeButton(this, "btnShutUp", "Shut Up", EepromShutUpRect);
-    btnShutUp->setToolTip(QStringLiteral("Stop the Quelvox now."));
+    btnShutUp = MakeButton(this, "btnShutUp", "Shut Up", EepromShutUpRect, "Stop the Quelvox now.");
     btnDone = MakeButton(this, "btnDone", "Done", EepromDoneRect);
 
     connect(btnWrite, &QPushButton::clicked, this, &frmEEPROM::btnWrite_Click);
@@ -110,18 +96,8 @@ void frmEEPROM::Form_Unload() {
 }
 
 void frmEEPROM::done(int result) {
-    // Done, the close box and Escape all end here.
     Form_Unload();
-    QDialog::done(result);
-}
-
-void frmEEPROM::keyPressEvent(QKeyEvent* event) {
-    // The window has no Cancel button, so Escape does not close it.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    ToolWindow::done(result);
 }
 
 std::string frmEEPROM::GetEEPROMPhraseString() const {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "eeprom/EepromImage.h"
-
-#include <QDialog>
+#include "platform/ToolWindow.h"
 
 #include <array>
 
@@ -19,7 +18,7 @@ struct RunState;
 // editor, how much of the chip's 256 bytes they take, playing a stored phrase from the chip
 // and writing all sixteen in one go. The phrases are loaded from the settings file when the
 // window opens and saved on every way of closing it.
-class frmEEPROM : public QDialog {
+class frmEEPROM : public ToolWindow {
     Q_OBJECT
   public:
     frmEEPROM(ChipLink& link, Dialogs& dialogs, RunState& runState, DictionaryFile& dictionary,
@@ -30,10 +29,8 @@ class frmEEPROM : public QDialog {
     // Shows the used count and colours it.
     void ReportUsed();
 
+    // Done, the close box and Escape all end here.
     void done(int result) override;
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void BuildControls();
