@@ -1,0 +1,372 @@
+#include "eeprom/frmEEPROM.h"
+
+#include "app/RunState.h"
+#include "codes/CodeTable.h"
+#include "dictionary/DictionaryFile.h"
+#include "link/ScpStrings.h"
+#include "phrase/frmPhrase.h"
+#include "platform/SettingsFile.h"
+#include "tests/link/LinkOnPty.h"
+#include "tests/support/CaptionFit.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/Placement.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempFolder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string Repeated(const std::string& text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i)
+        result += text;
+    return result;
+}
+
+// The chip's events for an image write of these bytes.
+std::vector<ChipEvent> ImageWrite(const std::vector<int>& image) {
+    std::vector<ChipEvent> events;
+    for (std::size_t i = 0; i < image.size(); ++i)
+        events.push_back(ChipEvent::Memory(static_cast<int>(i), image[i]));
+    events.push_back(ChipEvent::V());
+    return events;
+}
+
+// How many bytes the image write of an image of this size takes.
+std::size_t WriteLength(int imageSize) {
+    return EepromPhraseImageWrite(std::string(static_cast<std::size_t>(imageSize), '\0')).size();
+}
+
+class EepromEditor : public testing::Test {
+  protected:
+    static void SetUpTestSuite() { LoadCodeTable(); }
+
+    // A fast line, so that whole image writes take little time.
+    EepromEditor() { chip.baudRate = "115200"; }
+
+    void StorePhrase(int index, const std::string& text) {
+        settings.WriteIniSetting("EEPROM", "Phrase" + std::to_string(index), text);
+    }
+    void Open() {
+        window = std::make_unique<frmEEPROM>(chip.link, dialogs, state, dictionary, settings);
+        window->show();
+    }
+    template <typename T> T* Control(const QString& name) {
+        T* control = window->findChild<T*>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        return control;
+    }
+    QLabel* PhraseLabel(int index) {
+        return Control<QLabel>(QStringLiteral("Phrase(%1)").arg(index));
+    }
+    QLabel* PlayLabel(int index) { return Control<QLabel>(QStringLiteral("lbs(%1)").arg(index)); }
+    QLabel* Used() { return Control<QLabel>(QStringLiteral("txtUsed")); }
+    QPushButton* Button(const char* name) { return Control<QPushButton>(QString::fromUtf8(name)); }
+    void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+    QColor UsedColour() { return Used()->palette().color(QPalette::Window); }
+    QColor ButtonFace() { return window->palette().color(QPalette::Button); }
+
+    // What the chip has received once `count` bytes are there and nothing more follows.
+    std::vector<ChipEvent> Received(std::size_t count) {
+        EXPECT_TRUE(chip.pty.WaitForBytes(count)) << "only " << chip.pty.Count() << " bytes";
+        EXPECT_TRUE(chip.pty.WaitForQuiet(60ms));
+        return chip.Events();
+    }
+
+    // Clicks the phrase label and runs `inside` on the phrase editor once it shows.
+    void WithPhraseEditor(int index, const std::function<void(frmPhrase&)>& inside) {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* editor = qobject_cast<frmPhrase*>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            shown = true;
+            EXPECT_EQ(editor->parentWidget(), window.get());
+            inside(*editor);
+        });
+        Click(PhraseLabel(index));
+        EXPECT_TRUE(shown);
+    }
+
+    // The line of key "Phrase<index>" in the settings file, as written.
+    std::string ProfileKeyLine(int index) {
+        const std::string file = folder.Read("Tellomat.ini");
+        const std::string key = "\nPhrase" + std::to_string(index) + "=";
+        const std::size_t at = file.find(key);
+        if (at == std::string::npos)
+            return "(missing)";
+        return file.substr(at + 1, file.find('\n', at + 1) - at - 1);
+    }
+
+    TempFolder folder;
+    SettingsFile settings{folder / "Tellomat.ini"};
+    DictionaryFile dictionary{folder / "Tellomat.Dic"};
+    ScriptedDialogs dialogs;
+    LinkOnPty chip{dialogs};
+    RunState state;
+    std::unique_ptr<frmEEPROM> window;
+};
+
+TEST_F(EepromEditor, EveryControlAtItsPlaceWithItsCaption) {
+    const std::string wrapping = Repeated("\\IY \\EH ", 20) + "\\OW";
+    StorePhrase(0, "\\IY \\EH");
+    StorePhrase(9, wrapping);
+    Open();
+    EXPECT_EQ(window->windowTitle(), "Quelvox EEPROM Editor");
+    EXPECT_EQ(window->size(), QSize(TwipsToPixels(10455, window->logicalDpiX()),
+                                    TwipsToPixels(7920, window->logicalDpiY())));
+    EXPECT_TRUE(window->windowFlags() & Qt::Tool);
+
+    std::vector<Placement> places;
+    std::vector<std::string> names;
+    const int leftTops[] = {360, 1260, 2160, 3120, 4020, 4920, 5760, 6660};
+    const int rightTops[] = {360, 1320, 2220, 3120, 4020, 4920, 5820, 6720};
+    std::vector<std::string> captions;
+    for (int i = 0; i < 16; ++i) {
+        names.push_back("Phrase(" + std::to_string(i) + ")");
+        names.push_back("lbs(" + std::to_string(i) + ")");
+        captions.push_back(std::to_string(i) + " ");
+    }
+    for (int i = 0; i < 16; ++i) {
+        const int row = i % 8;
+        const char* text = i == 0 ? "\\IY \\EH" : i == 9 ? wrapping.c_str() : "";
+        places.push_back({names[2 * i].c_str(),
+                          text,
+                          {i < 8 ? 360 : 5580, 60 + 900 * row, 4815, row % 4 == 0 ? 855 : 870}});
+        places.push_back({names[2 * i + 1].c_str(),
+                          captions[i].c_str(),
+                          {i < 8 ? 60 : 5280, i < 8 ? leftTops[row] : rightTops[row], 315, 255}});
+    }
+    places.push_back({"txtUsed", "82 used of 256", {360, 7380, 2415, 315}});
+    places.push_back({"btnWrite", "Write Data to Quelvox", {2940, 7380, 2295, 375}});
+    places.push_back({"btnShutUp", "Shut Up", {7980, 7380, 1155, 435}});
+    places.push_back({"btnDone", "Done", {9240, 7380, 1155, 435}});
+    EXPECT_THAT(Misplaced(window.get(), places), testing::IsEmpty());
+
+    EXPECT_EQ(Button("btnShutUp")->toolTip(), "Stop the Quelvox now.");
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_TRUE(PhraseLabel(i)->wordWrap()) << i;
+        EXPECT_NE(PhraseLabel(i)->frameShape(), QFrame::NoFrame) << i;
+        EXPECT_NE(PlayLabel(i)->frameShape(), QFrame::NoFrame) << i;
+        EXPECT_EQ(PlayLabel(i)->palette().color(QPalette::Window),
+                  window->palette().color(QPalette::Base));
+    }
+    EXPECT_NE(Used()->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(UsedColour(), ButtonFace());
+    SaveScreenshot(window.get(), "frmEEPROM");
+    EXPECT_THAT(ClippedCaptions(window.get()), testing::IsEmpty());
+}
+
+TEST_F(EepromEditor, OpeningShowsTheStoredPhrasesAndTheirUsedCount) {
+    StorePhrase(0, "\\IY \\EH");
+    StorePhrase(2, "\\P6");
+    const std::string longText = Repeated("\\P6 ", 79) + "\\P6"; // 319 characters, read whole
+    StorePhrase(15, longText);
+    Open();
+    EXPECT_EQ(PhraseLabel(0)->text(), "\\IY \\EH");
+    EXPECT_EQ(PhraseLabel(2)->text(), "\\P6");
+    EXPECT_EQ(PhraseLabel(1)->text(), "");
+    EXPECT_EQ(PhraseLabel(15)->text().toStdString(), longText);
+    EXPECT_EQ(Used()->text(), "123 used of 256"); // 21 + 81 + 21 reserved
+}
+
+TEST_F(EepromEditor, AllEmptyCounts37AndWritesSixteenEmptyEntries) {
+    Open();
+    EXPECT_EQ(Used()->text(), "37 used of 256");
+    EXPECT_EQ(UsedColour(), ButtonFace());
+    Click(Button("btnWrite"));
+    EXPECT_EQ(Received(WriteLength(16)), ImageWrite(std::vector<int>(16, 255)));
+    EXPECT_TRUE(Button("btnWrite")->isEnabled());
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_F(EepromEditor, ThePartsExampleImageIsWrittenByteForByte) {
+    StorePhrase(0, "\\IY \\EH");
+    StorePhrase(2, "\\P6");
+    Open();
+    EXPECT_EQ(Used()->text(), "42 used of 256");
+    Click(Button("btnWrite"));
+    const std::vector<int> image = {16,  255, 19,  255, 255, 255, 255, 255, 255, 255, 255,
+                                    255, 255, 255, 255, 255, 128, 131, 255, 6,   255};
+    EXPECT_EQ(Received(WriteLength(21)), ImageWrite(image));
+    EXPECT_EQ(chip.pty.Bytes().substr(0, 20), "\\00J32H10N\\01J32HFFN");
+}
+
+TEST_F(EepromEditor, AnEmptyPhraseZeroBeforeAFullPhraseOneAndACode255InPlace) {
+    StorePhrase(1, "\\P6 \\255 \\P6");
+    Open();
+    Click(Button("btnWrite"));
+    std::vector<int> image(16, 255);
+    image[1] = 16;
+    for (const int code : {6, 255, 6, 255})
+        image.push_back(code);
+    EXPECT_EQ(Received(WriteLength(20)), ImageWrite(image));
+}
+
+struct BoundaryCase {
+    const char* what;
+    int codes; // in phrase 4
+    const char* used;
+    QColor colour; // invalid: the button face
+    bool written;
+};
+
+class EepromEditorBoundaries : public EepromEditor,
+                               public testing::WithParamInterface<BoundaryCase> {};
+
+TEST_P(EepromEditorBoundaries, ColourTheCountAndRefuseWhatDoesNotFit) {
+    const BoundaryCase& c = GetParam();
+    StorePhrase(4, Repeated("\\P6 ", c.codes));
+    Open();
+    EXPECT_EQ(Used()->text(), c.used);
+    EXPECT_EQ(UsedColour(), c.colour.isValid() ? c.colour : ButtonFace());
+    const int imageSize = 16 + c.codes + 1;
+    if (c.written)
+        dialogs.asked.clear();
+    else
+        dialogs.Answer(DialogAnswer::OK);
+    Click(Button("btnWrite"));
+    EXPECT_TRUE(Button("btnWrite")->isEnabled());
+    if (c.written) {
+        const std::vector<ChipEvent> events = Received(WriteLength(imageSize));
+        ASSERT_EQ(events.size(), static_cast<std::size_t>(imageSize + 1));
+        EXPECT_EQ(events[4], ChipEvent::Memory(4, 16));
+        EXPECT_EQ(events[static_cast<std::size_t>(imageSize) - 1],
+                  ChipEvent::Memory(imageSize - 1, 255));
+        EXPECT_EQ(events.back(), ChipEvent::V());
+        EXPECT_TRUE(dialogs.asked.empty());
+    } else {
+        ASSERT_EQ(dialogs.asked.size(), 1u);
+        EXPECT_EQ(dialogs.asked[0],
+                  (ScriptedDialogs::Question{"EEPROM Phrases too large.\nReduce and try again.",
+                                             "Tellomat", DialogButtons::OK}));
+        EXPECT_TRUE(chip.pty.WaitForQuiet(60ms));
+        EXPECT_EQ(chip.pty.Count(), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EepromEditorBoundaries,
+    testing::Values(BoundaryCase{"219 bytes", 202, "240 used of 256", QColor(), true},
+                    BoundaryCase{"220 bytes", 203, "241 used of 256", QColor(255, 255, 0), true},
+                    BoundaryCase{"235 bytes", 218, "256 used of 256", QColor(255, 255, 0), true},
+                    BoundaryCase{"236 bytes", 219, "257 used of 256", QColor(255, 0, 0), false}),
+    CaseName<BoundaryCase>);
+
+TEST_F(EepromEditor, APlayLabelPlaysTheChipsPhraseOfItsNumber) {
+    StorePhrase(3, "\\IY");
+    Open();
+    Click(PlayLabel(3));
+    EXPECT_EQ(Received(2), (std::vector{ChipEvent::Sound(29, 3)}));
+    chip.pty.Clear();
+    Click(PlayLabel(15));
+    EXPECT_EQ(Received(2), (std::vector{ChipEvent::Sound(29, 15)}));
+}
+
+TEST_F(EepromEditor, ThePhraseEditorsDoneChangesThePhraseAndItsCloseBoxDoesNot) {
+    StorePhrase(5, "\\P6");
+    state.WordToMove = "left over";
+    Open();
+    EXPECT_EQ(Used()->text(), "39 used of 256");
+
+    WithPhraseEditor(5, [](frmPhrase& editor) {
+        auto* sayData = editor.findChild<QPlainTextEdit*>(QStringLiteral("txtSayData"));
+        auto* word = editor.findChild<QLineEdit*>(QStringLiteral("txtDict"));
+        EXPECT_EQ(sayData->toPlainText(), "\\P6");
+        EXPECT_EQ(word->text(), "") << "the word box starts empty";
+        sayData->setPlainText(QStringLiteral("\\IY \\EH \\P6"));
+        editor.close();
+    });
+    EXPECT_EQ(PhraseLabel(5)->text(), "\\P6");
+    EXPECT_EQ(Used()->text(), "39 used of 256");
+
+    WithPhraseEditor(5, [](frmPhrase& editor) {
+        editor.findChild<QPlainTextEdit*>(QStringLiteral("txtSayData"))
+            ->setPlainText(QStringLiteral("\\IY \\EH \\P6"));
+        QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("btnDone")),
+                          Qt::LeftButton);
+    });
+    EXPECT_EQ(PhraseLabel(5)->text(), "\\IY \\EH \\P6");
+    EXPECT_EQ(Used()->text(), "41 used of 256");
+    Click(Button("btnDone"));
+    EXPECT_EQ(settings.ReadIniSetting("EEPROM", "Phrase5", ""), "\\IY \\EH \\P6");
+}
+
+TEST_F(EepromEditor, ShutUpDuringALongWriteStopsItBeforeTheClosingV) {
+    chip.baudRate = "9600";
+    StorePhrase(0, Repeated("\\P6 ", 200));
+    Open();
+    bool disabledMeanwhile = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (chip.pty.Count() < 300)
+            return;
+        poll.stop();
+        disabledMeanwhile = !Button("btnWrite")->isEnabled();
+        Click(Button("btnShutUp"));
+    });
+    poll.start(1);
+    Click(Button("btnWrite"));
+    ASSERT_TRUE(chip.pty.WaitForQuiet(100ms));
+    EXPECT_TRUE(disabledMeanwhile);
+    EXPECT_TRUE(Button("btnWrite")->isEnabled());
+    const std::string bytes = chip.pty.Bytes();
+    EXPECT_LT(bytes.size(), 1000u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 6), StopAndResetString());
+    for (const ChipEvent& event : chip.Events())
+        EXPECT_NE(event, ChipEvent::V());
+}
+
+struct ClosingCase {
+    const char* what;
+    std::function<void(frmEEPROM&)> close;
+};
+
+class EepromEditorClosing : public EepromEditor, public testing::WithParamInterface<ClosingCase> {};
+
+TEST_P(EepromEditorClosing, SavesAllSixteenPhrases) {
+    StorePhrase(7, "seven");
+    Open();
+    WithPhraseEditor(2, [](frmPhrase& editor) {
+        editor.findChild<QPlainTextEdit*>(QStringLiteral("txtSayData"))
+            ->setPlainText(QStringLiteral("\\IY two"));
+        QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("btnDone")),
+                          Qt::LeftButton);
+    });
+    GetParam().close(*window);
+    EXPECT_FALSE(window->isVisible());
+    for (int i = 0; i < 16; ++i) {
+        const std::string text = i == 2 ? "\\IY two" : i == 7 ? "seven" : "";
+        EXPECT_EQ(ProfileKeyLine(i), "Phrase" + std::to_string(i) + "=" + text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EepromEditorClosing,
+    testing::Values(
+        ClosingCase{"Done",
+                    [](frmEEPROM& window) {
+                        QTest::mouseClick(window.findChild<QPushButton*>("btnDone"),
+                                          Qt::LeftButton);
+                    }},
+        ClosingCase{"close box", [](frmEEPROM& window) { window.close(); }},
+        ClosingCase{"Escape", [](frmEEPROM& window) { QTest::keyClick(&window, Qt::Key_Escape); }}),
+    CaseName<ClosingCase>);
+
+} // namespace
