@@ -1,0 +1,67 @@
+#include "app/ProgramFiles.h"
+#include "app/frmUtility.h"
+#include "eeprom/frmButtons.h"
+#include "eeprom/frmEEPROM.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempFolder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Clicks the main window's button and runs `inside` on the window it opens; `inside` closes it.
+template <typename Window>
+void WithWindow(frmUtility& main, const char* button, const std::function<void(Window&)>& inside) {
+    auto* opener = main.findChild<QPushButton*>(QString::fromUtf8(button));
+    ASSERT_NE(opener, nullptr);
+    EXPECT_TRUE(opener->isEnabled());
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        shown = true;
+        EXPECT_EQ(window->parentWidget(), &main);
+        inside(*window);
+    });
+    QTest::mouseClick(opener, Qt::LeftButton);
+    EXPECT_TRUE(shown);
+}
+
+TEST(EepromWindowsFromTheMainWindow, EepromEditorOpensWithTheStoredPhrasesAndSavesThem) {
+    TempFolder folder;
+    folder.Write("Tellomat.ini", "[EEPROM]\nPhrase3=\\IY\n");
+    ScriptedDialogs dialogs;
+    frmUtility main(ProgramFilesIn(folder.Path()), dialogs);
+    main.show();
+    WithWindow<frmEEPROM>(main, "EditEEPROM", [](frmEEPROM& window) {
+        EXPECT_EQ(window.windowTitle(), "Quelvox EEPROM Editor");
+        EXPECT_EQ(window.findChild<QLabel*>("Phrase(3)")->text(), "\\IY");
+        EXPECT_EQ(window.findChild<QLabel*>("txtUsed")->text(), "39 used of 256");
+        QTest::mouseClick(window.findChild<QPushButton*>("btnDone"), Qt::LeftButton);
+    });
+    EXPECT_NE(folder.Read("Tellomat.ini").find("Phrase15="), std::string::npos);
+    main.close();
+}
+
+TEST(EepromWindowsFromTheMainWindow, EventConfigOpensTheEventConfiguration) {
+    TempFolder folder;
+    ScriptedDialogs dialogs;
+    frmUtility main(ProgramFilesIn(folder.Path()), dialogs);
+    main.show();
+    WithWindow<frmButtons>(main, "btnSetSerialPort", [](frmButtons& window) {
+        EXPECT_EQ(window.windowTitle(), "Quelvox Event Configuration");
+        QTest::mouseClick(window.findChild<QPushButton*>("btnDone"), Qt::LeftButton);
+    });
+    EXPECT_NE(folder.Read("Tellomat.ini").find("AutoSilence=1"), std::string::npos);
+    main.close();
+}
+
+} // namespace
