@@ -197,7 +197,7 @@ void frmButtons::btnWrite_Click() {
 
 void frmButtons::btnShutUp_Click() {
     // Emptying what is still to be sent stops a write running in an outer handler.
-    link_.PendingText.clear();
+    link_.StopSending();
     link_.SendToChip(StopAndResetString(), false);
 }
 

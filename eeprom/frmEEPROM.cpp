@@ -1,6 +1,5 @@
 #include "eeprom/frmEEPROM.h"
 
-#include "app/RunState.h"
 #include "codes/CodeNumbers.h"
 #include "eeprom/EepromLayout.h"
 #include "eeprom/EepromSettings.h"
@@ -10,6 +9,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Dialogs.h"
+#include "platform/RunState.h"
 #include "platform/TextBytes.h"
 #include "platform/WindowControls.h"
 #include "platform/WindowGeometry.h"
@@ -155,7 +155,7 @@ void frmEEPROM::btnWrite_Click() {
 
 void frmEEPROM::btnShutUp_Click() {
     // Emptying what is still to be sent stops a write running in an outer handler.
-    link_.PendingText.clear();
+    link_.StopSending();
     link_.SendToChip(StopAndResetString(), false);
 }
 

@@ -2,6 +2,7 @@
 #include "app/frmUtility.h"
 #include "eeprom/frmButtons.h"
 #include "eeprom/frmEEPROM.h"
+#include "platform/QtSerialPort.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
 
@@ -39,7 +40,7 @@ TEST(EepromWindowsFromTheMainWindow, EepromEditorOpensWithTheStoredPhrasesAndSav
     TempFolder folder;
     folder.Write("Tellomat.ini", "[EEPROM]\nPhrase3=\\IY\n");
     ScriptedDialogs dialogs;
-    frmUtility main(ProgramFilesIn(folder.Path()), dialogs);
+    frmUtility main(ProgramFilesIn(folder.Path()), dialogs, std::make_unique<QtSerialPort>());
     main.show();
     WithWindow<frmEEPROM>(main, "EditEEPROM", [](frmEEPROM& window) {
         EXPECT_EQ(window.windowTitle(), "Quelvox EEPROM Editor");
@@ -54,7 +55,7 @@ TEST(EepromWindowsFromTheMainWindow, EepromEditorOpensWithTheStoredPhrasesAndSav
 TEST(EepromWindowsFromTheMainWindow, EventConfigOpensTheEventConfiguration) {
     TempFolder folder;
     ScriptedDialogs dialogs;
-    frmUtility main(ProgramFilesIn(folder.Path()), dialogs);
+    frmUtility main(ProgramFilesIn(folder.Path()), dialogs, std::make_unique<QtSerialPort>());
     main.show();
     WithWindow<frmButtons>(main, "btnSetSerialPort", [](frmButtons& window) {
         EXPECT_EQ(window.windowTitle(), "Quelvox Event Configuration");

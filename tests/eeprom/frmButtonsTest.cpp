@@ -88,10 +88,11 @@ class EventConfiguration : public testing::Test {
     }
     std::vector<ChipEvent> Write() {
         chip.pty.Clear();
+        chip.port->writes.clear();
         Click(Find<QPushButton>("btnWrite"));
+        // The write has ended when the click returns.
+        EXPECT_EQ(chip.port->writes.size(), 244u);
         EXPECT_TRUE(chip.pty.WaitForBytes(244)) << "only " << chip.pty.Count() << " bytes";
-        EXPECT_TRUE(chip.pty.WaitForQuiet(60ms));
-        EXPECT_EQ(chip.pty.Count(), 244u);
         return chip.Events();
     }
     std::string Stored(const std::string& key) {
@@ -379,7 +380,8 @@ TEST_F(EventConfiguration, ShutUpDuringAWriteStopsItBeforeTheClosingCommands) {
     });
     poll.start(1);
     Click(Find<QPushButton>("btnWrite"));
-    ASSERT_TRUE(chip.pty.WaitForQuiet(100ms));
+    // The write has ended when the click returns; all it wrote reaches the chip.
+    ASSERT_TRUE(chip.pty.WaitForBytes(chip.port->writes.size()));
     const std::string bytes = chip.pty.Bytes();
     EXPECT_LT(bytes.size(), 244u);
     EXPECT_EQ(bytes.substr(bytes.size() - 6), StopAndResetString());

@@ -1,10 +1,10 @@
 #include "eeprom/frmEEPROM.h"
 
-#include "app/RunState.h"
 #include "codes/CodeTable.h"
 #include "dictionary/DictionaryFile.h"
 #include "link/ScpStrings.h"
 #include "phrase/frmPhrase.h"
+#include "platform/RunState.h"
 #include "platform/SettingsFile.h"
 #include "tests/link/LinkOnPty.h"
 #include "tests/support/CaptionFit.h"
@@ -83,11 +83,15 @@ class EepromEditor : public testing::Test {
     QColor UsedColour() { return Used()->palette().color(QPalette::Window); }
     QColor ButtonFace() { return window->palette().color(QPalette::Button); }
 
-    // What the chip has received once `count` bytes are there and nothing more follows.
+    // What the chip has received once `count` bytes are there, which must be all the link has
+    // written since the last look; the record is then cleared for the next step.
     std::vector<ChipEvent> Received(std::size_t count) {
         EXPECT_TRUE(chip.pty.WaitForBytes(count)) << "only " << chip.pty.Count() << " bytes";
-        EXPECT_TRUE(chip.pty.WaitForQuiet(60ms));
-        return chip.Events();
+        EXPECT_EQ(chip.port->writes.size() - looked_, count) << "all the link wrote";
+        looked_ = chip.port->writes.size();
+        const std::vector<ChipEvent> events = chip.Events();
+        chip.pty.Clear();
+        return events;
     }
 
     // Clicks the phrase label and runs `inside` on the phrase editor once it shows.
@@ -121,6 +125,7 @@ class EepromEditor : public testing::Test {
     LinkOnPty chip{dialogs};
     RunState state;
     std::unique_ptr<frmEEPROM> window;
+    std::size_t looked_ = 0; // the link's writes already looked at
 };
 
 TEST_F(EepromEditor, EveryControlAtItsPlaceWithItsCaption) {
@@ -205,7 +210,7 @@ TEST_F(EepromEditor, ThePartsExampleImageIsWrittenByteForByte) {
     const std::vector<int> image = {16,  255, 19,  255, 255, 255, 255, 255, 255, 255, 255,
                                     255, 255, 255, 255, 255, 128, 131, 255, 6,   255};
     EXPECT_EQ(Received(WriteLength(21)), ImageWrite(image));
-    EXPECT_EQ(chip.pty.Bytes().substr(0, 20), "\\00J32H10N\\01J32HFFN");
+    EXPECT_EQ(chip.Written(0).substr(0, 20), "\\00J32H10N\\01J32HFFN");
 }
 
 TEST_F(EepromEditor, AnEmptyPhraseZeroBeforeAFullPhraseOneAndACode255InPlace) {
@@ -256,8 +261,7 @@ TEST_P(EepromEditorBoundaries, ColourTheCountAndRefuseWhatDoesNotFit) {
         EXPECT_EQ(dialogs.asked[0],
                   (ScriptedDialogs::Question{"EEPROM Phrases too large.\nReduce and try again.",
                                              "Tellomat", DialogButtons::OK}));
-        EXPECT_TRUE(chip.pty.WaitForQuiet(60ms));
-        EXPECT_EQ(chip.pty.Count(), 0u);
+        EXPECT_TRUE(chip.port->writes.empty());
     }
 }
 
@@ -274,7 +278,6 @@ TEST_F(EepromEditor, APlayLabelPlaysTheChipsPhraseOfItsNumber) {
     Open();
     Click(PlayLabel(3));
     EXPECT_EQ(Received(2), (std::vector{ChipEvent::Sound(29, 3)}));
-    chip.pty.Clear();
     Click(PlayLabel(15));
     EXPECT_EQ(Received(2), (std::vector{ChipEvent::Sound(29, 15)}));
 }
@@ -323,7 +326,8 @@ TEST_F(EepromEditor, ShutUpDuringALongWriteStopsItBeforeTheClosingV) {
     });
     poll.start(1);
     Click(Button("btnWrite"));
-    ASSERT_TRUE(chip.pty.WaitForQuiet(100ms));
+    // The write has ended when the click returns; all it wrote reaches the chip.
+    ASSERT_TRUE(chip.pty.WaitForBytes(chip.port->writes.size()));
     EXPECT_TRUE(disabledMeanwhile);
     EXPECT_TRUE(Button("btnWrite")->isEnabled());
     const std::string bytes = chip.pty.Bytes();
