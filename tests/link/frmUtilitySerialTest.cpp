@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // The main window with its port box pointing at a pseudo-terminal, on the real serial port
 // with a record of what the window writes to it.
 class MainWindowPort : public MainWindowFixture {
