@@ -52,8 +52,10 @@ void frmUtility::BuildControls() {
     Command1 = MakeButton(this, "Command1", "Baud Rate and Detune", {4260, 690, 1995, 495});
 
     Frame13 = MakeFrame(this, "Frame13", "Communication Settings", {120, 1290, 4815, 855});
-    Label1 = MakeLabel(Frame13, "Label1", "Serial Port:", {60, 390, 1095, 255});
-    txtComPort = MakeTextBox(Frame13, "txtComPort", "1", {1200, 330, 435, 315});
+    // The port box is wider than the original's 435 twips, taken from the room its label
+    // does not use, so that the first start's "virtual" shows whole.
+    Label1 = MakeLabel(Frame13, "Label1", "Serial Port:", {60, 390, 1005, 255});
+    txtComPort = MakeTextBox(Frame13, "txtComPort", "1", {1080, 330, 705, 315});
     cmdTestSerialPort =
         MakeButton(Frame13, "cmdTestSerialPort", "Test Serial Connection", {1800, 300, 1875, 315});
     Label2 = MakeLabel(Frame13, "Label2", "Use Flow", {3990, 180, 795, 225});
@@ -95,6 +97,11 @@ void frmUtility::Form_Unload() {
     link_.CloseSerialPort();
     settings_.SetPort(PortBoxBytes());
     settings_.SetFlowControl(chkFlow->isChecked());
+}
+
+void frmUtility::UseVirtualChipForThisRun() {
+    txtComPort->setText(TextFromBytes(std::string(VirtualChipPortName)));
+    storedPortText_ = txtComPort->text();
 }
 
 std::string frmUtility::PortBoxBytes() const {

@@ -33,6 +33,10 @@ class frmUtility : public QWidget, public RunState {
     // The one link to the chip; the tool windows get it by reference.
     [[nodiscard]] ChipLink& Link() { return link_; }
 
+    // The port box shows "virtual" for this run; the stored port is written back unchanged
+    // unless the user edits the box.
+    void UseVirtualChipForThisRun();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,7 @@
 // Tellomat: parses the command line, finds the program's files, shows the main window.
 #include "app/ProgramFiles.h"
 #include "app/frmUtility.h"
+#include "chip/ChipPort.h"
 #include "platform/DisplayStart.h"
 #include "platform/EndOnSignal.h"
 #include "platform/ProgramFont.h"
@@ -34,6 +35,13 @@ QString ProgramFolder(const QCommandLineParser& parser, const QCommandLineOption
     return QString::fromStdString(ProgramFilesFolder(folders).string());
 }
 
+const QCommandLineOption& VirtualChipOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("virtual-chip"),
+        QStringLiteral("Use the virtual chip for this run; the stored port stays as it is."));
+    return option;
+}
+
 // Names the program and reads its command line; --help (which names the folder of the
 // program's files) and --version answer and exit here. Returns that folder.
 QString ReadCommandLine(const QCoreApplication& application, QCommandLineParser& parser) {
@@ -46,6 +54,7 @@ QString ReadCommandLine(const QCoreApplication& application, QCommandLineParser&
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(dataDir);
+    parser.addOption(VirtualChipOption());
     // A first reading finds --data-dir, so that the help can name the folder in use.
     (void)parser.parse(application.arguments());
     const QString folder = ProgramFolder(parser, dataDir);
@@ -80,8 +89,11 @@ int main(int argc, char** argv) {
 
     UseProgramFont();
     QtDialogs dialogs;
+    // The port box's "virtual" reaches the program's own chip through this port.
     frmUtility window(ProgramFilesIn(folder.toStdString()), dialogs,
-                      std::make_unique<QtSerialPort>());
+                      std::make_unique<ChipPort>(std::make_unique<QtSerialPort>()));
+    if (parser.isSet(VirtualChipOption()))
+        window.UseVirtualChipForThisRun();
     const EndOnSignal ending(window, [&window] { window.Link().StopSending(); });
     window.show();
     CenterOnScreen(&window);

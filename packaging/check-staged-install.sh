@@ -42,6 +42,6 @@ status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || { cat "$stage/run.log"; fail "ended by SIGTERM with status $status"; }
 [ -f "$XDG_DATA_HOME/tellomat/Tellomat.ini" ] || fail "no settings in $XDG_DATA_HOME/tellomat"
-grep -q '^Port=1' "$XDG_DATA_HOME/tellomat/Tellomat.ini" || fail "settings lack the port"
+grep -q '^Port=virtual' "$XDG_DATA_HOME/tellomat/Tellomat.ini" || fail "settings lack the port"
 
 echo "The staged install keeps its files in $XDG_DATA_HOME/tellomat"

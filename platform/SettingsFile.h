@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SerialPortName.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -29,7 +31,9 @@ class SettingsFile {
 
     // Section "Serial".
     static constexpr std::string_view SerialSection = "Serial";
-    static constexpr std::string_view DefaultPort = "1";
+    // A first start uses the program's own virtual chip: on Linux port 1 names a legacy port
+    // that is rarely the chip's, and a new user sees at once what the chip is sent.
+    static constexpr std::string_view DefaultPort = VirtualChipPortName;
     static constexpr std::string_view DefaultBaudRate = "9600";
 
     // "Port": the port box's text as the user typed it, read as a port only when it opens.

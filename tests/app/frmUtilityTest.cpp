@@ -14,12 +14,34 @@ using FirstStart = MainWindowFixture;
 
 TEST_F(FirstStart, ShowsTheDefaultsAndCreatesTheFileOnExit) {
     Start();
-    EXPECT_EQ(PortBox()->text(), "1");
+    // The virtual chip, not port 1: a new user has a chip to talk to at once.
+    EXPECT_EQ(PortBox()->text(), "virtual");
     EXPECT_TRUE(FlowBox()->isChecked());
     EXPECT_FALSE(folder.Exists("Tellomat.ini")) << "the file is written on exit only";
     QTest::mouseClick(DoneButton(), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(folder.Read("Tellomat.ini"), "[Serial]\nPort=1\nFlowControl=1\n");
+    EXPECT_EQ(folder.Read("Tellomat.ini"), "[Serial]\nPort=virtual\nFlowControl=1\n");
+}
+
+TEST_F(FirstStart, TheVirtualChipForOneRunLeavesTheStoredPortAsItWas) {
+    struct Case {
+        const char* what;
+        const char* typed; // nullptr: the box is left as it is
+        const char* stored;
+    };
+    for (const Case& c :
+         {Case{"box untouched", nullptr, "[Serial]\nPort=3\nFlowControl=1\n"},
+          Case{"box edited", "/dev/ttyUSB1", "[Serial]\nPort=/dev/ttyUSB1\nFlowControl=1\n"}}) {
+        folder.Write("Tellomat.ini", "[Serial]\nPort=3\n");
+        Start();
+        window->UseVirtualChipForThisRun();
+        EXPECT_EQ(PortBox()->text(), "virtual") << c.what;
+        if (c.typed)
+            PortBox()->setText(c.typed);
+        DoneButton()->click();
+        EXPECT_EQ(folder.Read("Tellomat.ini"), c.stored) << c.what;
+        window.reset();
+    }
 }
 
 TEST_F(FirstStart, FillsTheCodeTable) {
@@ -92,7 +114,7 @@ TEST_F(SerialSettings, AnUntouchedPortValueIsWrittenBackAsItWas) {
 TEST_F(SerialSettings, BlankValuesReadAsTheDefaults) {
     folder.Write("Tellomat.ini", "[Serial]\nPort=\nFlowControl=   \n");
     Start();
-    EXPECT_EQ(PortBox()->text(), "1");
+    EXPECT_EQ(PortBox()->text(), "virtual");
     EXPECT_TRUE(FlowBox()->isChecked());
 }
 
@@ -125,8 +147,8 @@ TEST_F(Layout, CaptionSizeAndPlaces) {
                          {"btnDictEdit", "Dictionary Editor", {2190, 690, 1995, 495}},
                          {"Command1", "Baud Rate and Detune", {4260, 690, 1995, 495}},
                          {"Frame13", "Communication Settings", {120, 1290, 4815, 855}},
-                         {"Label1", "Serial Port:", {60, 390, 1095, 255}},
-                         {"txtComPort", "1", {1200, 330, 435, 315}},
+                         {"Label1", "Serial Port:", {60, 390, 1005, 255}},
+                         {"txtComPort", "virtual", {1080, 330, 705, 315}},
                          {"cmdTestSerialPort", "Test Serial Connection", {1800, 300, 1875, 315}},
                          {"Label2", "Use Flow", {3990, 180, 795, 225}},
                          {"chkFlow", "Control", {3780, 390, 945, 285}},

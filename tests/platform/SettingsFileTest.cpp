@@ -85,7 +85,7 @@ TEST(SettingsFile, AFailedWriteLeavesTheOldFileIntact) {
 TEST(SettingsFile, SerialSettingsWithoutAFileReadAsTheirDefaults) {
     TempFolder folder;
     const SettingsFile settings(folder / "Tellomat.ini");
-    EXPECT_EQ(settings.Port(), "1");
+    EXPECT_EQ(settings.Port(), "virtual");
     EXPECT_TRUE(settings.FlowControl());
     EXPECT_EQ(settings.BaudRate(), "9600");
     EXPECT_FALSE(folder.Exists("Tellomat.ini")) << "reading creates nothing";
