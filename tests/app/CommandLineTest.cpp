@@ -68,7 +68,7 @@ TEST_P(WithoutAUsableDisplay, ItSaysSoInTwoLinesAndHowToUseXvfb) {
     for (const auto& [name, value] : GetParam().environment)
         environment.insert(name, value);
     const ProgramRun run = Tellomat({}, environment);
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.startsWith("tellomat: no display")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("DISPLAY")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("xvfb-run")) << run.err.toStdString();
