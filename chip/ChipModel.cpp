@@ -167,7 +167,7 @@ std::optional<ChipCode> ChipModel::NextCode() {
     while (!phrases_.empty()) {
         PhraseFrame& frame = phrases_.back();
         if (frame.Offset >= ChipMemorySize ||
-            memory_[static_cast<std::size_t>(frame.Offset)] == PhraseEnd) {
+            memory_[static_cast<std::size_t>(frame.Offset)] == PhraseTerminator) {
             EndPhrase();
             continue;
         }
@@ -219,12 +219,12 @@ ChipDuration ChipModel::SoundLength(int code) const {
 
 void ChipModel::StartPhrase(int code, int phrase) {
     const std::string name = code == PlayCode ? "PLAY " : "CALL ";
-    if (phrase < 0 || phrase >= StoredPhraseCount) {
+    if (phrase < 0 || phrase >= PhraseCount) {
         Note({}, name + std::to_string(phrase) + ": no such phrase");
         return;
     }
     const int start = memory_[static_cast<std::size_t>(phrase)];
-    if (start == NoPhrase)
+    if (start == EmptyPhraseEntry)
         return;
     if (static_cast<int>(phrases_.size()) >= NestingLimit) {
         Note({}, name + std::to_string(phrase) + " skipped: stored phrases nested " +

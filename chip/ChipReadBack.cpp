@@ -9,30 +9,55 @@
 
 namespace {
 
+constexpr int OutputConfigurationOffset = 238;
+constexpr int StartupConfigurationOffset = 239;
+
 bool Bit(std::uint8_t value, int bit) {
     return (value >> bit) & 1;
 }
 
-std::string EventCaption(int offset) {
-    if (offset == PowerUpEventOffset)
-        return "Power up & Reset";
-    const int event = offset - FirstEventOffset;
-    return "Input #" + std::to_string(event / 2) +
-           (event % 2 == 0 ? " - Goes High" : " - Goes Low");
+// The word for each of the event byte's boxes.
+const char* BoxWord(EventBox box) {
+    switch (box) {
+    case EventBox::Play:
+        return "play";
+    case EventBox::Clear:
+        return "clear";
+    case EventBox::Interupt:
+        return "call";
+    case EventBox::Restart:
+        return "restart";
+    }
+    return "";
 }
 
-// The event byte's flags, each set by an unticked box except "Call Phrase".
-struct EventFlagWords {
-    int bit;
-    bool setWhenTicked;
-    const char* word;
+// What each option pair sets, in words: the row and the captions over its two buttons, in
+// the order of the event configuration's option pairs.
+struct OptionPairWords {
+    const char* row;
+    const char* left;
+    const char* right;
 };
-constexpr std::array<EventFlagWords, 4> EventFlagsInOrder{{
-    {7, false, "play"},
-    {6, false, "clear"},
-    {5, true, "call"},
-    {4, false, "restart"},
+constexpr std::array<OptionPairWords, OptionPairs.size()> OptionWords{{
+    {"Input #7 style", "TTL Signal", "RC Pulse"},
+    {"Input #6 style", "TTL Signal", "RC Pulse"},
+    {"Output #0 controlled by", "Chip", "Phrase"},
+    {"Output #1 controlled by", "Chip", "Phrase"},
+    {"Output #2 controlled by", "Chip", "Phrase"},
+    {"Output #0 starts", "On", "Off"},
+    {"Output #1 starts", "On", "Off"},
+    {"Output #2 starts", "On", "Off"},
 }};
+
+std::vector<std::string> OptionPairsInWords(int offset, std::uint8_t value) {
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < OptionPairs.size(); ++i)
+        if (OptionPairs[i].offset == offset)
+            words.push_back(
+                std::string(OptionWords[i].row) + " " +
+                (Bit(value, OptionPairs[i].bit) ? OptionWords[i].left : OptionWords[i].right));
+    return words;
+}
 
 std::string Mnemonic(int code) {
     const std::string name = CodeName(code);
@@ -58,14 +83,14 @@ StoredPhrase ReadStoredPhrase(const ChipMemory& memory, int number) {
     StoredPhrase phrase;
     phrase.Number = number;
     phrase.Start = memory[static_cast<std::size_t>(number)];
-    if (phrase.Start == NoPhrase)
+    if (phrase.Start == EmptyPhraseEntry)
         return phrase;
     // The codes run to the terminator or to the end of the memory; a parameter byte is
     // taken whatever its value, as the chip reads it.
     std::string codes;
     for (int offset = phrase.Start; offset < ChipMemorySize; ++offset) {
         const int code = memory[static_cast<std::size_t>(offset)];
-        if (code == PhraseEnd)
+        if (code == PhraseTerminator)
             break;
         codes += static_cast<char>(code);
         if (CodeTakesParameter(code) && offset + 1 < ChipMemorySize)
@@ -78,42 +103,37 @@ StoredPhrase ReadStoredPhrase(const ChipMemory& memory, int number) {
 
 std::vector<StoredPhrase> ReadStoredPhrases(const ChipMemory& memory) {
     std::vector<StoredPhrase> phrases;
-    for (int number = 0; number < StoredPhraseCount; ++number)
+    for (int number = 0; number < PhraseCount; ++number)
         phrases.push_back(ReadStoredPhrase(memory, number));
     return phrases;
 }
 
 std::string EventInWords(int offset, std::uint8_t value) {
-    std::string text = EventCaption(offset) + ": phrase " + std::to_string(value & 0x0F);
-    for (const EventFlagWords& flag : EventFlagsInOrder) {
-        // The power-up byte has only its play flag; bits 4 to 6 are always set there.
-        if (offset == PowerUpEventOffset && flag.bit != 7)
+    const int row = offset == EventOffset(PowerUpRow) ? PowerUpRow : offset - EventOffset(0);
+    std::string text =
+        EventRowCaption(row) + ": phrase " + std::to_string(value & ((1 << PhraseNumberBits) - 1));
+    // The flags read back from the highest bit down: play, clear, call, restart.
+    for (auto flag = EventFlags.rbegin(); flag != EventFlags.rend(); ++flag) {
+        // The power-up byte has only its play flag; its other bits are always set.
+        if (row == PowerUpRow && flag->bit != PowerUpPlayBit)
             continue;
-        const bool ticked = Bit(value, flag.bit) == flag.setWhenTicked;
+        const bool ticked = Bit(value, flag->bit) == flag->setWhenTicked;
         text += ticked ? ", " : ", no ";
-        text += flag.word;
+        text += BoxWord(flag->box);
     }
     return text;
 }
 
 std::vector<std::string> OutputConfigurationInWords(std::uint8_t value) {
-    std::vector<std::string> words;
-    for (int output = 0; output < 3; ++output)
-        words.push_back("Output #" + std::to_string(output) + " controlled by " +
-                        (Bit(value, output) ? "Chip" : "Phrase"));
-    words.push_back(std::string("Auto Silence ") + (Bit(value, 3) ? "on" : "off"));
-    // The style bits follow the left button of each pair, the one under "TTL Signal".
-    words.push_back(std::string("Input #7 style ") + (Bit(value, 4) ? "TTL Signal" : "RC Pulse"));
-    words.push_back(std::string("Input #6 style ") + (Bit(value, 5) ? "TTL Signal" : "RC Pulse"));
+    std::vector<std::string> words = OptionPairsInWords(OutputConfigurationOffset, value);
+    words.push_back(std::string("Auto Silence ") + (Bit(value, AutoSilenceBit) ? "on" : "off"));
     return words;
 }
 
 std::vector<std::string> StartupConfigurationInWords(std::uint8_t value) {
-    std::vector<std::string> words;
-    for (int output = 0; output < 3; ++output)
-        words.push_back("Output #" + std::to_string(output) + " starts " +
-                        (Bit(value, output) ? "On" : "Off"));
-    words.push_back("SCP Node " + std::to_string((value >> 4) & 7));
+    std::vector<std::string> words = OptionPairsInWords(StartupConfigurationOffset, value);
+    words.push_back("SCP Node " +
+                    std::to_string((value >> ScpNodeShift) & ((1 << ScpNodeBits) - 1)));
     return words;
 }
 
@@ -122,17 +142,17 @@ std::string DetuneInWords(std::uint8_t value) {
 }
 
 MemoryArea AreaOfOffset(int offset) {
-    if (offset < StoredPhraseCount)
+    if (offset < PhraseCount)
         return MemoryArea::PhraseTable;
-    if (offset < DetuneOffset)
+    if (offset < kDetuneOffset)
         return MemoryArea::Phrases;
-    if (offset == DetuneOffset)
+    if (offset == kDetuneOffset)
         return MemoryArea::Detune;
-    if (offset < PowerUpEventOffset)
+    if (offset < EventOffset(PowerUpRow))
         return MemoryArea::Unused;
-    if (offset < FirstEventOffset)
-        return offset == PowerUpEventOffset ? MemoryArea::Events : MemoryArea::Configuration;
-    return MemoryArea::Events;
+    if (offset == EventOffset(PowerUpRow) || offset >= EventOffset(0))
+        return MemoryArea::Events;
+    return MemoryArea::Configuration;
 }
 
 std::string MemoryOffsetInWords(int offset, std::uint8_t value) {
@@ -140,8 +160,8 @@ std::string MemoryOffsetInWords(int offset, std::uint8_t value) {
         return "no such offset";
     switch (AreaOfOffset(offset)) {
     case MemoryArea::PhraseTable:
-        return value == NoPhrase ? "phrase " + std::to_string(offset) + " empty"
-                                 : "start of phrase " + std::to_string(offset);
+        return value == EmptyPhraseEntry ? "phrase " + std::to_string(offset) + " empty"
+                                         : "start of phrase " + std::to_string(offset);
     case MemoryArea::Phrases:
         return "phrase codes";
     case MemoryArea::Detune:

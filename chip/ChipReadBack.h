@@ -1,31 +1,25 @@
 #pragma once
 
+#include "eeprom/EepromImage.h"
+#include "eeprom/EventConfiguration.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 // The chip's 256 bytes of memory: the EEPROM phrase table and phrases, the detune byte, the
-// event and configuration bytes.
-inline constexpr int ChipMemorySize = 256;
+// event and configuration bytes, laid out as the EEPROM editor, the event configuration and
+// the detune write put them.
+inline constexpr int ChipMemorySize = EepromSize;
 using ChipMemory = std::array<std::uint8_t, ChipMemorySize>;
-
-// Memory map, as the program writes it.
-inline constexpr int StoredPhraseCount = 16; // start table at 0 to 15
-inline constexpr int DetuneOffset = 235;
-inline constexpr int PowerUpEventOffset = 237;
-inline constexpr int OutputConfigurationOffset = 238;
-inline constexpr int StartupConfigurationOffset = 239;
-inline constexpr int FirstEventOffset = 240;
-inline constexpr std::uint8_t NoPhrase = 255;  // start table entry of an empty phrase
-inline constexpr std::uint8_t PhraseEnd = 255; // ends every stored phrase
 
 // One stored phrase as the chip holds it: where its codes start, how many bytes they take
 // before the terminator, and the codes as mnemonic text ("\IY \EH", a parameter byte as a
 // number mnemonic: "\PITCH \55"). An empty phrase has the start entry 255.
 struct StoredPhrase {
     int Number = 0;
-    int Start = NoPhrase;
+    int Start = EmptyPhraseEntry;
     int Length = 0;
     std::string Text;
     bool operator==(const StoredPhrase&) const = default;
@@ -41,8 +35,9 @@ struct StoredPhrase {
 // D0 at 240 is "Input #0 - Goes High: phrase 0, no play, no clear, no call, no restart".
 [[nodiscard]] std::string EventInWords(int offset, std::uint8_t value);
 
-// The two configuration bytes in words, one text per setting. Byte 238: the outputs'
-// control, auto silence, the input styles; byte 239: the outputs' start-up states, the node.
+// The two configuration bytes in words, one text per setting, read back through the event
+// configuration's option pairs. Byte 238: the input styles, the outputs' control, auto
+// silence; byte 239: the outputs' start-up states, the SCP node.
 [[nodiscard]] std::vector<std::string> OutputConfigurationInWords(std::uint8_t value);
 [[nodiscard]] std::vector<std::string> StartupConfigurationInWords(std::uint8_t value);
 

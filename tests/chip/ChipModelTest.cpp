@@ -1,8 +1,11 @@
 #include "chip/ChipModel.h"
 #include "codes/CodeTable.h"
 #include "codes/CodeText.h"
+#include "dictionary/DictionaryFile.h"
+#include "eeprom/EepromImage.h"
 #include "link/ScpStrings.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,27 +35,25 @@ class ChipModelTest : public testing::Test {
     static std::string Codes(std::string_view mnemonics) { return EncodeCodeText(mnemonics); }
 };
 
-// Phrase 0 "\IY \EH", phrase 2 "\P6", the rest empty: the start table 16, 255, 19 and
-// thirteen 255, then 128, 131, 255, 6, 255.
-std::string SmallImage() {
-    std::string image(16, '\xFF');
-    image[0] = 16;
-    image[2] = 19;
-    return image + std::string{'\x80', '\x83', '\xFF', '\x06', '\xFF'};
-}
-
 TEST_F(ChipModelTest, AnEepromImageWriteStoresTheSixteenPhrases) {
+    EepromPhrases texts;
+    texts[0] = "\\IY \\EH";
+    texts[2] = "\\P6";
+    texts[9] = "\\PITCH \\55 \\AY \\PLAY \\3 \\D11";
+    texts[15] = "\\M2";
+    TempFolder folder;
+    const DictionaryFile dictionary(folder / "Tellomat.Dic");
     ChipModel chip;
-    chip.Receive(EepromPhraseImageWrite(SmallImage()));
+    chip.Receive(EepromPhraseImageWrite(GetEEPROMPhraseString(texts, dictionary)));
     const std::vector<StoredPhrase> phrases = ReadStoredPhrases(chip.Memory());
     ASSERT_EQ(phrases.size(), 16u);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(phrases[i].Text, texts[i]) << "phrase " << i;
     EXPECT_EQ(phrases[0], (StoredPhrase{0, 16, 2, "\\IY \\EH"}));
     EXPECT_EQ(phrases[1], (StoredPhrase{1, 255, 0, ""}));
     EXPECT_EQ(phrases[2], (StoredPhrase{2, 19, 1, "\\P6"}));
-    for (int i = 3; i < 16; ++i)
-        EXPECT_EQ(phrases[static_cast<std::size_t>(i)].Start, 255) << i;
     // Offsets beyond the image keep what they held.
-    EXPECT_EQ(chip.Memory()[21], 255);
+    EXPECT_EQ(chip.Memory()[40], 255);
     EXPECT_EQ(Meanings(chip).back(), "end of write (V)");
 }
 
@@ -72,10 +73,10 @@ TEST_F(ChipModelTest, AnEventConfigurationWriteReadsBackAsTheSameSettings) {
               "Input #1 - Goes Low: phrase 5, play, clear, call, restart");
     EXPECT_EQ(EventInWords(237, memory[237]), "Power up & Reset: phrase 0, no play");
     EXPECT_EQ(OutputConfigurationInWords(memory[238]),
-              (std::vector<std::string>{"Output #0 controlled by Phrase",
+              (std::vector<std::string>{"Input #7 style RC Pulse", "Input #6 style RC Pulse",
+                                        "Output #0 controlled by Phrase",
                                         "Output #1 controlled by Phrase",
-                                        "Output #2 controlled by Phrase", "Auto Silence on",
-                                        "Input #7 style RC Pulse", "Input #6 style RC Pulse"}));
+                                        "Output #2 controlled by Phrase", "Auto Silence on"}));
     EXPECT_EQ(StartupConfigurationInWords(memory[239]),
               (std::vector<std::string>{"Output #0 starts Off", "Output #1 starts Off",
                                         "Output #2 starts Off", "SCP Node 1"}));

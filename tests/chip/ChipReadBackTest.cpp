@@ -45,9 +45,9 @@ TEST_F(ChipReadBackTest, WhatEachOffsetHolds) {
              Case{236, 0, MemoryArea::Unused, "unused"},
              Case{237, 0x73, MemoryArea::Events, "Power up & Reset: phrase 3, play"},
              Case{238, 0xFF, MemoryArea::Configuration,
-                  "Output #0 controlled by Chip, Output #1 controlled by Chip, Output #2 "
-                  "controlled by Chip, Auto Silence on, Input #7 style TTL Signal, Input #6 style "
-                  "TTL Signal"},
+                  "Input #7 style TTL Signal, Input #6 style TTL Signal, Output #0 controlled by "
+                  "Chip, Output #1 controlled by Chip, Output #2 controlled by Chip, Auto "
+                  "Silence on"},
              Case{239, 0x88, MemoryArea::Configuration,
                   "Output #0 starts Off, Output #1 starts Off, Output #2 starts Off, SCP Node 0"},
              Case{255, 0xD5, MemoryArea::Events,
