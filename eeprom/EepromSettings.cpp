@@ -9,6 +9,8 @@ namespace {
 
 const char* const Section = "EEPROM";
 
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
 std::string Key(const char* stem, int number) {
     return stem + std::to_string(number);
 }
@@ -38,8 +40,10 @@ EepromPhrases LoadEepromPhrases(const SettingsFile& settings) {
 }
 
 void SaveEepromPhrases(SettingsFile& settings, const EepromPhrases& phrases) {
+    Entries entries;
     for (int i = 0; i < PhraseCount; ++i)
-        settings.WriteIniSetting(Section, Key("Phrase", i), phrases[static_cast<std::size_t>(i)]);
+        entries.emplace_back(Key("Phrase", i), phrases[static_cast<std::size_t>(i)]);
+    settings.WriteIniSettings(Section, entries);
 }
 
 int ReadBoxValue(const std::string& stored, int defaultValue) {
@@ -76,18 +80,24 @@ EventSettings LoadEventSettings(const SettingsFile& settings) {
 }
 
 void SaveEventSettings(SettingsFile& settings, const EventSettings& event) {
+    Entries entries;
+    auto box = [&](const char* stem, int row, int value) {
+        entries.emplace_back(Key(stem, row), std::to_string(value));
+    };
     for (int k = 0; k < InputEventCount; ++k) {
         const EventRow& row = event.Rows[static_cast<std::size_t>(k)];
-        settings.WriteIniSetting(Section, Key("Play", k), row.Play);
-        settings.WriteIniSetting(Section, Key("Clear", k), row.Clear);
-        settings.WriteIniSetting(Section, Key("Restart", k), row.Restart);
-        settings.WriteIniSetting(Section, Key("Interupt", k), row.Interupt);
-        settings.WriteIniSetting(Section, Key("PhraseToPlay", k), row.PhraseToPlay);
+        box("Play", k, row.Play);
+        box("Clear", k, row.Clear);
+        box("Restart", k, row.Restart);
+        box("Interupt", k, row.Interupt);
+        entries.emplace_back(Key("PhraseToPlay", k), row.PhraseToPlay);
     }
     const EventRow& powerUp = event.Rows[PowerUpRow];
-    settings.WriteIniSetting(Section, Key("Play", PowerUpRow), powerUp.Play);
-    settings.WriteIniSetting(Section, Key("PhraseToPlay", PowerUpRow), powerUp.PhraseToPlay);
+    box("Play", PowerUpRow, powerUp.Play);
+    entries.emplace_back(Key("PhraseToPlay", PowerUpRow), powerUp.PhraseToPlay);
     for (int i = 0; i < OptionButtonCount; ++i)
-        settings.WriteIniSetting(Section, OptionTag(i), event.Options[static_cast<std::size_t>(i)]);
-    settings.WriteIniSetting(Section, "AutoSilence", event.AutoSilence);
+        entries.emplace_back(OptionTag(i),
+                             SettingsFile::TextOf(event.Options[static_cast<std::size_t>(i)]));
+    entries.emplace_back("AutoSilence", std::to_string(event.AutoSilence));
+    settings.WriteIniSettings(Section, entries);
 }

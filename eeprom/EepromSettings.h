@@ -8,7 +8,7 @@
 class SettingsFile;
 
 // The EEPROM editor's phrases and the event configuration in section "EEPROM" of the
-// settings file.
+// settings file. Each save writes all its keys with one replacement of the file.
 
 // "Phrase0" to "Phrase15", default "", each text as it stands.
 [[nodiscard]] EepromPhrases LoadEepromPhrases(const SettingsFile& settings);

@@ -110,16 +110,25 @@ std::string ReadProfileString(const std::filesystem::path& file, std::string_vie
     return value ? std::move(*value) : std::string(defaultValue);
 }
 
+namespace {
+
+// Such names could not be read back, and would break the file's line structure: a key
+// starting with "[" would even open a new section and take the entries below it away.
+bool WritableSection(std::string_view section) {
+    return !HoldsLineBreak(section) && section.find(']') == std::string_view::npos;
+}
+bool WritableKey(std::string_view key) {
+    return !key.empty() && !HoldsLineBreak(key) && key.find('=') == std::string_view::npos &&
+           key.front() != '[' && key.front() != ';';
+}
+
+} // namespace
+
 bool WriteProfileString(const std::filesystem::path& file, std::string_view section,
                         std::string_view key, std::string_view value) {
     section = TrimProfileBlanks(section);
     key = TrimProfileBlanks(key);
-    // Such names could not be read back, and would break the file's line structure: a key
-    // starting with "[" would even open a new section and take the entries below it away.
-    if (HoldsLineBreak(section) || section.find(']') != std::string_view::npos)
-        return false;
-    if (key.empty() || HoldsLineBreak(key) || key.find('=') != std::string_view::npos ||
-        key.front() == '[' || key.front() == ';')
+    if (!WritableSection(section) || !WritableKey(key))
         return false;
 
     const std::optional<std::string> content = ReadForUpdate(file);
@@ -127,4 +136,26 @@ bool WriteProfileString(const std::filesystem::path& file, std::string_view sect
         return false;
     return WriteFileAtomically(file,
                                UpdatedContent(*content, section, key, WithoutLineBreaks(value)));
+}
+
+bool WriteProfileStrings(const std::filesystem::path& file, std::string_view section,
+                         const std::vector<std::pair<std::string, std::string>>& entries) {
+    section = TrimProfileBlanks(section);
+    if (!WritableSection(section))
+        return false;
+    std::optional<std::string> content = ReadForUpdate(file);
+    if (!content)
+        return false;
+    bool allWritten = true;
+    bool changed = false;
+    for (const auto& [name, value] : entries) {
+        const std::string_view key = TrimProfileBlanks(name);
+        if (!WritableKey(key)) {
+            allWritten = false;
+            continue;
+        }
+        *content = UpdatedContent(*content, section, key, WithoutLineBreaks(value));
+        changed = true;
+    }
+    return (!changed || WriteFileAtomically(file, *content)) && allWritten;
 }

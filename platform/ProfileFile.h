@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // Profile (INI) files read and written as bytes, with the habits of the Windows profile
 // functions that the program's files were made with: section and key names match without
@@ -22,3 +24,11 @@
 // the old file untouched. Returns false when the write was refused or failed.
 [[nodiscard]] bool WriteProfileString(const std::filesystem::path& file, std::string_view section,
                                       std::string_view key, std::string_view value);
+
+// Writes several keys of one section with a single replacement of the file: the file ends up
+// exactly as after writing the keys one after another with WriteProfileString, in order, but
+// is flushed to the disk once instead of once a key. A key WriteProfileString would refuse is
+// left out and the others are written; false when a key was refused or the write failed.
+[[nodiscard]] bool
+WriteProfileStrings(const std::filesystem::path& file, std::string_view section,
+                    const std::vector<std::pair<std::string, std::string>>& entries);

@@ -35,7 +35,13 @@ void SettingsFile::WriteIniSetting(std::string_view section, std::string_view ke
 }
 
 void SettingsFile::WriteIniSetting(std::string_view section, std::string_view key, bool value) {
-    WriteIniSetting(section, key, std::string_view(value ? "True" : "False"));
+    WriteIniSetting(section, key, TextOf(value));
+}
+
+void SettingsFile::WriteIniSettings(
+    std::string_view section, const std::vector<std::pair<std::string, std::string>>& values) {
+    // As with the profile functions, nothing is reported: a failed write keeps the old file.
+    (void)WriteProfileStrings(file_, section, values);
 }
 
 std::string SettingsFile::Port() const {

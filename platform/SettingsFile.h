@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // The settings file: sections "Serial" and "EEPROM". Nothing is cached; every read goes to
 // the file, so what one window writes the next read anywhere sees.
@@ -28,6 +30,13 @@ class SettingsFile {
         WriteIniSetting(section, key, static_cast<long long>(value));
     }
     void WriteIniSetting(std::string_view section, std::string_view key, bool value);
+    // Several keys of one section in their text form, as written one after another, with
+    // one replacement of the file: a window saving many keys on closing waits for one flush
+    // to the disk, not one a key.
+    void WriteIniSettings(std::string_view section,
+                          const std::vector<std::pair<std::string, std::string>>& values);
+    // The text form of true and false.
+    [[nodiscard]] static std::string_view TextOf(bool value) { return value ? "True" : "False"; }
 
     // Section "Serial".
     static constexpr std::string_view SerialSection = "Serial";

@@ -7,6 +7,8 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -128,5 +130,39 @@ TEST(ProfileWrite, UnreadableExistingFileIsNotOverwritten) {
     EXPECT_FALSE(WriteProfileString(folder / "Test.ini", "S", "k", "v"));
     EXPECT_TRUE(std::filesystem::is_directory(folder / "Test.ini"));
 }
+
+struct BatchCase {
+    const char* what;
+    std::string before;
+    std::vector<std::pair<std::string, std::string>> entries;
+};
+
+class ProfileWriteOfSeveralKeys : public testing::TestWithParam<BatchCase> {};
+
+TEST_P(ProfileWriteOfSeveralKeys, LeavesTheFileAsWritingThemOneAfterAnother) {
+    const BatchCase& c = GetParam();
+    TempFolder folder;
+    folder.Write("One.ini", c.before);
+    folder.Write("All.ini", c.before);
+    bool allWritten = true;
+    for (const auto& [key, value] : c.entries)
+        allWritten = WriteProfileString(folder / "One.ini", "EEPROM", key, value) && allWritten;
+    EXPECT_EQ(WriteProfileStrings(folder / "All.ini", "EEPROM", c.entries), allWritten);
+    EXPECT_EQ(folder.Read("All.ini"), folder.Read("One.ini"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProfileWriteOfSeveralKeys,
+    testing::Values(
+        BatchCase{"new file", "", {{"Play0", "1"}, {"Clear0", "0"}, {"Phrase0", "\\IY"}}},
+        BatchCase{"keys replaced and added among other sections",
+                  "[Serial]\r\nPort=3\r\n[EEPROM]\r\nclear0 = 1\r\n\r\n[Other]\r\nx=1",
+                  {{"Play0", "1"}, {"Clear0", "0"}, {"In7RC", "True"}}},
+        BatchCase{"the same key twice", "[EEPROM]\nk=0\n", {{"k", "1"}, {"k", "2"}}},
+        BatchCase{
+            "a refused key among good ones", "[EEPROM]\n", {{"a", "1"}, {"b=c", "2"}, {"d", "3"}}},
+        BatchCase{"line breaks in a value", "", {{"Phrase1", "one\ntwo"}}},
+        BatchCase{"nothing to write", "[EEPROM]\nk=0", {}}),
+    CaseName<BatchCase>);
 
 } // namespace
