@@ -391,4 +391,16 @@ TEST_F(EventConfiguration, ShutUpDuringAWriteStopsItBeforeTheClosingCommands) {
     }
 }
 
+TEST_F(EventConfiguration, EnterInATextBoxPressesNoButtonAndEnterOnAButtonClicksIt) {
+    Open();
+    QTest::keyClick(PhraseBox(4), Qt::Key_Return);
+    QTest::keyClick(Find<QLineEdit>("txtSCPNode"), Qt::Key_Return);
+    EXPECT_TRUE(chip.port->writes.empty()) << "Write Data to Quelvox was not pressed";
+    EXPECT_TRUE(window->isVisible());
+    QTest::keyClick(Find<QPushButton>("btnWrite"), Qt::Key_Return);
+    EXPECT_EQ(chip.port->writes.size(), 244u);
+    QTest::keyClick(Find<QPushButton>("btnDone"), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(window->isVisible());
+}
+
 } // namespace
