@@ -8,7 +8,7 @@
 #include "link/frmBaudRate.h"
 #include "phrase/frmPhrase.h"
 #include "platform/Dialogs.h"
-#include "platform/FocusLineEdit.h"
+#include "platform/PortBox.h"
 #include "platform/QtSerialPort.h"
 #include "platform/SerialPortAdvice.h"
 #include "platform/TextBytes.h"
@@ -55,7 +55,10 @@ void frmUtility::BuildControls() {
     // The port box is wider than the original's 435 twips, taken from the room its label
     // does not use, so that the first start's "virtual" shows whole.
     Label1 = MakeLabel(Frame13, "Label1", "Serial Port:", {60, 390, 1005, 255});
-    txtComPort = MakeTextBox(Frame13, "txtComPort", "1", {1080, 330, 705, 315});
+    txtComPort = new PortBox(QStringLiteral("1"), Frame13,
+                             [] { return PortBoxCompletions(AvailableSerialPorts()); });
+    txtComPort->setObjectName(QStringLiteral("txtComPort"));
+    PlaceInTwips(txtComPort, {1080, 330, 705, 315});
     cmdTestSerialPort =
         MakeButton(Frame13, "cmdTestSerialPort", "Test Serial Connection", {1800, 300, 1875, 315});
     Label2 = MakeLabel(Frame13, "Label2", "Use Flow", {3990, 180, 795, 225});
@@ -172,7 +175,7 @@ void frmUtility::PaintPortBox(PortBoxState state) {
 
 bool frmUtility::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtComPort && event->type() == QEvent::ToolTip)
-        txtComPort->setToolTip(TextFromBytes(
-            PortBoxToolTip(portAdvice_, AvailableSerialPorts(), ThisPlatformsPortNaming())));
+        txtComPort->setToolTip(TextFromBytes(PortBoxToolTip(
+            PortBoxBytes(), portAdvice_, AvailableSerialPorts(), ThisPlatformsPortNaming())));
     return QWidget::eventFilter(watched, event);
 }

@@ -12,7 +12,7 @@
 #include <string>
 
 class Dialogs;
-class FocusLineEdit;
+class PortBox;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -77,7 +77,7 @@ class frmUtility : public QWidget, public RunState {
     QPushButton* Command1 = nullptr;
     QGroupBox* Frame13 = nullptr;
     QLabel* Label1 = nullptr;
-    FocusLineEdit* txtComPort = nullptr;
+    PortBox* txtComPort = nullptr;
     QPushButton* cmdTestSerialPort = nullptr;
     QLabel* Label2 = nullptr;
     QCheckBox* chkFlow = nullptr;

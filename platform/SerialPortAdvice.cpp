@@ -56,9 +56,13 @@ std::string OpenFailureAdvice(OpenFailure failure, const std::string& device,
     return "Cannot open " + device + (systemText.empty() ? "." : ": " + systemText + ".");
 }
 
-std::string PortBoxToolTip(const std::string& advice,
+std::string PortBoxToolTip(const std::string& portText, const std::string& advice,
                            const std::vector<SerialPortDescription>& ports, PortNaming naming) {
-    std::string tip;
+    std::string tip = "Port: " + portText;
+    const std::optional<std::string> device = SerialDeviceName(portText, naming);
+    if (device && *device != portText)
+        tip += " (" + *device + ")";
+    tip += "\n";
     if (!advice.empty())
         tip += advice + "\n\n";
     tip += naming == PortNaming::Windows
@@ -74,4 +78,12 @@ std::string PortBoxToolTip(const std::string& advice,
     for (const SerialPortDescription& port : ports)
         tip += "\n  " + Describe(port);
     return tip;
+}
+
+std::vector<std::string> PortBoxCompletions(const std::vector<SerialPortDescription>& ports) {
+    std::vector<std::string> names;
+    for (const SerialPortDescription& port : ports)
+        names.push_back(port.Device);
+    names.emplace_back(VirtualChipPortName);
+    return names;
 }

@@ -22,8 +22,15 @@ struct SerialPortDescription {
                                             const std::string& deviceGroup,
                                             const std::string& systemText);
 
-// The port box's tooltip: the advice of the last failed open (if any), how the box is read,
-// the virtual chip, and the ports the machine has now.
-[[nodiscard]] std::string PortBoxToolTip(const std::string& advice,
+// The port box's tooltip: first the box's whole text (the narrow box shows only part of a
+// long device path) with the device a number or bare name stands for, then the advice of the
+// last failed open (if any), how the box is read, the virtual chip, and the ports the
+// machine has now.
+[[nodiscard]] std::string PortBoxToolTip(const std::string& portText, const std::string& advice,
                                          const std::vector<SerialPortDescription>& ports,
                                          PortNaming naming);
+
+// What the port box offers to complete as the user types: the machine's ports, then the
+// virtual chip.
+[[nodiscard]] std::vector<std::string>
+PortBoxCompletions(const std::vector<SerialPortDescription>& ports);

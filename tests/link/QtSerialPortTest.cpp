@@ -133,15 +133,39 @@ TEST(QtSerialPortTest, TheTooltipListsPortsWithWhatTheyAre) {
         {"/dev/ttyS0", "", "", -1, -1},
         {"/dev/ttyUSB0", "FT232R USB UART", "FTDI", 0x0403, 0x6001},
     };
-    EXPECT_EQ(PortBoxToolTip("", ports, PortNaming::Linux),
+    EXPECT_EQ(PortBoxToolTip("/dev/serial/by-id/usb-FTDI_FT232R-if00-port0", "", ports,
+                             PortNaming::Linux),
+              "Port: /dev/serial/by-id/usb-FTDI_FT232R-if00-port0\n"
               "Serial port: a port number (1 is /dev/ttyS0) or a device name such as "
               "/dev/ttyUSB0.\nvirtual: Tellomat's own virtual chip, with its monitor (Ctrl+M).\n"
               "Serial ports on this machine:\n  /dev/ttyS0\n  /dev/ttyUSB0 "
               "(FT232R USB UART, FTDI, USB 0403:6001)");
-    EXPECT_EQ(PortBoxToolTip("COM7 is in use by another program.", {}, PortNaming::Windows),
-              "COM7 is in use by another program.\n\nSerial port: a port number (1 is COM1) or "
+    EXPECT_EQ(PortBoxToolTip("7", "COM7 is in use by another program.", {}, PortNaming::Windows),
+              "Port: 7 (COM7)\nCOM7 is in use by another program.\n\nSerial port: a port number (1 "
+              "is COM1) or "
               "a device name such as COM3.\nvirtual: Tellomat's own virtual chip, with its monitor "
               "(Ctrl+M).\nNo serial ports found on this machine.");
+}
+
+TEST(QtSerialPortTest, TheTooltipsFirstLineIsThePortBoxsWholeText) {
+    struct Case {
+        const char* text;
+        const char* firstLine;
+    };
+    for (const Case& c :
+         {Case{"1", "Port: 1 (/dev/ttyS0)"}, Case{"ttyUSB1", "Port: ttyUSB1 (/dev/ttyUSB1)"},
+          Case{"/dev/pts/12", "Port: /dev/pts/12"}, Case{"virtual", "Port: virtual"},
+          Case{"abc", "Port: abc"}, Case{"", "Port: "}}) {
+        const std::string tip = PortBoxToolTip(c.text, "", {}, PortNaming::Linux);
+        EXPECT_EQ(tip.substr(0, tip.find('\n')), c.firstLine) << c.text;
+    }
+}
+
+TEST(QtSerialPortTest, ThePortBoxCompletesTheMachinesPortsAndTheVirtualChip) {
+    EXPECT_EQ(PortBoxCompletions({{"/dev/ttyS0", "", "", -1, -1},
+                                  {"/dev/ttyUSB0", "FT232R USB UART", "FTDI", 0x0403, 0x6001}}),
+              (std::vector<std::string>{"/dev/ttyS0", "/dev/ttyUSB0", "virtual"}));
+    EXPECT_EQ(PortBoxCompletions({}), (std::vector<std::string>{"virtual"}));
 }
 
 } // namespace

@@ -6,9 +6,12 @@
 #include "tests/link/RecordingSerialPort.h"
 #include "tests/support/Screenshot.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QHelpEvent>
 #include <QPalette>
+#include <QStringListModel>
 #include <QTest>
 
 namespace {
@@ -103,11 +106,12 @@ TEST_F(MainWindowPort, LeavingThePortBoxClosesThePortAndWhitensIt) {
 
 TEST_F(MainWindowPort, TheTooltipListsThePortsAndTellsWhyAnOpenFailed) {
     const QString tip = ShownToolTip();
-    EXPECT_TRUE(tip.startsWith("Serial port: a port number (1 is /dev/ttyS0)"))
+    EXPECT_TRUE(tip.startsWith(QString::fromStdString(
+        "Port: " + pty.SlaveName() + "\nSerial port: a port number (1 is /dev/ttyS0)")))
         << tip.toStdString();
     for (const SerialPortDescription& port : AvailableSerialPorts())
         EXPECT_TRUE(tip.contains(QString::fromStdString(port.Device))) << port.Device;
-    EXPECT_FALSE(tip.contains(QString::fromStdString(pty.SlaveName())))
+    EXPECT_FALSE(tip.section('\n', 1).contains(QString::fromStdString(pty.SlaveName())))
         << "pseudo-terminals are not listed";
 
     QtSerialPort holder;
@@ -116,14 +120,14 @@ TEST_F(MainWindowPort, TheTooltipListsThePortsAndTellsWhyAnOpenFailed) {
     ASSERT_TRUE(holder.Open());
     ClickTest();
     EXPECT_EQ(PortBoxColour(), kRed);
-    EXPECT_TRUE(ShownToolTip().startsWith(
-        QString::fromStdString(pty.SlaveName() + " is in use by another program.")))
+    EXPECT_TRUE(ShownToolTip().startsWith(QString::fromStdString(
+        "Port: " + pty.SlaveName() + "\n" + pty.SlaveName() + " is in use by another program.")))
         << ShownToolTip().toStdString();
 
     holder.Close();
     ClickTest();
     EXPECT_EQ(PortBoxColour(), kGreen);
-    EXPECT_TRUE(ShownToolTip().startsWith("Serial port:"));
+    EXPECT_TRUE(ShownToolTip().section('\n', 1).startsWith("Serial port:"));
 }
 
 TEST_F(MainWindowPort, ClosingTheWindowClosesThePortBeforeSavingTheSettings) {
@@ -144,6 +148,64 @@ TEST_F(MainWindowPort, TheStoredBaudRateIsReadAtEveryOpen) {
     folder.Write("Tellomat.ini", "[Serial]\nBaudRate=19200\n");
     ClickTest();
     EXPECT_EQ(PortBoxColour(), kGreen);
+}
+
+TEST_F(MainWindowPort, OutOfFocusTheBoxShowsTheStartOfALongName) {
+    const QString longName =
+        QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+    SetPortText(longName);
+    EXPECT_EQ(PortBox()->cursorPosition(), 0);
+    SaveScreenshot(window.get(), "frmUtility-long-port-name");
+
+    // Typing puts the caret at the end, where the user works; leaving shows the start again.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    PortBox()->setFocus();
+    QTest::keyClick(PortBox(), Qt::Key_End);
+    EXPECT_EQ(PortBox()->cursorPosition(), longName.size());
+    FlowBox()->setFocus();
+    EXPECT_EQ(PortBox()->cursorPosition(), 0);
+    EXPECT_EQ(PortBox()->text(), longName);
+    EXPECT_TRUE(ShownToolTip().startsWith("Port: " + longName + "\n"))
+        << ShownToolTip().toStdString();
+}
+
+TEST_F(MainWindowPort, TheStoredLongNameShowsFromItsStartAtTheNextStart) {
+    const std::string longName = "/dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0";
+    SetPortText(QString::fromStdString(longName));
+    Stop();
+    Start();
+    EXPECT_EQ(PortBox()->text().toStdString(), longName);
+    EXPECT_EQ(PortBox()->cursorPosition(), 0);
+}
+
+TEST_F(MainWindowPort, TypingOffersTheMachinesPortsAndTheVirtualChip) {
+    // The port is open: opening the completion list must not count as leaving the box.
+    ClickTest();
+    ASSERT_TRUE(window->Link().IsPortOpen());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    PortBox()->setFocus();
+    PortBox()->clear();
+    QCompleter* completer = PortBox()->completer();
+    ASSERT_NE(completer, nullptr);
+    QStringList expected;
+    for (const std::string& name : PortBoxCompletions(AvailableSerialPorts()))
+        expected.append(QString::fromStdString(name));
+    EXPECT_EQ(qobject_cast<QStringListModel*>(completer->model())->stringList(), expected);
+
+    QTest::keyClicks(PortBox(), "V");
+    EXPECT_EQ(completer->completionCount(), 1);
+    EXPECT_EQ(completer->currentCompletion(), "virtual");
+    EXPECT_TRUE(completer->popup()->isVisible());
+    EXPECT_TRUE(window->Link().IsPortOpen()) << "the list opening is no leaving of the box";
+    EXPECT_EQ(PortBoxColour(), kGreen);
+    completer->popup()->hide();
+
+    // A port number is typed as it is: nothing to complete.
+    PortBox()->clear();
+    QTest::keyClicks(PortBox(), "3");
+    EXPECT_EQ(completer->completionCount(), 0);
 }
 
 } // namespace
