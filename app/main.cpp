@@ -2,16 +2,19 @@
 #include "app/ProgramFiles.h"
 #include "app/frmUtility.h"
 #include "chip/ChipPort.h"
+#include "chip/frmChipMonitor.h"
 #include "platform/DisplayStart.h"
 #include "platform/EndOnSignal.h"
 #include "platform/ProgramFont.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtSerialPort.h"
+#include "platform/ToolWindow.h"
 #include "platform/WindowGeometry.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QShortcut>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -42,6 +45,13 @@ const QCommandLineOption& VirtualChipOption() {
     return option;
 }
 
+const QCommandLineOption& MonitorOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("monitor"),
+        QStringLiteral("Open the Quelvox Chip Monitor at start (Ctrl+M opens it any time)."));
+    return option;
+}
+
 // Names the program and reads its command line; --help (which names the folder of the
 // program's files) and --version answer and exit here. Returns that folder.
 QString ReadCommandLine(const QCoreApplication& application, QCommandLineParser& parser) {
@@ -55,6 +65,7 @@ QString ReadCommandLine(const QCoreApplication& application, QCommandLineParser&
     parser.addVersionOption();
     parser.addOption(dataDir);
     parser.addOption(VirtualChipOption());
+    parser.addOption(MonitorOption());
     // A first reading finds --data-dir, so that the help can name the folder in use.
     (void)parser.parse(application.arguments());
     const QString folder = ProgramFolder(parser, dataDir);
@@ -90,12 +101,23 @@ int main(int argc, char** argv) {
     UseProgramFont();
     QtDialogs dialogs;
     // The port box's "virtual" reaches the program's own chip through this port.
-    frmUtility window(ProgramFilesIn(folder.toStdString()), dialogs,
-                      std::make_unique<ChipPort>(std::make_unique<QtSerialPort>()));
+    auto port = std::make_unique<ChipPort>(std::make_unique<QtSerialPort>());
+    ChipPort& chipPort = *port;
+    frmUtility window(ProgramFilesIn(folder.toStdString()), dialogs, std::move(port));
     if (parser.isSet(VirtualChipOption()))
         window.UseVirtualChipForThisRun();
+    // The monitor goes before the window that owns the port it watches.
+    frmChipMonitor monitor(chipPort, dialogs);
+    const QKeySequence monitorKeys(Qt::CTRL | Qt::Key_M);
+    ToolWindow::AddShortcutToEveryWindow(monitorKeys,
+                                         [&monitor](QWidget&) { monitor.ShowMonitor(); });
+    auto* monitorKey = new QShortcut(monitorKeys, &window);
+    monitorKey->setContext(Qt::WindowShortcut);
+    QObject::connect(monitorKey, &QShortcut::activated, [&monitor] { monitor.ShowMonitor(); });
     const EndOnSignal ending(window, [&window] { window.Link().StopSending(); });
     window.show();
     CenterOnScreen(&window);
+    if (parser.isSet(MonitorOption()))
+        monitor.ShowMonitor();
     return app->exec();
 }

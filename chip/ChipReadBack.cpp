@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int OutputConfigurationOffset = 238;
-constexpr int StartupConfigurationOffset = 239;
-
 bool Bit(std::uint8_t value, int bit) {
     return (value >> bit) & 1;
 }

@@ -1,0 +1,300 @@
+#include "chip/frmChipMonitor.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/Dialogs.h"
+#include "platform/TextBytes.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The views follow the chip ten times a second: often enough to watch, rarely enough that a
+// streaming phrase never waits for the window.
+constexpr auto RefreshInterval = 100ms;
+
+// The traffic view keeps this many lines; older ones scroll away.
+constexpr int TrafficLinesKept = 20'000;
+
+QColor AreaColour(MemoryArea area) {
+    switch (area) {
+    case MemoryArea::PhraseTable:
+        return {170, 200, 255};
+    case MemoryArea::Phrases:
+        return {190, 240, 190};
+    case MemoryArea::Detune:
+        return {255, 200, 140};
+    case MemoryArea::Unused:
+        return {215, 215, 215};
+    case MemoryArea::Configuration:
+        return {220, 190, 250};
+    case MemoryArea::Events:
+        return {255, 245, 150};
+    }
+    return {255, 255, 255};
+}
+
+QString Hex(int value, int width) {
+    return QStringLiteral("%1").arg(value, width, 16, QLatin1Char('0')).toUpper();
+}
+
+void SetTextKeepingScroll(QPlainTextEdit* box, const std::string& text) {
+    const QString shown = TextFromBytes(text);
+    if (box->toPlainText() == shown)
+        return;
+    const int scrolled = box->verticalScrollBar()->value();
+    box->setPlainText(shown);
+    box->verticalScrollBar()->setValue(scrolled);
+}
+
+} // namespace
+
+frmChipMonitor::frmChipMonitor(ChipPort& port, Dialogs& dialogs)
+    : QWidget(nullptr), port_(port), dialogs_(dialogs) {
+    setObjectName("frmChipMonitor");
+    setWindowTitle(QStringLiteral("Quelvox Chip Monitor"));
+    // Shown beside the program's windows without taking the focus from any of them.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // Closing the main window ends the program even while the monitor is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    BuildControls();
+    ChooseLogFile = [this] {
+        return BytesFromText(QFileDialog::getSaveFileName(
+            this, QStringLiteral("Save Log"), QStringLiteral("QuelvoxChip.log"),
+            QStringLiteral("Text files (*.log *.txt);;All files (*)")));
+    };
+    refresh_.setInterval(RefreshInterval);
+    connect(&refresh_, &QTimer::timeout, this, &frmChipMonitor::Refresh);
+
+    // The chip's thread tells of new notes; the window takes them in its own thread.
+    const auto hook = [this](VirtualChip& chip) {
+        chip.SetNotesArrived([this] {
+            QMetaObject::invokeMethod(
+                this, [this] { NotesArrived(); }, Qt::QueuedConnection);
+        });
+    };
+    port_.SetChipMade(hook);
+    if (VirtualChip* chip = port_.Chip())
+        hook(*chip);
+}
+
+frmChipMonitor::~frmChipMonitor() {
+    // The chip may outlive the window: it must not post to a window that is gone.
+    port_.SetChipMade({});
+    if (VirtualChip* chip = port_.Chip())
+        chip->SetNotesArrived({});
+}
+
+void frmChipMonitor::BuildControls() {
+    lblSource = new QLabel(this);
+    lblSource->setObjectName("lblSource");
+
+    txtTraffic = new QPlainTextEdit(this);
+    txtTraffic->setObjectName("txtTraffic");
+    txtTraffic->setReadOnly(true);
+    txtTraffic->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtTraffic->setMaximumBlockCount(TrafficLinesKept);
+    txtTraffic->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
+
+    btnPause = new QPushButton(QStringLiteral("Pause"), this);
+    btnPause->setObjectName("btnPause");
+    btnPause->setToolTip(QStringLiteral("Hold the traffic view still; what comes meanwhile is "
+                                        "shown when it goes on."));
+    btnClear = new QPushButton(QStringLiteral("Clear"), this);
+    btnClear->setObjectName("btnClear");
+    btnClear->setToolTip(QStringLiteral("Empty the traffic view."));
+    btnSaveLog = new QPushButton(QStringLiteral("Save Log"), this);
+    btnSaveLog->setObjectName("btnSaveLog");
+    btnSaveLog->setToolTip(QStringLiteral("Save the traffic view as a plain text file."));
+    for (QPushButton* button : {btnPause, btnClear, btnSaveLog})
+        button->setAutoDefault(false);
+
+    grdMemory = new QTableWidget(16, 16, this);
+    grdMemory->setObjectName("grdMemory");
+    grdMemory->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdMemory->setSelectionMode(QAbstractItemView::NoSelection);
+    grdMemory->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
+    QStringList columns;
+    QStringList rows;
+    for (int i = 0; i < 16; ++i) {
+        columns << Hex(i, 1);
+        rows << Hex(i * 16, 2);
+    }
+    grdMemory->setHorizontalHeaderLabels(columns);
+    grdMemory->setVerticalHeaderLabels(rows);
+    grdMemory->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grdMemory->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (int offset = 0; offset < ChipMemorySize; ++offset) {
+        auto* cell = new QTableWidgetItem(QStringLiteral("FF"));
+        cell->setTextAlignment(Qt::AlignCenter);
+        cell->setBackground(AreaColour(AreaOfOffset(offset)));
+        cell->setForeground(QColor(0, 0, 0));
+        cell->setToolTip(QStringLiteral("Offset %1").arg(offset));
+        grdMemory->setItem(offset / 16, offset % 16, cell);
+    }
+    grdMemory->setToolTip(
+        QStringLiteral("The chip's memory: blue the phrase table, green the phrases, orange the "
+                       "detune byte, grey unused, purple the configuration, yellow the events."));
+
+    txtDecoded = new QPlainTextEdit(this);
+    txtDecoded->setObjectName("txtDecoded");
+    txtDecoded->setReadOnly(true);
+    txtDecoded->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtState = new QPlainTextEdit(this);
+    txtState->setObjectName("txtState");
+    txtState->setReadOnly(true);
+    txtState->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnPause);
+    buttons->addWidget(btnClear);
+    buttons->addWidget(btnSaveLog);
+    buttons->addStretch();
+
+    auto* traffic = new QWidget(this);
+    auto* trafficLayout = new QVBoxLayout(traffic);
+    trafficLayout->setContentsMargins(0, 0, 0, 0);
+    trafficLayout->addWidget(lblSource);
+    trafficLayout->addWidget(txtTraffic, 1);
+    trafficLayout->addLayout(buttons);
+
+    auto* holds = new QWidget(this);
+    auto* holdsLayout = new QGridLayout(holds);
+    holdsLayout->setContentsMargins(0, 0, 0, 0);
+    holdsLayout->addWidget(grdMemory, 0, 0);
+    holdsLayout->addWidget(txtDecoded, 0, 1);
+    holdsLayout->addWidget(txtState, 1, 0, 1, 2);
+    holdsLayout->setColumnStretch(1, 1);
+    holdsLayout->setRowStretch(0, 3);
+    holdsLayout->setRowStretch(1, 2);
+
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(traffic);
+    split->addWidget(holds);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(split);
+
+    grdMemory->resizeColumnsToContents();
+    grdMemory->resizeRowsToContents();
+    grdMemory->setMinimumWidth(
+        grdMemory->verticalHeader()->sizeHint().width() + grdMemory->horizontalHeader()->length() +
+        2 * grdMemory->frameWidth() + grdMemory->verticalScrollBar()->sizeHint().width());
+    resize(1000, 760);
+
+    connect(btnPause, &QPushButton::clicked, this, &frmChipMonitor::btnPause_Click);
+    connect(btnClear, &QPushButton::clicked, this, &frmChipMonitor::btnClear_Click);
+    connect(btnSaveLog, &QPushButton::clicked, this, &frmChipMonitor::btnSaveLog_Click);
+}
+
+void frmChipMonitor::ShowMonitor() {
+    shownOnce_ = true;
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    Refresh();
+}
+
+void frmChipMonitor::showEvent(QShowEvent* event) {
+    refresh_.start();
+    QWidget::showEvent(event);
+}
+
+void frmChipMonitor::hideEvent(QHideEvent* event) {
+    refresh_.stop();
+    QWidget::hideEvent(event);
+}
+
+void frmChipMonitor::NotesArrived() {
+    // The first thing the virtual chip hears opens the window; after that it is the user's.
+    if (!shownOnce_)
+        ShowMonitor();
+    else if (isVisible() && !refresh_.isActive())
+        refresh_.start();
+}
+
+void frmChipMonitor::AppendTraffic(const std::vector<ChipNote>& notes, const char* source) {
+    for (const ChipNote& note : notes) {
+        std::string line = TrafficLine(note, source);
+        if (paused_)
+            heldWhilePaused_.push_back(std::move(line));
+        else
+            txtTraffic->appendPlainText(TextFromBytes(line));
+    }
+}
+
+void frmChipMonitor::Refresh() {
+    AppendTraffic(port_.TakeRealPortNotes(), "port");
+    VirtualChip* chip = port_.Chip();
+    lblSource->setText(port_.UsesVirtualChip() || !port_.IsOpen()
+                           ? QStringLiteral("What the virtual chip receives:")
+                           : QStringLiteral("What the program writes to the port (as the chip "
+                                            "reads it):"));
+    if (!chip)
+        return;
+    AppendTraffic(chip->TakeNotes(), "");
+    ShowChip();
+}
+
+void frmChipMonitor::ShowChip() {
+    const ChipLook look = port_.Chip()->Look();
+    for (int offset = 0; offset < ChipMemorySize; ++offset) {
+        const auto index = static_cast<std::size_t>(offset);
+        if (memoryShown_ && shownMemory_[index] == look.Memory[index])
+            continue;
+        grdMemory->item(offset / 16, offset % 16)->setText(Hex(look.Memory[index], 2));
+    }
+    if (!memoryShown_ || shownMemory_ != look.Memory)
+        SetTextKeepingScroll(txtDecoded, DecodedMemoryText(look.Memory));
+    shownMemory_ = look.Memory;
+    memoryShown_ = true;
+    SetTextKeepingScroll(txtState, ChipStateText(look));
+}
+
+void frmChipMonitor::btnPause_Click() {
+    paused_ = !paused_;
+    btnPause->setText(paused_ ? QStringLiteral("Go On") : QStringLiteral("Pause"));
+    if (paused_)
+        return;
+    for (const std::string& line : heldWhilePaused_)
+        txtTraffic->appendPlainText(TextFromBytes(line));
+    heldWhilePaused_.clear();
+}
+
+void frmChipMonitor::btnClear_Click() {
+    txtTraffic->clear();
+    heldWhilePaused_.clear();
+}
+
+std::string frmChipMonitor::TrafficText() const {
+    std::string text = BytesFromText(txtTraffic->toPlainText());
+    if (!text.empty())
+        text += '\n';
+    return text;
+}
+
+void frmChipMonitor::btnSaveLog_Click() {
+    const std::string file = ChooseLogFile ? ChooseLogFile() : std::string();
+    if (file.empty())
+        return;
+    if (!WriteFileAtomically(file, TrafficText()))
+        (void)dialogs_.Ask("The log could not be saved to " + file + ".", "Tellomat",
+                           DialogButtons::OK);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "chip/ChipPort.h"
+#include "chip/MonitorText.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class Dialogs;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+// "Quelvox Chip Monitor": what the chip receives and holds, in words. A window of its own
+// (no owner), so the tool windows, modal to their openers only, leave it usable; it is shown
+// without taking the activation, so no other window loses the focus to it.
+//
+// It shows the live traffic (time, bytes, meaning) with Pause, Clear and Save Log; the
+// virtual chip's memory as a 16 x 16 grid coloured by what each area holds, with the stored
+// phrases and the event configuration decoded beside it; the registers and voice settings.
+// While the port box names a real port, the traffic is what the program wrote to it, read
+// the way the chip reads it.
+//
+// It opens by itself the first time the virtual chip receives something.
+class frmChipMonitor : public QWidget {
+    Q_OBJECT
+  public:
+    frmChipMonitor(ChipPort& port, Dialogs& dialogs);
+    ~frmChipMonitor() override;
+
+    // Shows the window, or brings it up when it is open, without activating it.
+    void ShowMonitor();
+
+    // Asks where to save the log; an empty text is a cancel. Tests replace it.
+    std::function<std::string()> ChooseLogFile;
+
+    // Takes what the chip and the port have noted and updates every view now.
+    void Refresh();
+
+    // The text of the traffic view as Save Log writes it.
+    [[nodiscard]] std::string TrafficText() const;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    void BuildControls();
+    void NotesArrived();
+    void AppendTraffic(const std::vector<ChipNote>& notes, const char* source);
+    void ShowChip();
+    void btnPause_Click();
+    void btnClear_Click();
+    void btnSaveLog_Click();
+
+    ChipPort& port_;
+    Dialogs& dialogs_;
+    QTimer refresh_;
+    bool shownOnce_ = false;
+    bool paused_ = false;
+    std::vector<std::string> heldWhilePaused_;
+    ChipMemory shownMemory_{};
+    bool memoryShown_ = false;
+
+    QLabel* lblSource = nullptr;
+    QPlainTextEdit* txtTraffic = nullptr;
+    QPushButton* btnPause = nullptr;
+    QPushButton* btnClear = nullptr;
+    QPushButton* btnSaveLog = nullptr;
+    QTableWidget* grdMemory = nullptr;
+    QPlainTextEdit* txtDecoded = nullptr;
+    QPlainTextEdit* txtState = nullptr;
+};

@@ -1,0 +1,224 @@
+#include "chip/frmChipMonitor.h"
+#include "codes/CodeTable.h"
+#include "link/ChipLink.h"
+#include "link/ScpStrings.h"
+#include "platform/AtomicFile.h"
+#include "platform/FocusLineEdit.h"
+#include "platform/QtSerialPort.h"
+#include "platform/ToolWindow.h"
+#include "tests/link/PseudoTerminal.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempFolder.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono;
+
+// The monitor on the main window's port, with a link that sends to whatever the port box
+// (portText) names: the virtual chip, or a pseudo-terminal standing in for a real port.
+class ChipMonitorTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() { LoadCodeTable(); }
+
+    ChipMonitorTest()
+        : link(MakePort(), dialogs,
+               ChipLinkControls{
+                   .PortText = [this] { return portText; },
+                   .FlowControl = [] { return false; },
+                   .BaudRate = [] { return std::string("19200"); },
+                   .PaintPortBox = {},
+                   .ShowPortAdvice = {},
+               }),
+          monitor(*port, dialogs) {}
+
+    std::unique_ptr<SerialPort> MakePort() {
+        auto made = std::make_unique<ChipPort>(std::make_unique<QtSerialPort>());
+        port = made.get();
+        return made;
+    }
+
+    // The chip's thread posts to the window; the waits look again every millisecond too.
+    static bool WaitUntil(const std::function<bool()>& condition,
+                          milliseconds timeout = seconds(10)) {
+        QTimer tick;
+        tick.start(1);
+        return PseudoTerminal::WaitUntil(condition, timeout);
+    }
+
+    template <typename T> T* Control(const char* name) {
+        T* control = monitor.findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    QString Traffic() { return Control<QPlainTextEdit>("txtTraffic")->toPlainText(); }
+    bool TrafficHas(const char* text) {
+        monitor.Refresh();
+        return Traffic().contains(QString::fromUtf8(text));
+    }
+
+    ScriptedDialogs dialogs;
+    std::string portText = "virtual";
+    ChipPort* port = nullptr;
+    ChipLink link;
+    frmChipMonitor monitor;
+};
+
+TEST_F(ChipMonitorTest, OpensOnTheFirstReceiveWithoutTakingTheFocus) {
+    QWidget other;
+    auto* box = new FocusLineEdit(&other);
+    int focusLost = 0;
+    QObject::connect(box, &FocusLineEdit::focusLost, [&] { ++focusLost; });
+    other.show();
+    QApplication::setActiveWindow(&other);
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(box->hasFocus());
+
+    EXPECT_FALSE(monitor.isVisible());
+    link.SendToChip(std::string("\x80\x16\x37", 3) + RegisterWrite(7, 96), false);
+    ASSERT_TRUE(WaitUntil([&] { return monitor.isVisible(); }));
+    EXPECT_EQ(monitor.windowTitle(), "Quelvox Chip Monitor");
+    EXPECT_EQ(monitor.parentWidget(), nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return TrafficHas("register 7 <- 96 (Master Volume)"); }));
+    const QString traffic = Traffic();
+    EXPECT_TRUE(traffic.contains("128  IY (128) vowel")) << traffic.toStdString();
+    EXPECT_TRUE(traffic.contains("22 55  PITCH 55")) << traffic.toStdString();
+    EXPECT_TRUE(traffic.contains("\\07J 96NX  register 7 <- 96 (Master Volume)"))
+        << traffic.toStdString();
+    EXPECT_TRUE(monitor.testAttribute(Qt::WA_ShowWithoutActivating));
+    // The offscreen platform activates every window it shows, whatever the window asks; a
+    // desktop's window manager keeps the activation where it was.
+    if (QGuiApplication::platformName() == "offscreen")
+        return;
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(focusLost, 0);
+    EXPECT_EQ(QApplication::activeWindow(), &other);
+}
+
+TEST_F(ChipMonitorTest, PauseHoldsTheViewClearEmptiesItSaveLogWritesIt) {
+    monitor.ShowMonitor();
+    link.SendToChip("\x80", false);
+    ASSERT_TRUE(WaitUntil([&] { return TrafficHas("IY (128) vowel"); }));
+
+    QTest::mouseClick(Control<QPushButton>("btnPause"), Qt::LeftButton);
+    EXPECT_EQ(Control<QPushButton>("btnPause")->text(), "Go On");
+    link.SendToChip("\x83", false);
+    ASSERT_TRUE(WaitUntil([&] { return port->Chip()->Look().BytesReceived >= 2; }));
+    EXPECT_FALSE(TrafficHas("EH (131) vowel"));
+    QTest::mouseClick(Control<QPushButton>("btnPause"), Qt::LeftButton);
+    EXPECT_EQ(Control<QPushButton>("btnPause")->text(), "Pause");
+    EXPECT_TRUE(Traffic().contains("EH (131) vowel"));
+
+    TempFolder folder;
+    const auto file = folder / "chip.log";
+    monitor.ChooseLogFile = [&] { return file.string(); };
+    QTest::mouseClick(Control<QPushButton>("btnSaveLog"), Qt::LeftButton);
+    const auto saved = ReadWholeFile(file);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(*saved, monitor.TrafficText());
+    EXPECT_NE(saved->find("IY (128) vowel\n"), std::string::npos);
+    EXPECT_NE(saved->find("EH (131) vowel\n"), std::string::npos);
+
+    QTest::mouseClick(Control<QPushButton>("btnClear"), Qt::LeftButton);
+    EXPECT_TRUE(Traffic().isEmpty());
+    // A cancelled choice saves nothing.
+    monitor.ChooseLogFile = [] { return std::string(); };
+    QTest::mouseClick(Control<QPushButton>("btnSaveLog"), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_F(ChipMonitorTest, TheMemoryGridAndTheDecodedViewsFollowTheChip) {
+    monitor.ShowMonitor();
+    EventConfigurationBytes events;
+    events.Events.fill(0xD0);
+    events.PowerUpEvent = 0xF0;
+    events.Configuration238 = 0xC8;
+    events.Configuration239 = 0x88;
+    const std::string image =
+        std::string{16,     '\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF',
+                    '\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\x80', '\x83', '\xFF'};
+    const std::string sent = EepromPhraseImageWrite(image) + EventConfigurationWrite(events) +
+                             DetuneWrite(0x80) + RegisterWrite(7, 90);
+    link.SendToChip(sent, false);
+    ASSERT_TRUE(WaitUntil(
+        [&] { return port->Chip()->Look().BytesReceived >= static_cast<long long>(sent.size()); }));
+    monitor.Refresh();
+    auto* grid = Control<QTableWidget>("grdMemory");
+    EXPECT_EQ(grid->item(0, 0)->text(), "10");
+    EXPECT_EQ(grid->item(1, 0)->text(), "80");
+    EXPECT_EQ(grid->item(14, 11)->text(), "80"); // 235, the detune byte
+    EXPECT_EQ(grid->item(15, 0)->text(), "D0");
+    EXPECT_NE(grid->item(0, 0)->background().color(), grid->item(1, 0)->background().color());
+    EXPECT_NE(grid->item(14, 11)->background().color(), grid->item(15, 0)->background().color());
+    const QString decoded = Control<QPlainTextEdit>("txtDecoded")->toPlainText();
+    EXPECT_TRUE(decoded.contains("0: at 16, 2 bytes: \\IY \\EH")) << decoded.toStdString();
+    EXPECT_TRUE(decoded.contains("1: empty"));
+    EXPECT_TRUE(decoded.contains("detune &H80 (128)"));
+    EXPECT_TRUE(
+        decoded.contains("Input #0 - Goes High: phrase 0, no play, no clear, no call, no restart"));
+    EXPECT_TRUE(decoded.contains("Auto Silence on"));
+    const QString state = Control<QPlainTextEdit>("txtState")->toPlainText();
+    EXPECT_TRUE(state.contains("7 Master Volume: 90")) << state.toStdString();
+    EXPECT_TRUE(state.contains("Voice: volume 96, speed 114, pitch 88, bend 5"));
+    EXPECT_TRUE(state.contains("Line: 19200 baud, no flow control"));
+    SaveScreenshot(&monitor, "frmChipMonitor");
+}
+
+TEST_F(ChipMonitorTest, WhatGoesToARealPortIsShownAsTheChipWouldReadIt) {
+    PseudoTerminal realPort;
+    portText = realPort.SlaveName();
+    monitor.ShowMonitor();
+    link.SendToChip(StopAndResetString() + RegisterWrite(7, 96), false);
+    ASSERT_TRUE(realPort.WaitForBytes(StopAndResetString().size() + 8));
+    monitor.Refresh();
+    const QString traffic = Traffic();
+    EXPECT_TRUE(traffic.contains("port  \\0RX  stop: buffer emptied, playing stopped"))
+        << traffic.toStdString();
+    EXPECT_TRUE(traffic.contains("port  31  RESET (31) command"));
+    EXPECT_TRUE(traffic.contains("port  \\07J 96NX  register 7 <- 96 (Master Volume)"));
+    EXPECT_EQ(port->Chip(), nullptr) << "no virtual chip is made for a real port";
+}
+
+// A tool window opened modally blocks its opener only: the monitor, a window of its own,
+// takes clicks that come through the window system meanwhile.
+TEST_F(ChipMonitorTest, StaysUsableWhileAToolWindowIsOpen) {
+    QWidget opener;
+    auto* openerButton = new QPushButton("Opener", &opener);
+    int openerClicks = 0;
+    QObject::connect(openerButton, &QPushButton::clicked, [&] { ++openerClicks; });
+    opener.show();
+    monitor.ShowMonitor();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&opener));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&monitor));
+    auto* pause = Control<QPushButton>("btnPause");
+    const auto clickThroughTheWindowSystem = [](QWidget* window, QWidget* button) {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          button->mapTo(window, button->rect().center()));
+    };
+    bool pausedWhileOpen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* tool = QApplication::activeModalWidget();
+        ASSERT_NE(tool, nullptr);
+        clickThroughTheWindowSystem(&opener, openerButton);
+        clickThroughTheWindowSystem(&monitor, pause);
+        pausedWhileOpen = pause->text() == "Go On";
+        tool->close();
+    });
+    ToolWindow tool(&opener, "frmTool", "Tool");
+    tool.exec();
+    EXPECT_EQ(openerClicks, 0) << "the opener is blocked, so the clicks do go through modality";
+    EXPECT_TRUE(pausedWhileOpen);
+}
+
+} // namespace
