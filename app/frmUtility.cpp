@@ -14,6 +14,7 @@
 #include "platform/TextBytes.h"
 #include "platform/WindowControls.h"
 #include "platform/WindowGeometry.h"
+#include "synth/frmSynthCtrl.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -78,9 +79,6 @@ void frmUtility::BuildControls() {
     connect(cmdTestSerialPort, &QPushButton::clicked, this, &frmUtility::cmdTestSerialPort_Click);
     // The tooltip lists the ports the machine has at the moment it is shown.
     txtComPort->installEventFilter(this);
-
-    // A tool window that is not built yet keeps its button disabled.
-    btnSynth->setEnabled(false);
 }
 
 void frmUtility::Form_Load() {
@@ -141,7 +139,10 @@ void frmUtility::btnSetSerialPort_Click() {
     frmButtons window(link_, settings_, this);
     window.exec();
 }
-void frmUtility::btnSynth_Click() {}
+void frmUtility::btnSynth_Click() {
+    FrmSynthCtrl window(link_, dialogs_, files_.presets, this);
+    window.exec();
+}
 void frmUtility::btnDictEdit_Click() {
     // The word list is named without a folder: it is looked for in the current directory.
     frmDictEdit editor(dictionary_, dialogs_, "ImportWords.txt", this);

@@ -1,0 +1,350 @@
+#include "synth/frmSynthCtrl.h"
+
+#include "link/ChipLink.h"
+#include "link/ScpStrings.h"
+#include "platform/Dialogs.h"
+#include "platform/FocusLineEdit.h"
+#include "platform/NumberBoxRule.h"
+#include "platform/TextBytes.h"
+#include "synth/EnvelopeControl.h"
+#include "synth/SynthRegisters.h"
+#include "synth/ToneTools.h"
+#include "synth/VolumeIndicator.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace {
+
+const std::string kTitle = "Tellomat";
+
+constexpr int OscillatorCount = 5;
+constexpr int ToneCount = 3; // the oscillators the tone tools and the indicator look at
+
+} // namespace
+
+FrmSynthCtrl::FrmSynthCtrl(ChipLink& link, Dialogs& dialogs,
+                           const std::filesystem::path& presetsFile, QWidget* parent)
+    : QDialog(parent), link_(link), dialogs_(dialogs), presets_(presetsFile),
+      writer_([this](const std::string& command) { link_.SendToChip(command, false); }) {
+    setObjectName(QStringLiteral("FrmSynthCtrl"));
+    BuildLayout();
+    ConnectHandlers();
+    Form_Load();
+}
+
+FrmSynthCtrl::~FrmSynthCtrl() {
+    // The controls are destroyed after this window's own part; a box that has the focus then
+    // loses it, and its handler must not run on what is left of the window.
+    for (QObject* control : findChildren<QObject*>())
+        control->disconnect(this);
+}
+
+void FrmSynthCtrl::ConnectHandlers() {
+    // Sliders track the thumb: every position a drag passes changes the value and writes the
+    // register (the Scroll handling); the release writes the final value once more (Change).
+    // A value set to what the slider already holds changes nothing and writes nothing.
+    const auto connectSlider = [this](QSlider* slider, auto handler) {
+        connect(slider, &QSlider::valueChanged, this, handler);
+        connect(slider, &QSlider::sliderReleased, this, handler);
+    };
+    for (int n = 1; n <= OscillatorCount; ++n) {
+        connectSlider(scFreq[n], [this, n] { scFreq_Change(n); });
+        connectSlider(scVol[n], [this, n] { scVol_Change(n); });
+        connect(txtFreq[n], &FocusLineEdit::focusLost, this, [this, n] { txtFreq_LostFocus(n); });
+        connect(txtVol[n], &FocusLineEdit::focusLost, this, [this, n] { txtVol_LostFocus(n); });
+    }
+    for (int n = 0; n <= 1; ++n) {
+        connectSlider(scLevel[n], [this, n] { scLevel_Change(n); });
+        connect(txtLevel[n], &FocusLineEdit::focusLost, this, [this, n] { txtLevel_LostFocus(n); });
+    }
+    connectSlider(scEnvolopeFreq, [this] { scEnvolopeFreq_Change(); });
+    connect(txtEnvFreq, &FocusLineEdit::focusLost, this, [this] { txtEnvFreq_LostFocus(); });
+    connectSlider(scFreqAdjTone, [this] { scFreqAdjTone_Change(); });
+    connectSlider(scVolAdjTone, [this] { scVolAdjTone_Change(); });
+    scFreqAdjTone->installEventFilter(this);
+    scVolAdjTone->installEventFilter(this);
+
+    for (const auto& [index, option] : Option1) {
+        // Runs when the option becomes selected, by a click or by the program.
+        connect(option, &QRadioButton::toggled, this, [this, index = index](bool selected) {
+            if (selected)
+                Option1_Click(index);
+        });
+    }
+    for (const auto& [index, box] : Check2)
+        connect(box, &QCheckBox::toggled, this, [this, index = index] { Check2_Click(index); });
+
+    connect(Command1, &QPushButton::clicked, this, &FrmSynthCtrl::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &FrmSynthCtrl::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &FrmSynthCtrl::Command3_Click);
+    connect(btnSave, &QPushButton::clicked, this, &FrmSynthCtrl::btnSave_Click);
+    connect(btnLoad, &QPushButton::clicked, this, &FrmSynthCtrl::btnLoad_Click);
+    connect(btnShutUp, &QPushButton::clicked, this, &FrmSynthCtrl::btnShutUp_Click);
+    connect(btnDone, &QPushButton::clicked, this, &FrmSynthCtrl::btnDone_Click);
+}
+
+void FrmSynthCtrl::Form_Load() {
+    SynthShutUp();
+}
+
+void FrmSynthCtrl::Form_Unload() {
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    // A box that loses the focus as the window goes would write after the chip is at rest.
+    for (auto* boxes : {&txtFreq, &txtVol, &txtLevel})
+        for (const auto& [index, box] : *boxes)
+            box->disconnect(this);
+    txtEnvFreq->disconnect(this);
+    StopSending();
+    SynthShutUp();
+    SendEnvolopeControlToQuelvox(0);
+}
+
+void FrmSynthCtrl::done(int result) {
+    Form_Unload();
+    QDialog::done(result);
+}
+
+void FrmSynthCtrl::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    QDialog::closeEvent(event);
+}
+
+void FrmSynthCtrl::keyPressEvent(QKeyEvent* event) {
+    // The window has no Cancel button: Escape does not silence the chip and close it.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool FrmSynthCtrl::eventFilter(QObject* watched, QEvent* event) {
+    // The tools re-base when the user clicks or tabs into them; the window becoming active
+    // again gives their focus back without a new use.
+    if (event->type() == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (watched == scFreqAdjTone)
+                scFreqAdjTone_GotFocus();
+            else if (watched == scVolAdjTone)
+                scVolAdjTone_GotFocus();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- Register writes
+
+void FrmSynthCtrl::SendRegisterLevelToQuelvox(int zRegister, int zLevel) {
+    writer_.Write(LevelRegister(zRegister), zLevel);
+}
+
+void FrmSynthCtrl::SendOscillatorVolumeToQuelvox(int zOscillator, int zVolume) {
+    writer_.Write(VolumeRegister(zOscillator), zVolume);
+}
+
+void FrmSynthCtrl::SendOscillatorFrequencyToQuelvox(int zOscillator, int zFrequency) {
+    writer_.Write(FrequencyRegister(zOscillator), zFrequency);
+}
+
+void FrmSynthCtrl::SendEnvolopeControlToQuelvox(std::uint8_t zControlValue) {
+    writer_.Write(EnvelopeControlRegister, zControlValue);
+}
+
+std::uint8_t FrmSynthCtrl::GetEnvolopeCtrlValue() const {
+    std::optional<EnvelopeType> type;
+    for (const auto& [index, option] : Option1)
+        if (option->isChecked() && !type)
+            type = static_cast<EnvelopeType>(index);
+    return EnvelopeControlValue(type, Check2.at(0)->isChecked(), Check2.at(1)->isChecked());
+}
+
+void FrmSynthCtrl::CheckVolumeLimits() {
+    QColor colour = palette().color(QPalette::Button);
+    switch (VolumeIndicatorFor(scVol[1]->value(), scVol[2]->value(), scVol[3]->value())) {
+    case VolumeIndicator::Red:
+        colour = QColor(255, 0, 0);
+        break;
+    case VolumeIndicator::Yellow:
+        colour = QColor(255, 255, 0);
+        break;
+    case VolumeIndicator::Normal:
+        break;
+    }
+    for (int n = 1; n <= ToneCount; ++n) {
+        QPalette boxPalette = txtVol[n]->palette();
+        boxPalette.setColor(QPalette::Base, colour);
+        txtVol[n]->setPalette(boxPalette);
+    }
+}
+
+void FrmSynthCtrl::StopSending() {
+    // The write on the wire may be cut; the stop string that follows begins a new command.
+    writer_.DropWaiting();
+    link_.PendingText.clear();
+}
+
+void FrmSynthCtrl::SynthShutUp() {
+    // Only the controls that stand away from their rest values write their registers.
+    writer_.SendAtOnce(StopString());
+    for (int n = 1; n <= OscillatorCount; ++n)
+        scVol[n]->setValue(0);
+    scEnvolopeFreq->setValue(88);
+    for (int n = 1; n <= OscillatorCount; ++n)
+        scFreq[n]->setValue(0);
+    scLevel[0]->setValue(0);
+    scLevel[1]->setValue(96);
+    Option1[0]->setChecked(true);
+    Check2[0]->setChecked(false);
+    Check2[1]->setChecked(false);
+}
+
+// ---- Sliders and their boxes
+
+void FrmSynthCtrl::scFreq_Change(int Index) {
+    txtFreq[Index]->setText(QString::number(scFreq[Index]->value()));
+    SendOscillatorFrequencyToQuelvox(Index, scFreq[Index]->value());
+}
+
+void FrmSynthCtrl::scVol_Change(int Index) {
+    txtVol[Index]->setText(QString::number(scVol[Index]->value()));
+    SendOscillatorVolumeToQuelvox(Index, scVol[Index]->value());
+    CheckVolumeLimits();
+}
+
+void FrmSynthCtrl::scLevel_Change(int Index) {
+    txtLevel[Index]->setText(QString::number(scLevel[Index]->value()));
+    SendRegisterLevelToQuelvox(Index, scLevel[Index]->value());
+}
+
+void FrmSynthCtrl::scEnvolopeFreq_Change() {
+    txtEnvFreq->setText(QString::number(scEnvolopeFreq->value()));
+    SendOscillatorFrequencyToQuelvox(0, scEnvolopeFreq->value());
+}
+
+namespace {
+
+void ApplyBox(QLineEdit* box, QSlider* slider) {
+    const NumberBoxOutcome outcome =
+        ApplyNumberBoxRule(BytesFromText(box->text()), slider->maximum());
+    if (outcome.text)
+        box->setText(QString::fromStdString(*outcome.text));
+    slider->setValue(outcome.sliderValue);
+}
+
+} // namespace
+
+void FrmSynthCtrl::txtFreq_LostFocus(int Index) {
+    ApplyBox(txtFreq[Index], scFreq[Index]);
+}
+
+void FrmSynthCtrl::txtVol_LostFocus(int Index) {
+    ApplyBox(txtVol[Index], scVol[Index]);
+}
+
+void FrmSynthCtrl::txtLevel_LostFocus(int Index) {
+    ApplyBox(txtLevel[Index], scLevel[Index]);
+}
+
+void FrmSynthCtrl::txtEnvFreq_LostFocus() {
+    ApplyBox(txtEnvFreq, scEnvolopeFreq);
+}
+
+// ---- Envelope
+
+void FrmSynthCtrl::Option1_Click(int /*Index*/) {
+    SendEnvolopeControlToQuelvox(GetEnvolopeCtrlValue());
+}
+
+void FrmSynthCtrl::Check2_Click(int /*Index*/) {
+    SendEnvolopeControlToQuelvox(GetEnvolopeCtrlValue());
+}
+
+// ---- Tone tools
+
+void FrmSynthCtrl::scFreqAdjTone_GotFocus() {
+    for (int n = 1; n <= ToneCount; ++n)
+        baseFrequencies_[n - 1] = scFreq[n]->value();
+    // Back at the centre each oscillator is set to its base, its present value: nothing is
+    // written.
+    scFreqAdjTone->setValue(100);
+}
+
+void FrmSynthCtrl::Command3_Click() {
+    scFreqAdjTone_GotFocus();
+}
+
+void FrmSynthCtrl::scFreqAdjTone_Change() {
+    for (int n = 1; n <= ToneCount; ++n)
+        scFreq[n]->setValue(
+            AdjustedTone(baseFrequencies_[n - 1], scFreqAdjTone->value(), HighestFrequency));
+}
+
+void FrmSynthCtrl::scVolAdjTone_GotFocus() {
+    for (int n = 1; n <= ToneCount; ++n)
+        baseVolumes_[n - 1] = scVol[n]->value();
+    scVolAdjTone->setValue(100);
+}
+
+void FrmSynthCtrl::Command2_Click() {
+    scVolAdjTone_GotFocus();
+}
+
+void FrmSynthCtrl::scVolAdjTone_Change() {
+    for (int n = 1; n <= ToneCount; ++n)
+        scVol[n]->setValue(AdjustedTone(baseVolumes_[n - 1], scVolAdjTone->value(), HighestVolume));
+}
+
+void FrmSynthCtrl::Command1_Click() {
+    const std::optional<double> h = HarmonicBase(BytesFromText(txtHFreq->text()));
+    if (!h)
+        return;
+    for (int n = 1; n <= ToneCount; ++n)
+        scFreq[n]->setValue(Harmonised(scFreq[n]->value(), *h));
+}
+
+// ---- Presets
+
+void FrmSynthCtrl::btnSave_Click() {
+    const std::string name = BytesFromText(txtSound->text());
+    if (const std::optional<std::string> refusal = PresetNameRefusal(name)) {
+        (void)dialogs_.Ask(*refusal, kTitle, DialogButtons::OK);
+        return;
+    }
+    SoundPreset preset;
+    for (int n = 1; n <= OscillatorCount; ++n) {
+        preset.frequencies[n - 1] = scFreq[n]->value();
+        preset.volumes[n - 1] = scVol[n]->value();
+    }
+    if (!SavePreset(presets_, name, preset))
+        (void)dialogs_.Ask(PresetNotSavedMessage(presets_.Path()), kTitle, DialogButtons::OK);
+}
+
+void FrmSynthCtrl::btnLoad_Click() {
+    const SoundPreset preset = LoadPreset(presets_, BytesFromText(txtSound->text()));
+    // Frequency 1, volume 1, frequency 2 ...: each slider that changes writes its register.
+    for (int n = 1; n <= OscillatorCount; ++n) {
+        scFreq[n]->setValue(preset.frequencies[n - 1]);
+        scVol[n]->setValue(preset.volumes[n - 1]);
+    }
+}
+
+// ---- Buttons
+
+void FrmSynthCtrl::btnShutUp_Click() {
+    StopSending();
+    SynthShutUp();
+}
+
+void FrmSynthCtrl::btnDone_Click() {
+    accept();
+}

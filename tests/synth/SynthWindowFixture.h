@@ -1,0 +1,93 @@
+#pragma once
+
+#include "synth/frmSynthCtrl.h"
+#include "tests/link/LinkOnPty.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempFolder.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+// The synth window opened on a real chip link to a pseudo-terminal, its presets file in a
+// temporary folder, the dialogs answered by the test. What the chip heard is read back as
+// decoded events: Heard() after Settle() holds what the window sent since.
+class SynthWindowTest : public testing::Test {
+  protected:
+    void SetUp() override { Open(); }
+    void TearDown() override {
+        window.reset();
+        EXPECT_TRUE(dialogs.AllAnswersUsed());
+    }
+
+    void Open() {
+        window = std::make_unique<FrmSynthCtrl>(chip.link, dialogs, folder / "QVSounds.txt");
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // Waits until everything sent has arrived, then forgets it.
+    void Settle() {
+        ASSERT_TRUE(chip.pty.WaitForQuiet(std::chrono::milliseconds(60)));
+        chip.pty.Clear();
+    }
+    // What arrived since the last Settle, once the line has gone quiet.
+    std::vector<ChipEvent> Heard() {
+        EXPECT_TRUE(chip.pty.WaitForQuiet(std::chrono::milliseconds(60)));
+        return chip.Events();
+    }
+
+    template <class Control> Control* Find(const QString& name) const {
+        auto* control = window->findChild<Control*>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        return control;
+    }
+    static QString Indexed(const char* name, int index) {
+        return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
+    }
+    QSlider* Slider(const QString& name) const { return Find<QSlider>(name); }
+    QSlider* FreqSlider(int n) const { return Slider(Indexed("scFreq", n)); }
+    QSlider* VolSlider(int n) const { return Slider(Indexed("scVol", n)); }
+    QLineEdit* Box(const QString& name) const { return Find<QLineEdit>(name); }
+    QLineEdit* FreqBox(int n) const { return Box(Indexed("txtFreq", n)); }
+    QLineEdit* VolBox(int n) const { return Box(Indexed("txtVol", n)); }
+    QPushButton* Button(const char* name) const {
+        return Find<QPushButton>(QString::fromUtf8(name));
+    }
+    QRadioButton* Option(int index) const { return Find<QRadioButton>(Indexed("Option1", index)); }
+    QCheckBox* Check(int index) const { return Find<QCheckBox>(Indexed("Check2", index)); }
+
+    void Click(QWidget* control) const { QTest::mouseClick(control, Qt::LeftButton); }
+    // Types into a box as the user does and leaves it with Tab.
+    void TypeAndLeave(QLineEdit* box, const QString& text) const {
+        box->setFocus(Qt::TabFocusReason);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    void SetFrequencies(int f1, int f2, int f3) const {
+        FreqSlider(1)->setValue(f1);
+        FreqSlider(2)->setValue(f2);
+        FreqSlider(3)->setValue(f3);
+    }
+
+    TempFolder folder;
+    ScriptedDialogs dialogs;
+    LinkOnPty chip{dialogs};
+    std::unique_ptr<FrmSynthCtrl> window;
+};
+
+inline ChipEvent Reg(int number, int value) {
+    return ChipEvent::Register(number, value);
+}
