@@ -2,6 +2,7 @@
 
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
+#include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/FocusLineEdit.h"
 #include "platform/NumberBoxRule.h"
@@ -14,9 +15,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 
@@ -31,19 +30,12 @@ constexpr int ToneCount = 3; // the oscillators the tone tools and the indicator
 
 FrmSynthCtrl::FrmSynthCtrl(ChipLink& link, Dialogs& dialogs,
                            const std::filesystem::path& presetsFile, QWidget* parent)
-    : QDialog(parent), link_(link), dialogs_(dialogs), presets_(presetsFile),
+    : ToolWindow(parent, "FrmSynthCtrl", "Quelvox Synth Control", EscapeKey::DoesNothing),
+      link_(link), dialogs_(dialogs), presets_(presetsFile),
       writer_([this](const std::string& command) { link_.SendToChip(command, false); }) {
-    setObjectName(QStringLiteral("FrmSynthCtrl"));
     BuildLayout();
     ConnectHandlers();
     Form_Load();
-}
-
-FrmSynthCtrl::~FrmSynthCtrl() {
-    // The controls are destroyed after this window's own part; a box that has the focus then
-    // loses it, and its handler must not run on what is left of the window.
-    for (QObject* control : findChildren<QObject*>())
-        control->disconnect(this);
 }
 
 void FrmSynthCtrl::ConnectHandlers() {
@@ -110,21 +102,12 @@ void FrmSynthCtrl::Form_Unload() {
 
 void FrmSynthCtrl::done(int result) {
     Form_Unload();
-    QDialog::done(result);
+    ToolWindow::done(result);
 }
 
 void FrmSynthCtrl::closeEvent(QCloseEvent* event) {
     Form_Unload();
-    QDialog::closeEvent(event);
-}
-
-void FrmSynthCtrl::keyPressEvent(QKeyEvent* event) {
-    // The window has no Cancel button: Escape does not silence the chip and close it.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    ToolWindow::closeEvent(event);
 }
 
 bool FrmSynthCtrl::eventFilter(QObject* watched, QEvent* event) {
@@ -139,7 +122,7 @@ bool FrmSynthCtrl::eventFilter(QObject* watched, QEvent* event) {
                 scVolAdjTone_GotFocus();
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return ToolWindow::eventFilter(watched, event);
 }
 
 // ---- Register writes
@@ -190,7 +173,7 @@ void FrmSynthCtrl::CheckVolumeLimits() {
 void FrmSynthCtrl::StopSending() {
     // The write on the wire may be cut; the stop string that follows begins a new command.
     writer_.DropWaiting();
-    link_.PendingText.clear();
+    link_.StopSending();
 }
 
 void FrmSynthCtrl::SynthShutUp() {

@@ -1,24 +1,24 @@
 #pragma once
 
+#include "platform/ToolWindow.h"
 #include "synth/RegisterWriter.h"
 #include "synth/SoundPresets.h"
-
-#include <QDialog>
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 
+class CaptionedFrame;
+class CommandButton;
+
 class ChipLink;
 class Dialogs;
 class FocusLineEdit;
 class QCheckBox;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QSlider;
 
@@ -27,19 +27,17 @@ class QSlider;
 // distortion and master volume, each a slider with a number box; every change is written to
 // its chip register at once. The tone tools act on oscillators 1 to 3; named sound presets
 // are saved to and loaded from the presets file. Opening and closing leave the chip at rest.
-class FrmSynthCtrl : public QDialog {
+class FrmSynthCtrl : public ToolWindow {
     Q_OBJECT
   public:
     FrmSynthCtrl(ChipLink& link, Dialogs& dialogs, const std::filesystem::path& presetsFile,
                  QWidget* parent = nullptr);
-    ~FrmSynthCtrl() override;
 
-    // Every way of closing comes here: Done, the close box, Escape.
+    // Every way of closing comes here: Done and the close box (Escape does nothing).
     void done(int result) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -92,15 +90,16 @@ class FrmSynthCtrl : public QDialog {
     std::array<int, 3> baseFrequencies_{};
     std::array<int, 3> baseVolumes_{};
 
-    std::map<int, QGroupBox*> FrameOsc; // 1 to 5 the oscillators, 6 "Noise Generators", 7 "Mains"
-    QGroupBox* Frame1 = nullptr;        // "Tone Generators"
-    QGroupBox* Frame2 = nullptr;        // "Tools"
-    std::map<int, QLabel*> lbl1;        // 1 to 5 "Frequency:", 0, 6, 7, 8 the mains' captions
-    std::map<int, QLabel*> Label1;      // 1 to 5 "Volume:"
-    QLabel* Label2 = nullptr;           // "Volume Adj"
-    QLabel* Label3 = nullptr;           // "Sound:"
-    QLabel* Label4 = nullptr;           // "H-Freq:"
-    QLabel* Label5 = nullptr;           // "Freq Adj"
+    std::map<int, CaptionedFrame*>
+        FrameOsc;                     // 1 to 5 the oscillators, 6 "Noise Generators", 7 "Mains"
+    CaptionedFrame* Frame1 = nullptr; // "Tone Generators"
+    CaptionedFrame* Frame2 = nullptr; // "Tools"
+    std::map<int, QLabel*> lbl1;      // 1 to 5 "Frequency:", 0, 6, 7, 8 the mains' captions
+    std::map<int, QLabel*> Label1;    // 1 to 5 "Volume:"
+    QLabel* Label2 = nullptr;         // "Volume Adj"
+    QLabel* Label3 = nullptr;         // "Sound:"
+    QLabel* Label4 = nullptr;         // "H-Freq:"
+    QLabel* Label5 = nullptr;         // "Freq Adj"
     std::map<int, FocusLineEdit*> txtFreq;
     std::map<int, FocusLineEdit*> txtVol;
     std::map<int, FocusLineEdit*> txtLevel; // 0 distortion, 1 master volume
@@ -117,11 +116,11 @@ class FrmSynthCtrl : public QDialog {
     std::map<int, QCheckBox*> Check2;     // 0 "One Half Enveloped", 1 "Enveloped"
     QFrame* Line1 = nullptr;
     QFrame* Line2 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* btnLoad = nullptr;
-    QPushButton* btnSave = nullptr;
-    QPushButton* btnShutUp = nullptr;
-    QPushButton* btnDone = nullptr;
+    CommandButton* Command1 = nullptr;
+    CommandButton* Command2 = nullptr;
+    CommandButton* Command3 = nullptr;
+    CommandButton* btnLoad = nullptr;
+    CommandButton* btnSave = nullptr;
+    CommandButton* btnShutUp = nullptr;
+    CommandButton* btnDone = nullptr;
 };
