@@ -36,15 +36,22 @@ class SynthWindowTest : public testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
-    // Waits until everything sent has arrived, then forgets it.
+    // Marks what has been sent so far; Heard() then tells what came after. A send is complete
+    // in the port's record when it returns; the chip has heard it once every character
+    // written has arrived at the far end.
     void Settle() {
-        ASSERT_TRUE(chip.pty.WaitForQuiet(std::chrono::milliseconds(60)));
-        chip.pty.Clear();
+        ASSERT_TRUE(AllArrived());
+        mark_ = chip.pty.Count();
     }
-    // What arrived since the last Settle, once the line has gone quiet.
-    std::vector<ChipEvent> Heard() {
-        EXPECT_TRUE(chip.pty.WaitForQuiet(std::chrono::milliseconds(60)));
-        return chip.Events();
+    // What the chip heard since the last Settle (since the window opened, without one).
+    std::vector<ChipEvent> Heard() { return DecodeChipStream(HeardBytes()); }
+    std::string HeardBytes() {
+        EXPECT_TRUE(AllArrived());
+        return chip.pty.Bytes().substr(mark_);
+    }
+    bool AllArrived() {
+        return PseudoTerminal::WaitUntil(
+            [this] { return chip.pty.Count() == chip.port->writes.size(); });
     }
 
     template <class Control> Control* Find(const QString& name) const {
@@ -86,6 +93,9 @@ class SynthWindowTest : public testing::Test {
     ScriptedDialogs dialogs;
     LinkOnPty chip{dialogs};
     std::unique_ptr<FrmSynthCtrl> window;
+
+  private:
+    std::size_t mark_ = 0;
 };
 
 inline ChipEvent Reg(int number, int value) {

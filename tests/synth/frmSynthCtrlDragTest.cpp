@@ -1,3 +1,4 @@
+#include "link/ScpStrings.h"
 #include "tests/synth/SynthWindowFixture.h"
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -28,8 +30,14 @@ QPoint HandleCentre(QSlider* slider) {
 
 // A drag as the mouse makes it, faster than the line: the press, a move to every pixel to
 // the right end and the release are all waiting before the first register write goes out,
-// so they arrive while writes are on the wire.
-void FastDragToTheRightEnd(QSlider* slider) {
+// so they arrive while writes are on the wire. Returns once the release has been handled and
+// the writes it led to have been sent: the event loop regains control only then, because
+// the events are handled inside the send of the first write.
+// `halfway` runs as one more waiting event, after the moves to the middle.
+void FastDragToTheRightEnd(QSlider* slider, const std::function<void()>& halfway = {}) {
+    bool released = false;
+    QMetaObject::Connection watch =
+        QObject::connect(slider, &QSlider::sliderReleased, [&] { released = true; });
     const QPoint start = HandleCentre(slider);
     auto post = [slider](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
         QCoreApplication::postEvent(
@@ -37,16 +45,20 @@ void FastDragToTheRightEnd(QSlider* slider) {
                                     Qt::LeftButton, buttons, Qt::NoModifier));
     };
     post(QEvent::MouseButtonPress, start, Qt::LeftButton);
-    for (int x = start.x() + 1; x <= slider->width() + 10; ++x)
+    for (int x = start.x() + 1; x <= slider->width() + 10; ++x) {
         post(QEvent::MouseMove, {x, start.y()}, Qt::LeftButton);
+        if (halfway && x == slider->width() / 2)
+            QMetaObject::invokeMethod(slider, halfway, Qt::QueuedConnection);
+    }
     post(QEvent::MouseButtonRelease, {slider->width() + 10, start.y()}, Qt::NoButton);
+    EXPECT_TRUE(PseudoTerminal::WaitUntil([&] { return released; }));
+    QObject::disconnect(watch);
 }
 
 TEST_F(SynthDrag, AFastDragNeverPutsABrokenWriteOnTheWireAndEndsOnTheFinalValue) {
     QSlider* slider = FreqSlider(1);
     Settle();
     FastDragToTheRightEnd(slider);
-    ASSERT_TRUE(PseudoTerminal::WaitUntil([&] { return !slider->isSliderDown(); }));
     const std::vector<ChipEvent> heard = Heard();
     ASSERT_EQ(slider->value(), 3999);
     ASSERT_FALSE(heard.empty());
@@ -67,22 +79,31 @@ TEST_F(SynthDrag, ShutUpDuringADragStopsAtOnceAndStartsAfresh) {
     QSlider* slider = FreqSlider(2);
     VolSlider(2)->setValue(12);
     Settle();
-    FastDragToTheRightEnd(slider);
-    // The press comes after the first writes of the drag, while one is on the wire.
-    QTimer::singleShot(0, window.get(), [&] { Click(Button("btnShutUp")); });
-    ASSERT_TRUE(PseudoTerminal::WaitUntil([&] { return !slider->isSliderDown(); }));
-    const std::vector<ChipEvent> heard = Heard();
-    // After the stop string every command is whole: the shut-up's writes, then what the drag
-    // still did.
-    std::size_t stop = 0;
-    while (stop < heard.size() && heard[stop] != ChipEvent::R())
-        ++stop;
-    ASSERT_LT(stop, heard.size()) << "the stop string arrived";
-    for (std::size_t i = stop + 1; i < heard.size(); ++i)
-        EXPECT_EQ(heard[i].What, ChipEvent::Kind::RegisterWrite) << heard[i];
-    EXPECT_NE(std::find(heard.begin() + static_cast<std::ptrdiff_t>(stop), heard.end(), Reg(12, 0)),
-              heard.end());
-    EXPECT_EQ(heard.back(), Reg(2, slider->value()));
+    // The press comes while a write of the drag is on the wire.
+    bool pressed = false;
+    FastDragToTheRightEnd(slider, [&] {
+        pressed = true;
+        Button("btnShutUp")->click();
+    });
+    ASSERT_TRUE(pressed);
+    const std::string bytes = HeardBytes();
+    const std::size_t stop = bytes.find(StopString());
+    ASSERT_NE(stop, std::string::npos) << "the stop string arrived";
+    EXPECT_GT(stop, 0u) << "a write of the drag was on the wire when Shut Up was pressed";
+    // From the stop string on every command is whole: the shut-up's writes, with the drag's
+    // newest value for its register in the place where the drag first queued it.
+    const std::vector<ChipEvent> after = DecodeChipStream(bytes.substr(stop));
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front(), ChipEvent::R());
+    int lastFrequency = -1;
+    for (std::size_t i = 1; i < after.size(); ++i) {
+        ASSERT_EQ(after[i].What, ChipEvent::Kind::RegisterWrite) << after[i];
+        if (after[i].Number == 2)
+            lastFrequency = after[i].Value;
+    }
+    EXPECT_NE(std::find(after.begin(), after.end(), Reg(12, 0)), after.end());
+    EXPECT_EQ(lastFrequency, slider->value());
+    EXPECT_EQ(FreqBox(2)->text(), QString::number(slider->value()));
 }
 
 } // namespace
