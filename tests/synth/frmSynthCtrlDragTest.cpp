@@ -79,6 +79,9 @@ TEST_F(SynthDrag, ShutUpDuringADragStopsAtOnceAndStartsAfresh) {
     QSlider* slider = FreqSlider(2);
     VolSlider(2)->setValue(12);
     Settle();
+    // The line has sent everything, so the drag's first write starts at once.
+    ASSERT_TRUE(PseudoTerminal::WaitUntil(
+        [&] { return chip.QueuedOnLineAt(PseudoTerminal::Clock::now(), 9600) == 0; }));
     // The press comes while a write of the drag is on the wire.
     bool pressed = false;
     FastDragToTheRightEnd(slider, [&] {
