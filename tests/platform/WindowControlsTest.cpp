@@ -98,8 +98,10 @@ TEST_F(WindowControls, EachHelperNamesCaptionsAndPlacesItsControl) {
 }
 
 // How dark a pixel is, 0 for white.
+// At the widget's coordinates x, y: a grab on a high-resolution screen has more pixels.
 int Darkness(const QImage& image, int x, int y) {
-    return 255 - qGray(image.pixel(x, y));
+    const qreal ratio = image.devicePixelRatio();
+    return 255 - qGray(image.pixel(int(x * ratio), int(y * ratio)));
 }
 
 TEST_F(WindowControls, TheFrameLineRunsThroughTheMiddleOfTheCaption) {

@@ -5,5 +5,6 @@
 class QWidget;
 
 // Saves a picture of the window as <name>.png in the folder named by the environment variable
-// TELLOMAT_SCREENSHOTS, when it is set; does nothing otherwise. For looking at layouts.
+// TELLOMAT_SCREENSHOTS, when it is set (named with the high-resolution setting the tests run
+// on, if any); does nothing otherwise. For looking at layouts.
 void SaveScreenshot(QWidget* window, const QString& name);
