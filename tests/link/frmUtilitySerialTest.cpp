@@ -1,4 +1,5 @@
 #include "link/ScpStrings.h"
+#include "platform/EndOnSignal.h"
 #include "platform/QtSerialPort.h"
 #include "platform/SerialPortAdvice.h"
 #include "tests/app/MainWindowFixture.h"
@@ -13,6 +14,9 @@
 #include <QPalette>
 #include <QStringListModel>
 #include <QTest>
+#include <QTimer>
+
+#include <csignal>
 
 namespace {
 
@@ -206,6 +210,31 @@ TEST_F(MainWindowPort, TypingOffersTheMachinesPortsAndTheVirtualChip) {
     PortBox()->clear();
     QTest::keyClicks(PortBox(), "3");
     EXPECT_EQ(completer->completionCount(), 0);
+}
+
+TEST_F(MainWindowPort, ASignalStopsASendInProgressAndEndsTheProgram) {
+    const EndOnSignal ending(*window, [this] { window->Link().StopSending(); });
+    const std::string text(2000, 'A');
+    bool sendReturned = false;
+    // The signal comes while the send lets window events run, a few characters in.
+    QTimer watch;
+    watch.setInterval(2);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (pty.Count() >= 20) {
+            watch.stop();
+            std::raise(SIGTERM);
+        }
+    });
+    watch.start();
+    QTimer::singleShot(0, window.get(), [&] {
+        window->Link().SendToChip(text, false);
+        sendReturned = true;
+    });
+    ASSERT_TRUE(PseudoTerminal::WaitUntil([&] { return sendReturned && !window->isVisible(); },
+                                          std::chrono::seconds(10)));
+    EXPECT_LT(port->writes.size(), 20u + 2 * ChipLink::kTransmitBuffer) << "the send stopped";
+    EXPECT_FALSE(window->Link().IsPortOpen());
+    EXPECT_TRUE(folder.Exists("Tellomat.ini")) << "the settings were written";
 }
 
 } // namespace
