@@ -8,13 +8,11 @@
 #include "platform/ProgramFont.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtSerialPort.h"
-#include "platform/ToolWindow.h"
 #include "platform/WindowGeometry.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QShortcut>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -108,12 +106,7 @@ int main(int argc, char** argv) {
         window.UseVirtualChipForThisRun();
     // The monitor goes before the window that owns the port it watches.
     frmChipMonitor monitor(chipPort, dialogs);
-    const QKeySequence monitorKeys(Qt::CTRL | Qt::Key_M);
-    ToolWindow::AddShortcutToEveryWindow(monitorKeys,
-                                         [&monitor](QWidget&) { monitor.ShowMonitor(); });
-    auto* monitorKey = new QShortcut(monitorKeys, &window);
-    monitorKey->setContext(Qt::WindowShortcut);
-    QObject::connect(monitorKey, &QShortcut::activated, [&monitor] { monitor.ShowMonitor(); });
+    AddMonitorShortcut(window);
     const EndOnSignal ending(window, [&window] { window.Link().StopSending(); });
     window.show();
     CenterOnScreen(&window);

@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
 #include "platform/TextBytes.h"
+#include "platform/ToolWindow.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTableWidget>
@@ -30,6 +32,14 @@ constexpr auto RefreshInterval = 100ms;
 
 // The traffic view keeps this many lines; older ones scroll away.
 constexpr int TrafficLinesKept = 20'000;
+
+// The monitor of the run, for the shortcut that opens it from any window.
+frmChipMonitor* RunMonitor = nullptr;
+
+void ShowRunMonitor() {
+    if (RunMonitor)
+        RunMonitor->ShowMonitor();
+}
 
 QColor AreaColour(MemoryArea area) {
     switch (area) {
@@ -91,9 +101,12 @@ frmChipMonitor::frmChipMonitor(ChipPort& port, Dialogs& dialogs)
     port_.SetChipMade(hook);
     if (VirtualChip* chip = port_.Chip())
         hook(*chip);
+    RunMonitor = this;
 }
 
 frmChipMonitor::~frmChipMonitor() {
+    if (RunMonitor == this)
+        RunMonitor = nullptr;
     // The chip may outlive the window: it must not post to a window that is gone.
     port_.SetChipMade({});
     if (VirtualChip* chip = port_.Chip())
@@ -297,4 +310,16 @@ void frmChipMonitor::btnSaveLog_Click() {
     if (!WriteFileAtomically(file, TrafficText()))
         (void)dialogs_.Ask("The log could not be saved to " + file + ".", "Tellomat",
                            DialogButtons::OK);
+}
+
+void AddMonitorShortcut(QWidget& mainWindow) {
+    const QKeySequence keys(Qt::CTRL | Qt::Key_M);
+    static bool inToolWindows = false;
+    if (!inToolWindows) {
+        ToolWindow::AddShortcutToEveryWindow(keys, [](QWidget&) { ShowRunMonitor(); });
+        inToolWindows = true;
+    }
+    auto* key = new QShortcut(keys, &mainWindow);
+    key->setContext(Qt::WindowShortcut);
+    QObject::connect(key, &QShortcut::activated, [] { ShowRunMonitor(); });
 }

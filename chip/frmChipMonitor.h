@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class QKeySequence;
+
 class Dialogs;
 class QLabel;
 class QPlainTextEdit;
@@ -76,3 +78,7 @@ class frmChipMonitor : public QWidget {
     QPlainTextEdit* txtDecoded = nullptr;
     QPlainTextEdit* txtState = nullptr;
 };
+
+// Ctrl+M opens the monitor of the run (the one that exists at the moment) from the main
+// window and from every tool window built after this call.
+void AddMonitorShortcut(QWidget& mainWindow);
