@@ -124,6 +124,16 @@ bool WritableKey(std::string_view key) {
 
 } // namespace
 
+std::string ReadProfileSetting(const std::filesystem::path& file, std::string_view section,
+                               std::string_view key, std::string_view defaultValue) {
+    std::string value = ReadProfileString(file, section, key, "");
+    while (!value.empty() && value.back() == '\0')
+        value.pop_back();
+    if (value.empty())
+        return std::string(defaultValue);
+    return value;
+}
+
 bool WriteProfileString(const std::filesystem::path& file, std::string_view section,
                         std::string_view key, std::string_view value) {
     section = TrimProfileBlanks(section);

@@ -16,6 +16,12 @@
                                             std::string_view section, std::string_view key,
                                             std::string_view defaultValue);
 
+// A setting as the program's files read it: the value as above, NUL characters at its end
+// dropped, and the default also when the value is empty.
+[[nodiscard]] std::string ReadProfileSetting(const std::filesystem::path& file,
+                                             std::string_view section, std::string_view key,
+                                             std::string_view defaultValue);
+
 // Writes key=value into the section, creating file, section and key as needed; a new key is
 // appended at the end of its section, an existing value is replaced in place, every other
 // line stays exactly as it was. Line breaks in the value are removed. A section name holding

@@ -15,12 +15,7 @@ constexpr std::string_view DefaultFlowControl = "1";
 
 std::string SettingsFile::ReadIniSetting(std::string_view section, std::string_view key,
                                          std::string_view defaultValue) const {
-    std::string value = ReadProfileString(file_, section, key, "");
-    while (!value.empty() && value.back() == '\0')
-        value.pop_back();
-    if (value.empty())
-        return std::string(defaultValue);
-    return value;
+    return ReadProfileSetting(file_, section, key, defaultValue);
 }
 
 void SettingsFile::WriteIniSetting(std::string_view section, std::string_view key,

@@ -21,12 +21,7 @@ int StoredValue(const std::string& text, int highest) {
 
 std::string SoundPresetsFile::ReadSoundSetting(std::string_view section, std::string_view key,
                                                std::string_view defaultValue) const {
-    std::string value = ReadProfileString(file_, section, key, "");
-    while (!value.empty() && value.back() == '\0')
-        value.pop_back();
-    if (value.empty())
-        return std::string(defaultValue);
-    return value;
+    return ReadProfileSetting(file_, section, key, defaultValue);
 }
 
 bool SoundPresetsFile::WriteSoundSetting(std::string_view section, std::string_view key,

@@ -98,6 +98,7 @@ void FrmSynthCtrl::Form_Unload() {
     StopSending();
     SynthShutUp();
     SendEnvolopeControlToQuelvox(0);
+    leftAtRest_ = true;
 }
 
 void FrmSynthCtrl::done(int result) {
@@ -127,20 +128,29 @@ bool FrmSynthCtrl::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- Register writes
 
+void FrmSynthCtrl::WriteRegister(int registerNumber, int value) {
+    // Closing may come while a handler is between two of its writes (a preset loading, a
+    // tool setting three oscillators); what such a handler goes on to set after the window
+    // has put the chip at rest is not written.
+    if (leftAtRest_)
+        return;
+    writer_.Write(registerNumber, value);
+}
+
 void FrmSynthCtrl::SendRegisterLevelToQuelvox(int zRegister, int zLevel) {
-    writer_.Write(LevelRegister(zRegister), zLevel);
+    WriteRegister(LevelRegister(zRegister), zLevel);
 }
 
 void FrmSynthCtrl::SendOscillatorVolumeToQuelvox(int zOscillator, int zVolume) {
-    writer_.Write(VolumeRegister(zOscillator), zVolume);
+    WriteRegister(VolumeRegister(zOscillator), zVolume);
 }
 
 void FrmSynthCtrl::SendOscillatorFrequencyToQuelvox(int zOscillator, int zFrequency) {
-    writer_.Write(FrequencyRegister(zOscillator), zFrequency);
+    WriteRegister(FrequencyRegister(zOscillator), zFrequency);
 }
 
 void FrmSynthCtrl::SendEnvolopeControlToQuelvox(std::uint8_t zControlValue) {
-    writer_.Write(EnvelopeControlRegister, zControlValue);
+    WriteRegister(EnvelopeControlRegister, zControlValue);
 }
 
 std::uint8_t FrmSynthCtrl::GetEnvolopeCtrlValue() const {

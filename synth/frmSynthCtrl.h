@@ -48,6 +48,7 @@ class FrmSynthCtrl : public ToolWindow {
     void Form_Unload();
 
     // The register writers; each value goes to one register as one command.
+    void WriteRegister(int registerNumber, int value);
     void SendRegisterLevelToQuelvox(int zRegister, int zLevel);
     void SendOscillatorVolumeToQuelvox(int zOscillator, int zVolume);
     void SendOscillatorFrequencyToQuelvox(int zOscillator, int zFrequency);
@@ -85,6 +86,7 @@ class FrmSynthCtrl : public ToolWindow {
     SoundPresetsFile presets_;
     RegisterWriter writer_;
     bool unloaded_ = false;
+    bool leftAtRest_ = false; // the closing writes are made: nothing more is written
     // What "Freq Adj" and "Volume Adj" scale, oscillators 1 to 3: the values at the last
     // re-base.
     std::array<int, 3> baseFrequencies_{};

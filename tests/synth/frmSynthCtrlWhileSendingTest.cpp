@@ -12,7 +12,9 @@
 
 namespace {
 
-using SynthDrag = SynthWindowTest;
+// What the user does while a register write is on the wire: the handlers run nested inside
+// the send, as the link lets window events run after every character.
+using SynthWhileSending = SynthWindowTest;
 
 QPoint HandleCentre(QSlider* slider) {
     QStyleOptionSlider option;
@@ -55,7 +57,7 @@ void FastDragToTheRightEnd(QSlider* slider, const std::function<void()>& halfway
     QObject::disconnect(watch);
 }
 
-TEST_F(SynthDrag, AFastDragNeverPutsABrokenWriteOnTheWireAndEndsOnTheFinalValue) {
+TEST_F(SynthWhileSending, AFastDragNeverPutsABrokenWriteOnTheWireAndEndsOnTheFinalValue) {
     QSlider* slider = FreqSlider(1);
     Settle();
     FastDragToTheRightEnd(slider);
@@ -75,7 +77,7 @@ TEST_F(SynthDrag, AFastDragNeverPutsABrokenWriteOnTheWireAndEndsOnTheFinalValue)
     EXPECT_LT(heard.size(), static_cast<std::size_t>(slider->width() / 4));
 }
 
-TEST_F(SynthDrag, ShutUpDuringADragStopsAtOnceAndStartsAfresh) {
+TEST_F(SynthWhileSending, ShutUpDuringADragStopsAtOnceAndStartsAfresh) {
     QSlider* slider = FreqSlider(2);
     VolSlider(2)->setValue(12);
     Settle();
@@ -107,6 +109,24 @@ TEST_F(SynthDrag, ShutUpDuringADragStopsAtOnceAndStartsAfresh) {
     EXPECT_NE(std::find(after.begin(), after.end(), Reg(12, 0)), after.end());
     EXPECT_EQ(lastFrequency, slider->value());
     EXPECT_EQ(FreqBox(2)->text(), QString::number(slider->value()));
+}
+
+TEST_F(SynthWhileSending, ClosingWhileAPresetLoadsLeavesTheChipAtRest) {
+    folder.Write("QVSounds.txt", "[Chord]\nFreq1=440\nVol1=20\nFreq2=550\nVol2=20\n");
+    Box("txtSound")->setText("Chord");
+    Settle();
+    ASSERT_TRUE(PseudoTerminal::WaitUntil(
+        [&] { return chip.QueuedOnLineAt(PseudoTerminal::Clock::now(), 9600) == 0; }));
+    // The close box is clicked while the load's first write is on the wire.
+    QMetaObject::invokeMethod(
+        window.get(), [this] { window->close(); }, Qt::QueuedConnection);
+    Click(Button("btnLoad"));
+    EXPECT_FALSE(window->isVisible());
+    const std::string bytes = HeardBytes();
+    const std::size_t stop = bytes.find(StopString());
+    ASSERT_NE(stop, std::string::npos);
+    EXPECT_EQ(DecodeChipStream(bytes.substr(stop)),
+              (std::vector<ChipEvent>{ChipEvent::R(), Reg(1, 0), Reg(8, 0)}));
 }
 
 } // namespace
