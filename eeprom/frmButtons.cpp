@@ -47,8 +47,8 @@ std::size_t At(int index) {
 } // namespace
 
 frmButtons::frmButtons(ChipLink& link, SettingsFile& settings, QWidget* parent)
-    : ToolWindow(parent, "frmButtons", "Quelvox Event Configuration"), link_(link),
-      settings_(settings) {
+    : ToolWindow(parent, "frmButtons", "Quelvox Event Configuration", EscapeKey::DoesNothing),
+      link_(link), settings_(settings) {
     SetFixedClientSize(ButtonsClientWidth, ButtonsClientHeight);
     BuildControls();
     Form_Load();

@@ -42,8 +42,8 @@ void PaintBackground(QLabel* label, const QColor& colour) {
 
 frmEEPROM::frmEEPROM(ChipLink& link, Dialogs& dialogs, RunState& runState,
                      DictionaryFile& dictionary, SettingsFile& settings, QWidget* parent)
-    : ToolWindow(parent, "frmEEPROM", "Quelvox EEPROM Editor"), link_(link), dialogs_(dialogs),
-      runState_(runState), dictionary_(dictionary), settings_(settings) {
+    : ToolWindow(parent, "frmEEPROM", "Quelvox EEPROM Editor", EscapeKey::DoesNothing), link_(link),
+      dialogs_(dialogs), runState_(runState), dictionary_(dictionary), settings_(settings) {
     SetFixedClientSize(EepromClientWidth, EepromClientHeight);
     BuildControls();
     Form_Load();

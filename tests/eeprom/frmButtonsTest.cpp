@@ -354,18 +354,23 @@ TEST_F(EventConfiguration, ReopeningShowsEverythingAsItWasButTheNode) {
     EXPECT_EQ(Stored("Out2On"), "True");
 }
 
-TEST_F(EventConfiguration, TheCloseBoxAndEscapeSaveAsDoneDoes) {
-    for (const bool escape : {false, true}) {
-        Open();
-        Click(Box("chClear", 4));
-        if (escape)
-            QTest::keyClick(window.get(), Qt::Key_Escape);
-        else
-            window->close();
-        EXPECT_FALSE(window->isVisible());
-        EXPECT_EQ(Stored("Clear4"), escape ? "0" : "1") << (escape ? "Escape" : "close box");
-        window.reset();
-    }
+TEST_F(EventConfiguration, TheCloseBoxSavesAsDoneDoes) {
+    Open();
+    Click(Box("chClear", 4));
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(Stored("Clear4"), "1");
+}
+
+TEST_F(EventConfiguration, EscapeNeitherClosesNorSavesNorSends) {
+    Open();
+    const std::string opened = folder.Read("Tellomat.ini");
+    Click(Box("chClear", 4));
+    QTest::keyClick(Box("chClear", 4), Qt::Key_Escape);
+    QTest::keyClick(PhraseBox(4), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(folder.Read("Tellomat.ini"), opened);
+    EXPECT_TRUE(chip.port->writes.empty());
 }
 
 TEST_F(EventConfiguration, ShutUpDuringAWriteStopsItBeforeTheClosingCommands) {

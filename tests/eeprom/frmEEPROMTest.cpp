@@ -363,14 +363,30 @@ TEST_P(EepromEditorClosing, SavesAllSixteenPhrases) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EepromEditorClosing,
-    testing::Values(
-        ClosingCase{"Done",
-                    [](frmEEPROM& window) {
-                        QTest::mouseClick(window.findChild<QPushButton*>("btnDone"),
-                                          Qt::LeftButton);
-                    }},
-        ClosingCase{"close box", [](frmEEPROM& window) { window.close(); }},
-        ClosingCase{"Escape", [](frmEEPROM& window) { QTest::keyClick(&window, Qt::Key_Escape); }}),
+    testing::Values(ClosingCase{"Done",
+                                [](frmEEPROM& window) {
+                                    QTest::mouseClick(window.findChild<QPushButton*>("btnDone"),
+                                                      Qt::LeftButton);
+                                }},
+                    ClosingCase{"close box", [](frmEEPROM& window) { window.close(); }}),
     CaseName<ClosingCase>);
+
+TEST_F(EepromEditor, EscapeNeitherClosesNorSavesNorSends) {
+    StorePhrase(7, "seven");
+    Open();
+    WithPhraseEditor(2, [](frmPhrase& editor) {
+        editor.findChild<QPlainTextEdit*>(QStringLiteral("txtSayData"))
+            ->setPlainText(QStringLiteral("\\IY two"));
+        QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("btnDone")),
+                          Qt::LeftButton);
+    });
+    const std::size_t written = chip.port->writes.size();
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTest::keyClick(Button("btnWrite"), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(ProfileKeyLine(2), "(missing)");
+    EXPECT_EQ(ProfileKeyLine(7), "Phrase7=seven");
+    EXPECT_EQ(chip.port->writes.size(), written);
+}
 
 } // namespace
