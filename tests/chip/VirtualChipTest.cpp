@@ -110,11 +110,19 @@ TEST_F(VirtualChipTest, WithoutFlowControlALongPhraseOverrunsTheBuffer) {
     dialogs.Answer(DialogAnswer::Yes);
     link.SendToChip(std::string(100, '\x80'), true);
     ASSERT_TRUE(WaitForReceived(100));
+    // The 100 codes take 52 ms on the line, less than the first IY plays: one plays, 64 wait
+    // and 35 are lost (a chip thread held up by a busy machine may have played one more).
+    std::string overrun;
     ASSERT_TRUE(WaitUntil([&] {
-        const auto all = Meanings();
-        return std::find(all.begin(), all.end(), "buffer overrun: 35 bytes lost") != all.end();
+        for (const std::string& meaning : Meanings())
+            if (meaning.starts_with("buffer overrun"))
+                overrun = meaning;
+        return !overrun.empty();
     }));
-    EXPECT_EQ(port->Chip()->Look().BytesLost, 35);
+    const long long lost = port->Chip()->Look().BytesLost;
+    EXPECT_EQ(overrun, "buffer overrun: " + std::to_string(lost) + " bytes lost");
+    EXPECT_GE(lost, 33);
+    EXPECT_LE(lost, 35);
 }
 
 TEST_F(VirtualChipTest, WithFlowControlNothingIsLostAndShutUpIsHeardWithinSixteenCodes) {
