@@ -56,7 +56,8 @@ PortNaming ThisPlatformsPortNaming() {
 
 std::optional<std::string> SerialDeviceName(std::string_view portText, PortNaming naming) {
     const std::string_view text = Trimmed(portText);
-    if (text.empty())
+    // The system reads a device name only up to a NUL: it would open another device.
+    if (text.empty() || text.find('\0') != std::string_view::npos)
         return std::nullopt;
     if (text.size() == VirtualChipPortName.size() && StartsWithNoCase(text, VirtualChipPortName))
         return std::string(VirtualChipPortName);

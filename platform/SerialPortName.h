@@ -18,6 +18,7 @@ inline constexpr std::string_view VirtualChipPortName = "virtual";
 // numbers, a device name opens that device: on Linux a path ("/dev/ttyUSB0",
 // "/dev/serial/by-id/...", "/dev/pts/3") as given, or a bare "tty..." or "rfcomm..." name in
 // /dev; on Windows "COM..." or a "\\.\" device path as given. "virtual" in any case is
-// VirtualChipPortName. Anything else (letters, 0, a negative number) names no port.
+// VirtualChipPortName. Anything else (letters, 0, a negative number, a text holding a NUL
+// character) names no port.
 [[nodiscard]] std::optional<std::string> SerialDeviceName(std::string_view portText,
                                                           PortNaming naming);

@@ -59,7 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"COM name on Linux", "COM3", Linux, std::nullopt},
         NameCase{"Linux name on Windows", "ttyUSB0", Windows, std::nullopt},
         NameCase{"name climbing out of dev", "tty/../sda", Linux, std::nullopt},
-        NameCase{"number too large", "1E9", Linux, std::nullopt}),
+        NameCase{"number too large", "1E9", Linux, std::nullopt},
+        // The system would open a name only up to a NUL character: another device.
+        NameCase{"NUL inside a device path", std::string("/dev/ttyS0\0/x", 13), Linux,
+                 std::nullopt},
+        NameCase{"NUL after a COM name", std::string("COM1\0", 5), Windows, std::nullopt}),
     CaseName<NameCase>);
 
 } // namespace
