@@ -1,17 +1,8 @@
 #include "platform/TextBytes.h"
 
-#include <QStringDecoder>
-
-TextEncoding DetectEncoding(const std::string& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-    return decoder.hasError() ? TextEncoding::Latin1 : TextEncoding::Utf8;
-}
-
 QString TextFromBytes(const std::string& bytes, TextEncoding encoding) {
-    if (encoding == TextEncoding::Latin1)
-        return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
-    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    const std::u16string units = TextUnitsFromBytes(bytes, encoding);
+    return QString(reinterpret_cast<const QChar*>(units.data()), qsizetype(units.size()));
 }
 
 QString TextFromBytes(const std::string& bytes) {
@@ -19,15 +10,7 @@ QString TextFromBytes(const std::string& bytes) {
 }
 
 std::string BytesFromText(const QString& text, TextEncoding encoding) {
-    if (encoding == TextEncoding::Latin1) {
-        bool fits = true;
-        for (QChar c : text)
-            if (c.unicode() > 0xFF) {
-                fits = false;
-                break;
-            }
-        if (fits)
-            return text.toLatin1().toStdString();
-    }
-    return text.toUtf8().toStdString();
+    return BytesFromTextUnits(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                                  static_cast<std::size_t>(text.size())),
+                              encoding);
 }
