@@ -1,62 +1,54 @@
 #include "dictionary/TranslateText.h"
 
+#include <array>
+
 namespace {
 
 enum class CharacterClass { None, Word, Blank, Comma };
 
-bool IsWordCharacter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '\\' || c == '#';
-}
+// The class of every byte, looked up rather than tested: a translation may read millions of
+// characters of dictionary values.
+constexpr std::array<CharacterClass, 256> CharacterClasses = [] {
+    std::array<CharacterClass, 256> classes{};
+    for (char c = 'A'; c <= 'Z'; ++c)
+        classes[static_cast<unsigned char>(c)] = CharacterClass::Word;
+    for (char c = 'a'; c <= 'z'; ++c)
+        classes[static_cast<unsigned char>(c)] = CharacterClass::Word;
+    for (char c = '0'; c <= '9'; ++c)
+        classes[static_cast<unsigned char>(c)] = CharacterClass::Word;
+    classes['\\'] = CharacterClass::Word;
+    classes['#'] = CharacterClass::Word;
+    classes[' '] = CharacterClass::Blank;
+    classes[','] = CharacterClass::Comma;
+    return classes;
+}();
 
 class Translator {
   public:
-    explicit Translator(const DictionaryFile& dictionary) : dictionary_(dictionary) {}
+    Translator(const DictionaryFile& dictionary, const TranslationLimits& limits)
+        : dictionary_(dictionary), limits_(limits), workLeft_(limits.work) {}
 
     void Translate(std::string_view text, int nesting) {
         std::string word;
-        long blanks = 0;
-        long commas = 0;
-        CharacterClass current = CharacterClass::None;
+        long run = 0; // characters in the run of the previous class
         CharacterClass previous = CharacterClass::None;
 
         // The blank after the text closes its last word and a closing run of commas.
         auto step = [&](char c) {
-            if (IsWordCharacter(c)) {
-                current = CharacterClass::Word;
-                word += c;
-            } else if (c == ' ') {
-                current = CharacterClass::Blank;
-                ++blanks;
-            } else if (c == ',') {
-                current = CharacterClass::Comma;
-                ++commas;
-            }
-            // Any other character (full stop, apostrophe, line break...) belongs to no class
-            // and is skipped as if it were not there.
-            if (current == previous)
+            const CharacterClass current = CharacterClasses[static_cast<unsigned char>(c)];
+            // A character of no class (full stop, apostrophe, line break...) is skipped as if
+            // it were not there.
+            if (current == CharacterClass::None)
                 return;
-            switch (previous) {
-            case CharacterClass::Word:
-                CloseWord(word, nesting);
+            if (current != previous) {
+                CloseRun(previous, word, run, nesting);
                 word.clear();
-                break;
-            case CharacterClass::Blank:
-                if (blanks == 2)
-                    Append(" \\P6");
-                else if (blanks >= 3)
-                    Append(" \\P4 \\P1");
-                blanks = 0;
-                break;
-            case CharacterClass::Comma:
-                for (long i = 0; i < commas; ++i)
-                    Append(" \\P2");
-                commas = 0;
-                break;
-            case CharacterClass::None:
-                break;
+                run = 0;
+                previous = current;
             }
-            previous = current;
+            if (current == CharacterClass::Word)
+                word += c;
+            ++run;
         };
         for (char c : text) {
             if (spent_)
@@ -69,12 +61,32 @@ class Translator {
     std::string result;
 
   private:
+    void CloseRun(CharacterClass kind, const std::string& word, long run, int nesting) {
+        switch (kind) {
+        case CharacterClass::Word:
+            CloseWord(word, nesting);
+            break;
+        case CharacterClass::Blank:
+            if (run == 2)
+                Append(" \\P6");
+            else if (run >= 3)
+                Append(" \\P4 \\P1");
+            break;
+        case CharacterClass::Comma:
+            for (long i = 0; i < run; ++i)
+                Append(" \\P2");
+            break;
+        case CharacterClass::None:
+            break;
+        }
+    }
+
     void CloseWord(const std::string& word, int nesting) {
         if (word.front() == '\\') {
             Append(word);
             return;
         }
-        if (nesting >= MaximumNestedLookups || lookups_ >= MaximumLookups || spent_)
+        if (nesting >= limits_.nestedLookups || lookups_ >= limits_.lookups || spent_)
             return;
         ++lookups_;
         const std::string value = dictionary_.ReadDictionaryEntry(DictionarySection, word, "");
@@ -98,15 +110,17 @@ class Translator {
     }
 
     const DictionaryFile& dictionary_;
+    const TranslationLimits limits_;
     long lookups_ = 0;
-    std::size_t workLeft_ = TranslationWorkBudget;
+    std::size_t workLeft_;
     bool spent_ = false;
 };
 
 } // namespace
 
-std::string TranslateText(std::string_view text, const DictionaryFile& dictionary) {
-    Translator translator(dictionary);
+std::string TranslateText(std::string_view text, const DictionaryFile& dictionary,
+                          const TranslationLimits& limits) {
+    Translator translator(dictionary, limits);
     translator.Translate(text, 0);
     return std::move(translator.result);
 }

@@ -19,8 +19,18 @@
 // that did not fit nor anything after it contributes. The bounds lie far beyond real use: the
 // longest Say Data has 16,384 words, and with entries of 255 characters that makes about
 // 8.4 million units of work.
-[[nodiscard]] std::string TranslateText(std::string_view text, const DictionaryFile& dictionary);
-
 inline constexpr int MaximumNestedLookups = 32;
 inline constexpr long MaximumLookups = 200'000;
 inline constexpr std::size_t TranslationWorkBudget = 64 * 1024 * 1024;
+
+// The bounds of one translation; the program always uses the ones above. The fuzz target
+// makes them smaller, so that a translation that runs into them stays quick under the
+// instrumentation of the fuzz build.
+struct TranslationLimits {
+    int nestedLookups = MaximumNestedLookups;
+    long lookups = MaximumLookups;
+    std::size_t work = TranslationWorkBudget;
+};
+
+[[nodiscard]] std::string TranslateText(std::string_view text, const DictionaryFile& dictionary,
+                                        const TranslationLimits& limits = {});
