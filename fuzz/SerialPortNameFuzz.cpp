@@ -1,0 +1,13 @@
+// The port box's text to a device: any text names a device or none; a device named on Linux
+// is a path in the file system, one named on Windows a COM port or a device path.
+#include "fuzz/FuzzSupport.h"
+#include "platform/SerialPortName.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text = InputBytes(data, size);
+    if (const std::optional<std::string> linux = SerialDeviceName(text, PortNaming::Linux))
+        FUZZ_CHECK(linux->starts_with('/') && linux->find('\0') == std::string::npos);
+    if (const std::optional<std::string> windows = SerialDeviceName(text, PortNaming::Windows))
+        FUZZ_CHECK(!windows->empty());
+    return 0;
+}

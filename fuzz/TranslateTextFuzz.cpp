@@ -1,0 +1,44 @@
+// The translator with a dictionary made from the input: every Say Data and dictionary give
+// mnemonic text in bounded time (the work budget sees to it), made only of mnemonics and
+// pause pieces, which the encoder then reads; a smaller work budget cuts the same text
+// shorter.
+//
+// The bounds are those of the program divided by 1024: the coverage instrumentation of the fuzz
+// build makes reading a whole budget take seconds, and libFuzzer would spend its time on the
+// inputs that do. The unit tests and the dictionary benchmark cover the real bounds.
+#include "codes/CodeTable.h"
+#include "codes/CodeText.h"
+#include "dictionary/DictionaryFile.h"
+#include "dictionary/TranslateText.h"
+#include "fuzz/FuzzSupport.h"
+
+namespace {
+
+bool IsMnemonicTextCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           c == '\\' || c == '#' || c == ' ';
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool loaded = (LoadCodeTable(), true);
+    (void)loaded;
+    const std::vector<std::string_view> fields = InputFields(InputBytes(data, size), 2);
+    const std::string_view sayData = fields[0];
+    const DictionaryFile dictionary(WriteScratchFile("Tellomat.Dic", fields[1]));
+
+    TranslationLimits limits;
+    limits.lookups = MaximumLookups / 1024;
+    limits.work = TranslationWorkBudget / 1024;
+    const std::string mnemonics = TranslateText(sayData, dictionary, limits);
+    FUZZ_CHECK(mnemonics.size() <= limits.work);
+    TranslationLimits smaller = limits;
+    smaller.work = limits.work / 3;
+    FUZZ_CHECK(mnemonics.starts_with(TranslateText(sayData, dictionary, smaller)));
+    for (char c : mnemonics)
+        FUZZ_CHECK(IsMnemonicTextCharacter(c));
+    FUZZ_CHECK(mnemonics.empty() || mnemonics.front() == '\\' || mnemonics.front() == ' ');
+    (void)EncodeCodeText(mnemonics);
+    return 0;
+}
