@@ -2,6 +2,7 @@
 
 #include "dictionary/DictionaryEditing.h"
 #include "dictionary/DictionaryFile.h"
+#include "dictionary/DictionaryLines.h"
 #include "platform/AtomicFile.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
@@ -36,22 +37,6 @@ std::string WithLineEnding(const std::string& text, const std::string& ending) {
             converted += c;
     }
     return converted;
-}
-
-// The box shows lines; CRLF and CR become its own line breaks.
-std::string WithNewlines(const std::string& bytes) {
-    std::string text;
-    text.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r') {
-            text += '\n';
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-        } else {
-            text += bytes[i];
-        }
-    }
-    return text;
 }
 
 } // namespace
@@ -157,16 +142,11 @@ bool frmDictEdit::event(QEvent* event) {
 }
 
 void frmDictEdit::ReplaceText(const std::string& bytes) {
-    txtDictionary->setPlainText(TextFromBytes(WithNewlines(bytes), encoding_));
+    ShowDictionaryLines(*txtDictionary, bytes, encoding_);
 }
 
 std::string frmDictEdit::TextAsBytes() const {
-    // The raw text keeps non-breaking spaces, which toPlainText() would turn into blanks;
-    // its paragraph separators are the line breaks.
-    QString text = txtDictionary->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return BytesFromText(text, encoding_);
+    return DictionaryLinesAsBytes(*txtDictionary, encoding_);
 }
 
 bool frmDictEdit::Save() {

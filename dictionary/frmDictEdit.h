@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TextBytes.h"
+#include "platform/TextEncoding.h"
 
 #include "platform/ToolWindow.h"
 

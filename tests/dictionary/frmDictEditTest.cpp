@@ -98,6 +98,55 @@ TEST_F(DictionaryEditor, UnchangedTextIsSavedBackByteForByte) {
     EXPECT_EQ(folder.Read("Tellomat.Dic"), utf8);
 }
 
+TEST_F(DictionaryEditor, LinesNotEditedAreSavedByteForByteWhateverTheyHold) {
+    // U+2028 and U+2029 inside a line, a byte order mark, a non-breaking space, and a line
+    // that is cut in two in the box only.
+    const std::string untouched = "\xef\xbb\xbf[words]\n"
+                                  "a\xe2\x80\xa8"
+                                  "b=1\n"
+                                  "c\xe2\x80\xa9"
+                                  "d=2\n"
+                                  "e=\xc2\xa0\\EH\xe2\x80\xa9\n";
+    folder.Write("Tellomat.Dic", untouched + "last=\\LL\n");
+    Open();
+    Click("btnSaveChanges");
+    EXPECT_EQ(folder.Read("Tellomat.Dic"), untouched + "last=\\LL\n");
+
+    // Another line edited: the untouched ones stay as they were.
+    Box()->setFocus();
+    Box()->moveCursor(QTextCursor::End);
+    Box()->moveCursor(QTextCursor::PreviousBlock);
+    Box()->moveCursor(QTextCursor::EndOfBlock);
+    QTest::keyClicks(Box(), " \\AY");
+    Click("btnSaveChanges");
+    EXPECT_EQ(folder.Read("Tellomat.Dic"), untouched + "last=\\LL \\AY\n");
+}
+
+TEST_F(DictionaryEditor, EditedLinesKeepTheLineSeparatorsTheyHold) {
+    folder.Write("Tellomat.Dic", "[words]\na\xe2\x80\xa8"
+                                 "b=1\n");
+    Open();
+    Box()->setFocus();
+    Box()->moveCursor(QTextCursor::Start);
+    Box()->moveCursor(QTextCursor::NextBlock);
+    Box()->moveCursor(QTextCursor::EndOfBlock);
+    QTest::keyClicks(Box(), "2");
+    Click("btnSaveChanges");
+    EXPECT_EQ(folder.Read("Tellomat.Dic"), "[words]\na\xe2\x80\xa8"
+                                           "b=12\n");
+}
+
+TEST_F(DictionaryEditor, LatinTextThatGainsALetterBeyondLatin1IsSavedAsUtf8) {
+    folder.Write("Tellomat.Dic", "[words]\ncaf\xe9=\\KK\n");
+    Open();
+    Box()->setFocus();
+    Box()->moveCursor(QTextCursor::End);
+    // Qt Test types only what a keyboard of Latin letters has.
+    Box()->insertPlainText(QString::fromUtf8("euro=\xe2\x82\xac"));
+    Click("btnSaveChanges");
+    EXPECT_EQ(folder.Read("Tellomat.Dic"), "[words]\ncaf\xc3\xa9=\\KK\neuro=\xe2\x82\xac");
+}
+
 TEST_F(DictionaryEditor, SaveChangesWritesWhatWasTyped) {
     folder.Write("Tellomat.Dic", "[words]\nhello=\\HH\n");
     Open();
