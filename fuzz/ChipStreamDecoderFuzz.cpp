@@ -1,7 +1,8 @@
 // The chip's byte-stream decoder: a stream fed byte by byte and fed in chunks gives the same
-// events. The first byte of the input sets the chunk sizes.
+// events, and the events' bytes, one after the other, are the stream up to what is still
+// half received. The first byte of the input sets the chunk sizes.
+#include "chip/ChipStreamDecoder.h"
 #include "fuzz/FuzzSupport.h"
-#include "link/ChipStreamDecoder.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         byteByByte.feed(static_cast<std::uint8_t>(c));
 
     ChipStreamDecoder inChunks;
-    std::vector<ChipEvent> chunkEvents;
+    std::vector<DecodedEvent> chunkEvents;
     std::size_t at = 0;
     for (unsigned n = 0; at < stream.size(); ++n) {
         const std::size_t length =
@@ -25,14 +26,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         at += length;
         // Taking the events part way must not change what follows.
         if (n % 3 == 0)
-            for (ChipEvent& event : inChunks.TakeEvents())
+            for (DecodedEvent& event : inChunks.TakeDecoded())
                 chunkEvents.push_back(std::move(event));
     }
-    for (ChipEvent& event : inChunks.TakeEvents())
+    for (DecodedEvent& event : inChunks.TakeDecoded())
         chunkEvents.push_back(std::move(event));
 
-    FUZZ_CHECK(byteByByte.Events() == chunkEvents);
+    FUZZ_CHECK(byteByByte.Decoded() == chunkEvents);
     FUZZ_CHECK(byteByByte.Idle() == inChunks.Idle());
-    FUZZ_CHECK(DecodeChipStream(std::string(stream)) == chunkEvents);
+
+    std::string heard;
+    std::vector<ChipEvent> events;
+    for (const DecodedEvent& decoded : chunkEvents) {
+        heard += decoded.Bytes;
+        events.push_back(decoded.Event);
+    }
+    FUZZ_CHECK(stream.starts_with(heard));
+    FUZZ_CHECK(byteByByte.Idle() == (heard.size() == stream.size()));
+    FUZZ_CHECK(DecodeChipStream(std::string(stream)) == events);
     return 0;
 }

@@ -1,10 +1,10 @@
 // The event configuration from any settings file: it reads into settings whose nineteen bytes
 // keep their fixed bits and whose SCP write decodes back to those bytes; saved and read again,
 // they give the same bytes.
+#include "chip/ChipStreamDecoder.h"
 #include "eeprom/EepromSettings.h"
 #include "eeprom/EventConfiguration.h"
 #include "fuzz/FuzzSupport.h"
-#include "link/ChipStreamDecoder.h"
 #include "link/ScpStrings.h"
 #include "platform/SettingsFile.h"
 
