@@ -7,6 +7,7 @@
 
 #include <QScreen>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -14,21 +15,20 @@ namespace {
 
 using SynthLayout = SynthWindowTest;
 
-// Each oscillator frame holds the same six controls.
-std::vector<Placement> OscillatorControls(int n) {
-    static std::vector<std::string> names; // keeps the names alive for the placements
-    auto name = [](const char* control, int index) {
-        names.push_back(std::string(control) + "(" + std::to_string(index) + ")");
+// Each oscillator frame holds the same six controls. Their names are kept in `names`, which
+// must outlive the placements (a deque keeps each name where it is as more are added).
+std::vector<Placement> OscillatorControls(int n, std::deque<std::string>& names) {
+    auto name = [&](const char* control) {
+        names.push_back(std::string(control) + "(" + std::to_string(n) + ")");
         return names.back().c_str();
     };
-    names.reserve(names.size() + 16);
     return {
-        {name("lbl1", n), "Frequency:", {120, 300, 855, 255}},
-        {name("txtFreq", n), "0", {1020, 300, 675, 285}},
-        {name("scFreq", n), "", {1740, 300, 5175, 255}},
-        {name("Label1", n), "Volume:", {120, 600, 855, 255}},
-        {name("txtVol", n), "0", {1020, 600, 675, 285}},
-        {name("scVol", n), "", {1740, 600, 5175, 255}},
+        {name("lbl1"), "Frequency:", {120, 300, 855, 255}},
+        {name("txtFreq"), "0", {1020, 300, 675, 285}},
+        {name("scFreq"), "", {1740, 300, 5175, 255}},
+        {name("Label1"), "Volume:", {120, 600, 855, 255}},
+        {name("txtVol"), "0", {1020, 600, 675, 285}},
+        {name("scVol"), "", {1740, 600, 5175, 255}},
     };
 }
 
@@ -83,8 +83,9 @@ TEST_F(SynthLayout, EveryControlAtItsPlaceWithItsCaption) {
         {"btnShutUp", "Shut Up", {6900, 7440, 1155, 375}},
         {"btnDone", "Done", {8160, 7440, 1155, 375}},
     };
+    std::deque<std::string> names;
     for (int n = 1; n <= 5; ++n)
-        for (const Placement& control : OscillatorControls(n))
+        for (const Placement& control : OscillatorControls(n, names))
             controls.push_back(control);
     EXPECT_EQ(Misplaced(window.get(), controls), std::vector<std::string>{});
     EXPECT_EQ(ClippedCaptions(window.get()), std::vector<std::string>{});
