@@ -1,12 +1,14 @@
 // A signal ends the program as closing it would: questions answered, windows closed
 // innermost first, the settings written; the dictionary editor keeps its unsaved text.
 #include "platform/EndOnSignal.h"
+#include "dictionary/DictionaryFile.h"
 #include "dictionary/frmDictEdit.h"
 #include "platform/QtDialogs.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/CaseName.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -135,6 +137,32 @@ TEST_F(SignalEnding, AnOpenInputBoxIsCancelled) {
     QTimer::singleShot(0, [] { std::raise(SIGTERM); });
     EXPECT_EQ(real.InputBox("Find:", "Find", "default"), "");
     ASSERT_TRUE(MainWindowClosed());
+}
+
+TEST_F(SignalEnding, TheDictionaryEditorsOwnQuestionIsCancelledAndItsTextKept) {
+    const std::string dictionary = "[words]\nhello=\\HH\n";
+    folder.Write("Tellomat.Dic", dictionary);
+    StartCatching();
+    // The editor's real question box is open when the signal comes.
+    QtDialogs real;
+    DictionaryFile file(folder / "Tellomat.Dic");
+    frmDictEdit editor(file, real, folder / "ImportWords.txt", window.get());
+    editor.show();
+    auto* box = editor.findChild<QPlainTextEdit*>(QStringLiteral("txtDictionary"));
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, "new=\\NU");
+    QString asked;
+    QTimer::singleShot(0, [&] {
+        if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            asked = question->text();
+        std::raise(SIGTERM);
+    });
+    QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("btnDone")), Qt::LeftButton);
+    EXPECT_EQ(asked, QStringLiteral("Save changes to the dictionary?"));
+    ASSERT_TRUE(MainWindowClosed());
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(folder.Read("Tellomat.Dic"), dictionary) << "Cancel saved nothing";
+    EXPECT_EQ(folder.Read("Tellomat.Dic.unsaved"), "[words]\nhello=\\HH\nnew=\\NU");
 }
 
 } // namespace
