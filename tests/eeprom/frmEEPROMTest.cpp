@@ -108,6 +108,15 @@ class EepromEditor : public testing::Test {
         EXPECT_TRUE(shown);
     }
 
+    // Gives phrase `index` this Say Data through the phrase editor and its Done.
+    void EditPhrase(int index, const QString& sayData) {
+        WithPhraseEditor(index, [&](frmPhrase& editor) {
+            editor.findChild<QPlainTextEdit*>(QStringLiteral("txtSayData"))->setPlainText(sayData);
+            QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("btnDone")),
+                              Qt::LeftButton);
+        });
+    }
+
     // The line of key "Phrase<index>" in the settings file, as written.
     std::string ProfileKeyLine(int index) {
         const std::string file = folder.Read("Tellomat.ini");
@@ -299,12 +308,7 @@ TEST_F(EepromEditor, ThePhraseEditorsDoneChangesThePhraseAndItsCloseBoxDoesNot) 
     EXPECT_EQ(PhraseLabel(5)->text(), "\\P6");
     EXPECT_EQ(Used()->text(), "39 used of 256");
 
-    WithPhraseEditor(5, [](frmPhrase& editor) {
-        editor.findChild<QPlainTextEdit*>(QStringLiteral("txtSayData"))
-            ->setPlainText(QStringLiteral("\\IY \\EH \\P6"));
-        QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("btnDone")),
-                          Qt::LeftButton);
-    });
+    EditPhrase(5, QStringLiteral("\\IY \\EH \\P6"));
     EXPECT_EQ(PhraseLabel(5)->text(), "\\IY \\EH \\P6");
     EXPECT_EQ(Used()->text(), "41 used of 256");
     Click(Button("btnDone"));
@@ -347,12 +351,7 @@ class EepromEditorClosing : public EepromEditor, public testing::WithParamInterf
 TEST_P(EepromEditorClosing, SavesAllSixteenPhrases) {
     StorePhrase(7, "seven");
     Open();
-    WithPhraseEditor(2, [](frmPhrase& editor) {
-        editor.findChild<QPlainTextEdit*>(QStringLiteral("txtSayData"))
-            ->setPlainText(QStringLiteral("\\IY two"));
-        QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("btnDone")),
-                          Qt::LeftButton);
-    });
+    EditPhrase(2, QStringLiteral("\\IY two"));
     GetParam().close(*window);
     EXPECT_FALSE(window->isVisible());
     for (int i = 0; i < 16; ++i) {
@@ -374,12 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EepromEditor, EscapeNeitherClosesNorSavesNorSends) {
     StorePhrase(7, "seven");
     Open();
-    WithPhraseEditor(2, [](frmPhrase& editor) {
-        editor.findChild<QPlainTextEdit*>(QStringLiteral("txtSayData"))
-            ->setPlainText(QStringLiteral("\\IY two"));
-        QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("btnDone")),
-                          Qt::LeftButton);
-    });
+    EditPhrase(2, QStringLiteral("\\IY two"));
     const std::size_t written = chip.port->writes.size();
     QTest::keyClick(window.get(), Qt::Key_Escape);
     QTest::keyClick(Button("btnWrite"), Qt::Key_Escape);
