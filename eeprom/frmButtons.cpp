@@ -196,9 +196,7 @@ void frmButtons::btnWrite_Click() {
 }
 
 void frmButtons::btnShutUp_Click() {
-    // Emptying what is still to be sent stops a write running in an outer handler.
-    link_.StopSending();
-    link_.SendToChip(StopAndResetString(), false);
+    link_.ShutUp();
 }
 
 void frmButtons::btnDone_Click() {

@@ -154,9 +154,7 @@ void frmEEPROM::btnWrite_Click() {
 }
 
 void frmEEPROM::btnShutUp_Click() {
-    // Emptying what is still to be sent stops a write running in an outer handler.
-    link_.StopSending();
-    link_.SendToChip(StopAndResetString(), false);
+    link_.ShutUp();
 }
 
 void frmEEPROM::btnDone_Click() {

@@ -1,5 +1,6 @@
 #include "link/ChipLink.h"
 
+#include "link/ScpStrings.h"
 #include "platform/SerialPortName.h"
 #include "platform/SettingsFile.h"
 
@@ -168,6 +169,11 @@ void ChipLink::OpenSerialPort(bool markFailure, bool isPhrase) {
 
 void ChipLink::StopSending() {
     PendingText.clear();
+}
+
+void ChipLink::ShutUp() {
+    StopSending();
+    SendToChip(StopAndResetString(), false);
 }
 
 void ChipLink::CloseSerialPort() {

@@ -61,6 +61,10 @@ class ChipLink {
     // it is on. A send started afterwards goes out whole.
     void StopSending();
 
+    // A window's "Shut Up": stops the send in progress (a write running in an outer handler
+    // ends after its character) and sends the stop that also resets the voice controls.
+    void ShutUp();
+
     // How many characters the send in progress still has to write; 0 when none is running.
     [[nodiscard]] std::size_t PendingCount() const { return PendingText.size(); }
 

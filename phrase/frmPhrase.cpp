@@ -7,7 +7,6 @@
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/EncodeSayData.h"
 #include "link/ChipLink.h"
-#include "link/ScpStrings.h"
 #include "phrase/PaletteCell.h"
 #include "phrase/SayDataInsertion.h"
 #include "phrase/WordWalk.h"
@@ -214,8 +213,7 @@ void frmPhrase::ShowThisCodeList(const std::string& zQuelvoxCodes) {
 }
 
 void frmPhrase::btnShutUp_Click() {
-    link_.StopSending();
-    link_.SendToChip(StopAndResetString(), false);
+    link_.ShutUp();
     txtSayData->setFocus();
 }
 
