@@ -17,6 +17,7 @@
 #include "dictionary/frmDictEdit.h"
 #include "platform/AtomicFile.h"
 #include "platform/ProgramFont.h"
+#include "tests/support/TestText.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -36,13 +37,6 @@ namespace {
 constexpr std::size_t SayDataLength = 32000;
 constexpr int Runs = 7;
 constexpr int EditorRuns = 3;
-
-std::string Repeated(const std::string& piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i)
-        text += piece;
-    return text;
-}
 
 void WriteOrStop(const std::filesystem::path& file, const std::string& content) {
     if (!WriteFileAtomically(file, content)) {

@@ -1,5 +1,6 @@
-#include "codes/CodeTable.h"
 #include "codes/CodeText.h"
+#include "codes/CodeTable.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +8,6 @@
 #include <vector>
 
 namespace {
-
-std::string Bytes(std::initializer_list<int> values) {
-    std::string bytes;
-    for (const int value : values)
-        bytes += static_cast<char>(static_cast<unsigned char>(value));
-    return bytes;
-}
 
 class CodeTextTest : public testing::Test {
   protected:

@@ -2,6 +2,7 @@
 
 #include "tests/support/CaseName.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -80,13 +81,6 @@ TEST(TranslateText, SeesAWordWrittenSinceTheLastTranslation) {
     EXPECT_EQ(TranslateText("new", dictionary), "");
     ASSERT_TRUE(dictionary.WriteDictionaryEntry("Words", "new", "\\NU"));
     EXPECT_EQ(TranslateText("new", dictionary), "\\NU");
-}
-
-std::string Repeated(const std::string& piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i)
-        text += piece;
-    return text;
 }
 
 TEST(TranslateText, EntryLeadingBackToItselfEnds) {

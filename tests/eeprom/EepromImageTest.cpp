@@ -4,6 +4,7 @@
 #include "dictionary/DictionaryFile.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +12,6 @@
 #include <vector>
 
 namespace {
-
-std::string Bytes(std::initializer_list<int> values) {
-    std::string bytes;
-    for (const int value : values)
-        bytes += static_cast<char>(value);
-    return bytes;
-}
-
-std::string Repeated(const std::string& text, int times) {
-    std::string result;
-    for (int i = 0; i < times; ++i)
-        result += text;
-    return result;
-}
 
 // Sixteen empty phrases with the given ones set.
 EepromPhrases Phrases(std::initializer_list<std::pair<int, std::string>> set) {

@@ -13,6 +13,7 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -32,13 +33,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string Repeated(const std::string& text, int times) {
-    std::string result;
-    for (int i = 0; i < times; ++i)
-        result += text;
-    return result;
-}
 
 // The chip's events for an image write of these bytes.
 std::vector<ChipEvent> ImageWrite(const std::vector<int>& image) {

@@ -1,16 +1,10 @@
 #include "link/ScpStrings.h"
 #include "chip/ChipStreamDecoder.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string Bytes(std::initializer_list<int> values) {
-    std::string bytes;
-    for (const int value : values)
-        bytes += static_cast<char>(value);
-    return bytes;
-}
 
 TEST(ScpStringsTest, Hex2IsAlwaysTwoUpperCaseDigits) {
     struct Case {
