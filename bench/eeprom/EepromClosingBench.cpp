@@ -5,13 +5,13 @@
 // closing are timed apart, in a fresh folder under the system's temporary folder; prints the
 // median and the spread.
 #include "bench/support/BenchSupport.h"
+#include "bench/support/Figures.h"
+#include "bench/support/IdleLink.h"
 #include "codes/CodeTable.h"
 #include "dictionary/DictionaryFile.h"
 #include "eeprom/frmButtons.h"
 #include "eeprom/frmEEPROM.h"
-#include "link/ChipLink.h"
 #include "platform/ProgramFont.h"
-#include "platform/QtSerialPort.h"
 #include "platform/RunState.h"
 #include "platform/SettingsFile.h"
 
@@ -30,16 +30,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Milliseconds(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-void Print(const char* what, std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    std::printf("  %-34s median %8.2f ms, fastest %8.2f ms, slowest %8.2f ms (%zu runs)\n", what,
-                times[times.size() / 2], times.front(), times.back(), times.size());
-}
-
 // Opens a window made by `make` and closes it with Done, `runs` times; each opening and each
 // closing timed on its own.
 template <typename Window>
@@ -54,14 +44,14 @@ void Measure(const char* name, int runs, const std::function<std::unique_ptr<Win
         const auto shown = Clock::now();
         window->accept();
         const auto closed = Clock::now();
-        openings.push_back(Milliseconds(start, shown));
-        closings.push_back(Milliseconds(shown, closed));
+        openings.push_back(MillisecondsOf(shown - start));
+        closings.push_back(MillisecondsOf(closed - shown));
         window.reset();
         QCoreApplication::processEvents();
     }
     std::printf("%s:\n", name);
-    Print("opening (read settings, show)", openings);
-    Print("closing (write settings back)", closings);
+    PrintSpread("opening (read settings, show)", SpreadOf(openings), "ms", 34);
+    PrintSpread("closing (write settings back)", SpreadOf(closings), "ms", 34);
 }
 
 } // namespace
@@ -81,22 +71,16 @@ int main(int argc, char** argv) {
         DictionaryFile dictionary(folder / "Tellomat.Dic");
         RunState state;
         AnsweringDialogs dialogs(DialogAnswer::OK);
-        // Nothing is sent, so the link's port is never opened.
-        ChipLink link(std::make_unique<QtSerialPort>(), dialogs,
-                      ChipLinkControls{.PortText = [] { return std::string("1"); },
-                                       .FlowControl = [] { return true; },
-                                       .BaudRate = [] { return std::string("9600"); },
-                                       .PaintPortBox = [](PortBoxState) {},
-                                       .ShowPortAdvice = [](const std::string&) {}});
+        const std::unique_ptr<ChipLink> link = MakeIdleLink(dialogs);
         for (int i = 0; i < 16; ++i)
             settings.WriteIniSetting("EEPROM", "Phrase" + std::to_string(i), "\\IY \\EH \\P6");
 
         constexpr int Runs = 20;
         std::printf("Settings file in %s\n", folder.c_str());
         Measure<frmButtons>("frmButtons (99 keys)", Runs,
-                            [&] { return std::make_unique<frmButtons>(link, settings); });
+                            [&] { return std::make_unique<frmButtons>(*link, settings); });
         Measure<frmEEPROM>("frmEEPROM (16 keys)", Runs, [&] {
-            return std::make_unique<frmEEPROM>(link, dialogs, state, dictionary, settings);
+            return std::make_unique<frmEEPROM>(*link, dialogs, state, dictionary, settings);
         });
     }
     std::filesystem::remove_all(folder);

@@ -2,13 +2,13 @@
 // cells), setting the defaults, showing it and letting the first events run. Prints the
 // figures; with --screenshot FILE also saves a picture of the opened window.
 #include "bench/support/BenchSupport.h"
+#include "bench/support/Figures.h"
+#include "bench/support/IdleLink.h"
 #include "codes/CodeTable.h"
 #include "dictionary/DictionaryFile.h"
-#include "link/ChipLink.h"
 #include "phrase/frmPhrase.h"
 #include "platform/ProgramFont.h"
 #include "platform/QtDialogs.h"
-#include "platform/QtSerialPort.h"
 #include "platform/RunState.h"
 
 #include <QApplication>
@@ -36,13 +36,7 @@ int main(int argc, char** argv) {
 
     RunState state;
     QtDialogs dialogs;
-    // Opening sends nothing, so the link's port is never opened.
-    ChipLink link(std::make_unique<QtSerialPort>(), dialogs,
-                  ChipLinkControls{.PortText = [] { return std::string("1"); },
-                                   .FlowControl = [] { return true; },
-                                   .BaudRate = [] { return std::string("9600"); },
-                                   .PaintPortBox = [](PortBoxState) {},
-                                   .ShowPortAdvice = [](const std::string&) {}});
+    const std::unique_ptr<ChipLink> link = MakeIdleLink(dialogs);
     DictionaryFile dictionary(std::filesystem::temp_directory_path() / "Tellomat.Dic");
 
     constexpr int Openings = 30;
@@ -50,22 +44,19 @@ int main(int argc, char** argv) {
     for (int i = 0; i < Openings; ++i) {
         const auto start = std::chrono::steady_clock::now();
         {
-            frmPhrase window(link, dialogs, state, dictionary);
+            frmPhrase window(*link, dialogs, state, dictionary);
             window.show();
             QCoreApplication::processEvents();
             if (i == 0 && !screenshot.empty())
                 window.grab().save(QString::fromStdString(screenshot));
             const auto shown = std::chrono::steady_clock::now();
-            milliseconds.push_back(
-                std::chrono::duration<double, std::milli>(shown - start).count());
+            milliseconds.push_back(MillisecondsOf(shown - start));
         }
         QCoreApplication::processEvents();
     }
-    const double first = milliseconds.front();
-    std::sort(milliseconds.begin(), milliseconds.end());
     std::printf("frmPhrase opening (construct, defaults, show, first events), %d openings:\n",
                 Openings);
-    std::printf("  first %.2f ms, median %.2f ms, fastest %.2f ms, slowest %.2f ms\n", first,
-                milliseconds[milliseconds.size() / 2], milliseconds.front(), milliseconds.back());
+    std::printf("  %-13s %.2f ms\n", "first", milliseconds.front());
+    PrintSpread("every opening", SpreadOf(milliseconds), "ms", 13);
     return 0;
 }
