@@ -127,6 +127,8 @@ void frmDictEdit::done(int result) {
 }
 
 void frmDictEdit::KeepUnsavedText() {
+    // The program is ending on a signal: a copy that cannot be written has nobody left to
+    // tell, and the dictionary itself is untouched either way.
     if (HasUnsavedChanges())
         (void)WriteFileAtomically(UnsavedTextFile(dictionary_.Path()),
                                   WithLineEnding(TextAsBytes(), lineEnding_));

@@ -63,6 +63,8 @@ void ChipLink::SendToChip(const std::string& text, bool isPhrase) {
 
     if (port_->IsOpen()) {
         PendingText = text;
+        // The program never reads the chip's answers; what has arrived only fills the port's
+        // receive buffer.
         (void)port_->ReadAll();
         // PendingText is read afresh after every yield: a send started meanwhile has replaced
         // it, a "Shut Up" has emptied it.
