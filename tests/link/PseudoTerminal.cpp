@@ -1,5 +1,7 @@
 #include "tests/link/PseudoTerminal.h"
 
+#include "platform/TerminalSettings.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMetaObject>
@@ -156,26 +158,9 @@ std::vector<PseudoTerminal::Clock::time_point> PseudoTerminal::LineTimes(int bau
 }
 
 bool PseudoTerminal::HardwareHandshaking() const {
-    termios mode{};
-    tcgetattr(slave_, &mode);
-    return (mode.c_cflag & CRTSCTS) != 0;
+    return TerminalHardwareHandshaking(slave_);
 }
 
 int PseudoTerminal::BaudRate() const {
-    termios mode{};
-    tcgetattr(slave_, &mode);
-    switch (cfgetospeed(&mode)) {
-    case B2400:
-        return 2400;
-    case B4800:
-        return 4800;
-    case B9600:
-        return 9600;
-    case B19200:
-        return 19200;
-    case B38400:
-        return 38400;
-    default:
-        return 0;
-    }
+    return TerminalBaudRate(slave_);
 }
