@@ -20,15 +20,6 @@
 
 namespace {
 
-// A caption that wraps at blanks when it is wider than its place.
-QLabel* MakeCaption(QWidget* parent, const char* name, const std::string& caption,
-                    const TwipsRect& place,
-                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
-    QLabel* label = MakeLabel(parent, name, caption.c_str(), place, alignment);
-    label->setWordWrap(true);
-    return label;
-}
-
 ValueCheckBox* MakeBox(QWidget* parent, const std::string& name, const TwipsRect& place) {
     auto* box = new ValueCheckBox(parent);
     box->setObjectName(QString::fromStdString(name));
@@ -74,12 +65,13 @@ void frmButtons::BuildControls() {
 void frmButtons::BuildEvents(QGroupBox* frame) {
     for (const CaptionedPlace& caption : EventColumnCaptions) {
         const bool column = std::string_view(caption.name) != "lblEvent";
-        MakeCaption(frame, caption.name, caption.caption, caption.place,
-                    column ? Qt::AlignHCenter | Qt::AlignBottom : Qt::AlignLeft | Qt::AlignTop);
+        MakeWrappingLabel(frame, caption.name, caption.caption, caption.place,
+                          column ? Qt::AlignHCenter | Qt::AlignBottom
+                                 : Qt::AlignLeft | Qt::AlignTop);
     }
     for (int k = 0; k < EventRowCount; ++k) {
-        Label1[At(k)] =
-            MakeCaption(frame, Indexed("Label1", k).c_str(), EventRowCaption(k), RowCaptionRect(k));
+        Label1[At(k)] = MakeWrappingLabel(frame, Indexed("Label1", k).c_str(),
+                                          EventRowCaption(k).c_str(), RowCaptionRect(k));
         chPlay[At(k)] = MakeBox(frame, Indexed("chPlay", k), PlayBoxRect(k));
         FocusLineEdit* phrase =
             MakeTextBox(frame, Indexed("txtPhrase", k).c_str(), "0", PhraseBoxRect(k));
@@ -95,11 +87,12 @@ void frmButtons::BuildEvents(QGroupBox* frame) {
 
 void frmButtons::BuildOptions() {
     for (const OptionColumnCaption& caption : OptionColumnCaptions)
-        MakeCaption(frames_[At(static_cast<int>(caption.frame))], caption.layout.name,
-                    caption.layout.caption, caption.layout.place, Qt::AlignLeft | Qt::AlignBottom);
+        MakeWrappingLabel(frames_[At(static_cast<int>(caption.frame))], caption.layout.name,
+                          caption.layout.caption, caption.layout.place,
+                          Qt::AlignLeft | Qt::AlignBottom);
     for (const OptionRowLayout& row : OptionRows()) {
         QGroupBox* frame = frames_[At(static_cast<int>(row.frame))];
-        MakeCaption(frame, row.rowCaption.name, row.rowCaption.caption, row.rowCaption.place);
+        MakeWrappingLabel(frame, row.rowCaption.name, row.rowCaption.caption, row.rowCaption.place);
         // Each pair stands in a small frame of its own, without caption or border.
         auto* pair = new QFrame(frame);
         pair->setObjectName(QString::fromStdString(Indexed("fraPair", row.leftIndex / 2)));
@@ -124,7 +117,7 @@ void frmButtons::BuildMiscellaneous(QGroupBox* frame) {
     chAutoSil->setObjectName(QStringLiteral("chAutoSil"));
     chAutoSil->SetValue(Ticked);
     PlaceInTwips(chAutoSil, AutoSilenceRect);
-    MakeCaption(frame, ScpNodeCaption.name, ScpNodeCaption.caption, ScpNodeCaption.place);
+    MakeWrappingLabel(frame, ScpNodeCaption.name, ScpNodeCaption.caption, ScpNodeCaption.place);
     txtSCPNode = MakeTextBox(frame, "txtSCPNode", "0", ScpNodeRect);
 }
 

@@ -45,12 +45,12 @@ void frmBaudRate::BuildControls() {
         });
         Option1[index] = option;
     }
-    Label1 = MakeLabel(Frame1, "Label1",
-                       "To set the Baud Rate, the Quelvox must be set to Baud Rate Configure Mode "
-                       "at which time, a Sync Character is sent.  See the Quelvox Manual for "
-                       "more details.",
-                       {1260, 210, 3195, 855}, Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setWordWrap(true);
+    Label1 = MakeWrappingLabel(
+        Frame1, "Label1",
+        "To set the Baud Rate, the Quelvox must be set to Baud Rate Configure Mode "
+        "at which time, a Sync Character is sent.  See the Quelvox Manual for "
+        "more details.",
+        {1260, 210, 3195, 855}, Qt::AlignHCenter | Qt::AlignTop);
     btnSendSyncChar =
         MakeButton(Frame1, "btnSendSyncChar", "Send Sync Character", {1770, 1110, 2145, 375});
 

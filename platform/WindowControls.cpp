@@ -43,6 +43,13 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, const 
     return Placed(label, name, place);
 }
 
+QLabel* MakeWrappingLabel(QWidget* parent, const char* name, const char* caption,
+                          const TwipsRect& place, Qt::Alignment alignment) {
+    QLabel* label = MakeLabel(parent, name, caption, place, alignment);
+    label->setWordWrap(true);
+    return label;
+}
+
 CaptionedFrame* MakeFrame(QWidget* parent, const char* name, const char* caption,
                           const TwipsRect& place, FrameCaption style) {
     return Placed(new CaptionedFrame(QString::fromUtf8(caption), parent, style), name, place);

@@ -30,6 +30,11 @@ WrappingButton* MakeWrappingButton(QWidget* parent, const char* name, const char
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, const TwipsRect& place,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
+// A label whose caption wraps at blanks onto further lines when it is wider than its place.
+QLabel* MakeWrappingLabel(QWidget* parent, const char* name, const char* caption,
+                          const TwipsRect& place,
+                          Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
 CaptionedFrame* MakeFrame(QWidget* parent, const char* name, const char* caption,
                           const TwipsRect& place, FrameCaption style = FrameCaption::Plain);
 

@@ -97,6 +97,16 @@ TEST_F(WindowControls, EachHelperNamesCaptionsAndPlacesItsControl) {
     EXPECT_EQ(window.findChild<QLabel*>("lblNote")->alignment(), Qt::AlignRight);
 }
 
+TEST_F(WindowControls, AWrappingLabelWrapsItsCaptionFromTheTop) {
+    QLabel* label = MakeWrappingLabel(&window, "lblLong", "A caption longer than its place",
+                                      {120, 120, 975, 555});
+    EXPECT_EQ(
+        Misplaced(&window, {{"lblLong", "A caption longer than its place", {120, 120, 975, 555}}}),
+        std::vector<std::string>{});
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+}
+
 // How dark a pixel is, 0 for white.
 // At the widget's coordinates x, y: a grab on a high-resolution screen has more pixels.
 int Darkness(const QImage& image, int x, int y) {
