@@ -6,6 +6,8 @@
 #include "synth/ToneTools.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,13 +40,12 @@ std::optional<std::string> PresetNameRefusal(std::string_view name) {
 }
 
 bool SavePreset(const SoundPresetsFile& file, std::string_view name, const SoundPreset& preset) {
+    std::vector<std::pair<std::string, std::string>> entries;
     for (std::size_t n = 0; n < preset.frequencies.size(); ++n) {
-        if (!file.WriteSoundSetting(name, Key("Freq", n), std::to_string(preset.frequencies[n])))
-            return false;
-        if (!file.WriteSoundSetting(name, Key("Vol", n), std::to_string(preset.volumes[n])))
-            return false;
+        entries.emplace_back(Key("Freq", n), std::to_string(preset.frequencies[n]));
+        entries.emplace_back(Key("Vol", n), std::to_string(preset.volumes[n]));
     }
-    return true;
+    return WriteProfileStrings(file.Path(), name, entries);
 }
 
 SoundPreset LoadPreset(const SoundPresetsFile& file, std::string_view name) {

@@ -41,8 +41,8 @@ struct SoundPreset {
 // "]" could not be read back as a section of its own.
 [[nodiscard]] std::optional<std::string> PresetNameRefusal(std::string_view name);
 
-// Writes the ten keys in the order Freq1, Vol1, Freq2 ... Vol5. Stops at the first write that
-// fails and returns false; each write leaves a whole file.
+// Writes the ten keys in the order Freq1, Vol1, Freq2 ... Vol5 with one replacement of the
+// file, so a failed save leaves the old file, and with it the old preset, as it was.
 [[nodiscard]] bool SavePreset(const SoundPresetsFile& file, std::string_view name,
                               const SoundPreset& preset);
 
