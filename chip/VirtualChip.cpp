@@ -16,6 +16,10 @@ constexpr int DefaultBaudRate = 9600;
 constexpr auto IdleLook = 20ms;
 constexpr auto HeldLook = 1ms;
 
+// How many character times late the chip may be and still take the next byte as sent right
+// after the one before.
+constexpr int CatchUp = 16;
+
 Clock::duration CharacterTime(int baudRate) {
     return std::chrono::nanoseconds(10'000'000'000LL / baudRate);
 }
@@ -64,6 +68,17 @@ std::vector<StoredPhrase> VirtualChip::StoredPhrases() const {
     return ReadStoredPhrases(model_.Memory());
 }
 
+void VirtualChip::NoteTakeTimes(bool on) {
+    std::lock_guard lock(mutex_);
+    noteTakeTimes_ = on;
+    takeTimes_.clear();
+}
+
+std::vector<std::chrono::steady_clock::time_point> VirtualChip::TakeTimes() const {
+    std::lock_guard lock(mutex_);
+    return takeTimes_;
+}
+
 std::vector<ChipNote> VirtualChip::TakeNotes() {
     std::lock_guard lock(mutex_);
     std::vector<ChipNote> taken(notes_.begin(), notes_.end());
@@ -110,11 +125,15 @@ void VirtualChip::Run() {
                         const int rate = pty_.BaudRate() > 0 ? pty_.BaudRate() : DefaultBaudRate;
                         const auto characterTime = CharacterTime(rate);
                         // Bytes that follow each other go out back to back, however late this
-                        // thread woke up; after a gap the line starts afresh.
-                        const auto lineStart = now - lineDone < characterTime ? lineDone : now;
+                        // thread woke up (up to the 16 characters the sender keeps ahead);
+                        // after a longer gap the line starts afresh.
+                        const auto lineStart =
+                            now - lineDone < CatchUp * characterTime ? lineDone : now;
                         lineDone = lineStart + characterTime;
                         onLine = *byte;
                         ++taken_;
+                        if (noteTakeTimes_)
+                            takeTimes_.push_back(now);
                     } else {
                         model_.LineQuiet();
                     }

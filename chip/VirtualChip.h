@@ -62,6 +62,10 @@ class VirtualChip {
     // takes them for long).
     [[nodiscard]] std::vector<ChipNote> TakeNotes();
 
+    // For measuring: while on, the moment each byte is taken off the master is noted.
+    void NoteTakeTimes(bool on);
+    [[nodiscard]] std::vector<std::chrono::steady_clock::time_point> TakeTimes() const;
+
     // Called on the chip's thread when notes come while none were waiting, so a window can
     // arrange to take them; set it before the program first opens the port.
     void SetNotesArrived(std::function<void()> notify);
@@ -77,6 +81,8 @@ class VirtualChip {
     long long bytesReceived_ = 0;
     std::function<void()> notesArrived_;
     std::atomic<long long> taken_{0};
+    bool noteTakeTimes_ = false;
+    std::vector<std::chrono::steady_clock::time_point> takeTimes_;
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };

@@ -244,13 +244,21 @@ void frmChipMonitor::NotesArrived() {
 }
 
 void frmChipMonitor::AppendTraffic(const std::vector<ChipNote>& notes, const char* source) {
-    for (const ChipNote& note : notes) {
-        std::string line = TrafficLine(note, source);
-        if (paused_)
-            heldWhilePaused_.push_back(std::move(line));
-        else
-            txtTraffic->appendPlainText(TextFromBytes(line));
+    if (notes.empty())
+        return;
+    if (paused_) {
+        for (const ChipNote& note : notes)
+            heldWhilePaused_.push_back(TrafficLine(note, source));
+        return;
     }
+    // One insertion for all the lines: a streaming phrase brings hundreds at a time.
+    std::string lines;
+    for (const ChipNote& note : notes) {
+        if (!lines.empty())
+            lines += '\n';
+        lines += TrafficLine(note, source);
+    }
+    txtTraffic->appendPlainText(TextFromBytes(lines));
 }
 
 void frmChipMonitor::Refresh() {
@@ -286,8 +294,11 @@ void frmChipMonitor::btnPause_Click() {
     btnPause->setText(paused_ ? QStringLiteral("Go On") : QStringLiteral("Pause"));
     if (paused_)
         return;
+    std::string lines;
     for (const std::string& line : heldWhilePaused_)
-        txtTraffic->appendPlainText(TextFromBytes(line));
+        lines += (lines.empty() ? "" : "\n") + line;
+    if (!lines.empty())
+        txtTraffic->appendPlainText(TextFromBytes(lines));
     heldWhilePaused_.clear();
 }
 

@@ -6,6 +6,7 @@
 //   pseudo-terminal has no line speed, so these cannot be observed here.
 // `--arrivals FILE` also writes every byte's arrival time of every run to FILE (CSV).
 #include "bench/support/BenchSupport.h"
+#include "bench/support/EventProbe.h"
 #include "bench/support/Figures.h"
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
@@ -46,43 +47,6 @@ double ThreadCpuSeconds() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
-
-// Another thread posts an event to the window thread every half millisecond, stamped with
-// when it was posted; the window thread notes how long each waited.
-class EventProbe {
-  public:
-    explicit EventProbe(QObject* receiver) : receiver_(receiver) {
-        poster_ = std::thread([this] {
-            while (!stop_) {
-                const auto posted = Clock::now();
-                QMetaObject::invokeMethod(
-                    receiver_, [this, posted] { waits_.push_back(Clock::now() - posted); },
-                    Qt::QueuedConnection);
-                std::this_thread::sleep_for(microseconds(500));
-            }
-        });
-    }
-    ~EventProbe() {
-        stop_ = true;
-        poster_.join();
-    }
-    [[nodiscard]] double LongestMilliseconds() const {
-        return waits_.empty() ? 0 : MillisecondsOf(*std::max_element(waits_.begin(), waits_.end()));
-    }
-    // The wait that 99 in 100 events did not exceed.
-    [[nodiscard]] double Percentile99Milliseconds() {
-        if (waits_.empty())
-            return 0;
-        std::sort(waits_.begin(), waits_.end());
-        return MillisecondsOf(waits_[waits_.size() * 99 / 100]);
-    }
-
-  private:
-    QObject* receiver_;
-    std::atomic<bool> stop_{false};
-    std::thread poster_;
-    std::vector<Clock::duration> waits_; // touched in the window thread only
-};
 
 // Runs `action` from the event loop as soon as the send has handed `count` characters to the
 // port, as a click during the send would.

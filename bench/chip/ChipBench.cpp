@@ -1,0 +1,266 @@
+// The virtual chip's figures, each a median with its spread over several runs:
+// - decoding: how fast the one stream decoder, and the whole chip model, read the program's
+//   strings, against the fastest line the program offers (19200 baud, 1,920 characters a
+//   second);
+// - sending to the virtual chip at 2400, 4800, 9600 and 19200 baud: the rate at which the chip
+//   takes the bytes off its pseudo-terminal's master against the line's rate (the chip takes a
+//   byte when it is there and the line is free, so a slower sender shows as a lower rate);
+// - Shut Up during a long phrase, with and without flow control: the sound codes the chip
+//   still starts between the click and its hearing "\0RX";
+// - the monitor following a long phrase: how long window events wait meanwhile.
+#include "bench/support/BenchSupport.h"
+#include "bench/support/EventProbe.h"
+#include "bench/support/Figures.h"
+#include "chip/ChipModel.h"
+#include "chip/ChipPort.h"
+#include "chip/frmChipMonitor.h"
+#include "codes/CodeTable.h"
+#include "link/ChipLink.h"
+#include "link/ScpStrings.h"
+#include "platform/ProgramFont.h"
+#include "tests/link/RecordingSerialPort.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono;
+using Clock = steady_clock;
+
+constexpr int Runs = 5;
+constexpr double FastestLine = 1920.0; // characters a second at 19200 baud
+
+// What the program sends in a session: an EEPROM write of a full image, an event write,
+// register writes, a detune write, a long phrase with voice codes, a stop.
+std::string SessionStream() {
+    std::string image(16, '\x10');
+    for (int i = 16; i < 235; ++i)
+        image += static_cast<char>(128 + i % 70);
+    EventConfigurationBytes events;
+    events.Events.fill(0xD0);
+    std::string stream = EepromPhraseImageWrite(image) + EventConfigurationWrite(events);
+    for (int r = 0; r < 16; ++r)
+        stream += RegisterWrite(r, r * 250);
+    stream += DetuneWrite(0x80);
+    for (int i = 0; i < 500; ++i)
+        stream += i % 50 == 0 ? std::string{22, static_cast<char>(i % 200)}
+                              : std::string(1, static_cast<char>(128 + i % 70));
+    return stream + StopAndResetString();
+}
+
+void MeasureDecoding() {
+    const std::string session = SessionStream();
+    constexpr int Repeats = 400;
+    const double characters = static_cast<double>(session.size()) * Repeats;
+    std::vector<double> decoder;
+    std::vector<double> model;
+    for (int run = 0; run < Runs; ++run) {
+        ChipStreamDecoder reader;
+        std::size_t events = 0;
+        const double decoderMs = TimeMilliseconds([&] {
+            for (int i = 0; i < Repeats; ++i) {
+                reader.feed(session);
+                events += reader.TakeDecoded().size();
+            }
+        });
+        decoder.push_back(characters / (decoderMs / 1000) / FastestLine);
+        ChipModel chip;
+        const double modelMs = TimeMilliseconds([&] {
+            for (int i = 0; i < Repeats; ++i) {
+                chip.Receive(session);
+                chip.Advance(milliseconds(1));
+                (void)chip.TakeNotes();
+            }
+        });
+        model.push_back(characters / (modelMs / 1000) / FastestLine);
+        if (events == 0)
+            std::printf("no events decoded\n");
+    }
+    std::printf("Decoding %zu characters (%d sessions of %zu), times the 19200-baud line's "
+                "1,920 characters a second (goal at least 1000):\n",
+                session.size() * Repeats, Repeats, session.size());
+    PrintSpread("stream decoder alone", SpreadOf(decoder), "x", 52, 0);
+    PrintSpread("chip model (decoder, buffer, words, notes)", SpreadOf(model), "x", 52, 0);
+}
+
+// The main window's link on the virtual chip, the port's writes noted.
+struct LinkOnVirtualChip {
+    explicit LinkOnVirtualChip(Dialogs& dialogs)
+        : link(MakePort(), dialogs,
+               ChipLinkControls{
+                   .PortText = [] { return std::string("virtual"); },
+                   .FlowControl = [this] { return flowControl; },
+                   .BaudRate = [this] { return baudRate; },
+                   .PaintPortBox = {},
+                   .ShowPortAdvice = {},
+               }) {}
+
+    std::unique_ptr<SerialPort> MakePort() {
+        auto recording = std::make_unique<RecordingSerialPort>();
+        writes = recording.get();
+        auto made = std::make_unique<ChipPort>(std::move(recording));
+        port = made.get();
+        return made;
+    }
+    VirtualChip& Chip() { return *port->Chip(); }
+
+    bool flowControl = false;
+    std::string baudRate = "9600";
+    RecordingSerialPort* writes = nullptr;
+    ChipPort* port = nullptr;
+    ChipLink link;
+};
+
+// Runs window events until the condition holds, looking again every millisecond.
+bool WaitUntil(const std::function<bool()>& condition, milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    QTimer tick;
+    tick.start(1);
+    while (!condition()) {
+        if (Clock::now() >= deadline)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+void MeasureSendRates() {
+    std::printf("Sending pauses (P0, which play at once) to the virtual chip, about a second "
+                "of line time each; the rate at which the chip takes them off the master, "
+                "first to last, against the line (goal at least 0.99):\n");
+    for (const int rate : {2400, 4800, 9600, 19200}) {
+        std::vector<double> ratios;
+        std::vector<double> handOver;
+        for (int run = 0; run < Runs; ++run) {
+            AnsweringDialogs dialogs(DialogAnswer::Yes);
+            LinkOnVirtualChip chip(dialogs);
+            chip.baudRate = std::to_string(rate);
+            chip.link.SendToChip("", true); // opens the port, so that the open is not timed
+            const std::size_t count = static_cast<std::size_t>(rate / 10);
+            chip.Chip().NoteTakeTimes(true);
+            chip.writes->writes.clear();
+            chip.link.SendToChip(std::string(count, '\0'), true);
+            WaitUntil([&] { return chip.Chip().TakeTimes().size() >= count; }, seconds(10));
+            const auto taken = chip.Chip().TakeTimes();
+            if (taken.size() < count) {
+                std::printf("  %d baud: only %zu of %zu bytes taken\n", rate, taken.size(), count);
+                continue;
+            }
+            const double line = (static_cast<double>(count) - 1) * 10.0 / rate;
+            ratios.push_back(line / duration<double>(taken.back() - taken.front()).count());
+            const auto& written = chip.writes->writes;
+            handOver.push_back(line /
+                               duration<double>(written.back().At - written.front().At).count());
+        }
+        PrintSpread(std::to_string(rate) + " baud, taken by the chip", SpreadOf(ratios),
+                    "of the line", 40, 4);
+        PrintSpread(std::to_string(rate) + " baud, handed to the port", SpreadOf(handOver),
+                    "of the line", 40, 4);
+    }
+}
+
+void MeasureShutUp() {
+    std::printf("Shut Up after 300 codes of a 1,000-code phrase of vowels at 9600 baud: sound "
+                "codes the chip still starts before it hears \"\\0RX\" (goal at most 16):\n");
+    for (const bool flow : {false, true}) {
+        std::vector<double> played;
+        for (int run = 0; run < Runs; ++run) {
+            AnsweringDialogs dialogs(DialogAnswer::Yes);
+            LinkOnVirtualChip chip(dialogs);
+            chip.flowControl = flow;
+            long long atClick = -1;
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                if (chip.writes->writes.size() < 300 || atClick >= 0)
+                    return;
+                atClick = chip.Chip().Look().CodesPlayed;
+                chip.link.StopSending();
+                chip.link.SendToChip(StopAndResetString(), false);
+            });
+            watch.start(1);
+            chip.link.SendToChip(std::string(1000, '\x84'), true);
+            WaitUntil([&] { return chip.Chip().Look().CodesPlayedAtStop >= 0; }, seconds(20));
+            const ChipLook look = chip.Chip().Look();
+            if (atClick < 0 || look.CodesPlayedAtStop < 0) {
+                std::printf("  the stop was not heard\n");
+                continue;
+            }
+            played.push_back(static_cast<double>(look.CodesPlayedAtStop - atClick));
+        }
+        PrintSpread(flow ? "with flow control" : "without flow control", SpreadOf(played), "codes",
+                    40, 1);
+    }
+}
+
+void MeasureMonitor(bool open) {
+    std::printf("The monitor %s while a 4,000-code phrase streams at 19200 baud: window "
+                "events' waits during the send (goal with it open: longest under 5 ms):\n",
+                open ? "open" : "closed");
+    std::vector<double> longest;
+    std::vector<double> percentile99;
+    std::vector<double> ratios;
+    for (int run = 0; run < Runs; ++run) {
+        AnsweringDialogs dialogs(DialogAnswer::Yes);
+        LinkOnVirtualChip chip(dialogs);
+        chip.baudRate = "19200";
+        frmChipMonitor monitor(*chip.port, dialogs);
+        chip.link.SendToChip("", true);
+        // The monitor is open and drawn before the send: what is measured is its following.
+        if (open)
+            monitor.ShowMonitor();
+        WaitUntil([] { return false; }, milliseconds(300));
+        QObject receiver;
+        const std::size_t count = 4000;
+        chip.Chip().NoteTakeTimes(true);
+        {
+            EventProbe probe(&receiver);
+            chip.link.SendToChip(std::string(count, '\0'), true);
+            longest.push_back(probe.LongestMilliseconds());
+            percentile99.push_back(probe.Percentile99Milliseconds());
+        }
+        WaitUntil([&] { return chip.Chip().TakeTimes().size() >= count; }, seconds(10));
+        const auto taken = chip.Chip().TakeTimes();
+        if (taken.size() >= count)
+            ratios.push_back((static_cast<double>(count) - 1) * 10.0 / 19200 /
+                             duration<double>(taken.back() - taken.front()).count());
+    }
+    PrintSpread("longest wait", SpreadOf(longest), "ms", 40, 3);
+    PrintSpread("99 in 100 within", SpreadOf(percentile99), "ms", 40, 3);
+    PrintSpread("rate the chip took the bytes at", SpreadOf(ratios), "of the line", 40, 4);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    UseOffscreenPlatformUnlessSet();
+    QApplication app(argc, argv);
+    UseProgramFont();
+    LoadCodeTable();
+    // Names on the command line pick parts: decoding, rates, shutup, monitor.
+    const auto wanted = [&](const char* part) {
+        if (argc < 2)
+            return true;
+        for (int i = 1; i < argc; ++i)
+            if (std::string(argv[i]) == part)
+                return true;
+        return false;
+    };
+    if (wanted("decoding"))
+        MeasureDecoding();
+    if (wanted("rates"))
+        MeasureSendRates();
+    if (wanted("shutup"))
+        MeasureShutUp();
+    if (wanted("monitor")) {
+        MeasureMonitor(false);
+        MeasureMonitor(true);
+    }
+    return 0;
+}
