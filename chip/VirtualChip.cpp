@@ -1,5 +1,7 @@
 #include "chip/VirtualChip.h"
 
+#include <algorithm>
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -105,6 +107,7 @@ void VirtualChip::Run() {
     Clock::time_point advanced = start;
     int onLine = -1; // the byte being carried, heard at lineDone; -1 for none
     Clock::time_point lineDone = start;
+    Clock::time_point emptySince = start; // the master was last found empty then
 
     while (!stop_) {
         const Clock::time_point now = Clock::now();
@@ -120,21 +123,26 @@ void VirtualChip::Run() {
             }
             if (onLine < 0) {
                 heldByFlowControl = pty_.HardwareHandshaking() && !model_.ReadyForMore();
+                // A held line starts afresh when the chip takes bytes again.
+                if (heldByFlowControl)
+                    emptySince = now;
                 if (!heldByFlowControl) {
                     if (const auto byte = pty_.ReadByte()) {
                         const int rate = pty_.BaudRate() > 0 ? pty_.BaudRate() : DefaultBaudRate;
                         const auto characterTime = CharacterTime(rate);
-                        // Bytes that follow each other go out back to back, however late this
-                        // thread woke up (up to the 16 characters the sender keeps ahead);
-                        // after a longer gap the line starts afresh.
-                        const auto lineStart =
-                            now - lineDone < CatchUp * characterTime ? lineDone : now;
+                        // A byte goes out when the line is free and the byte is there: right
+                        // after the one before when it was already waiting (however late this
+                        // thread woke up, within what the sender keeps ahead), otherwise from
+                        // when the master was last found empty, at the latest now.
+                        const auto lineStart = std::min(
+                            now, std::max({lineDone, emptySince, now - CatchUp * characterTime}));
                         lineDone = lineStart + characterTime;
                         onLine = *byte;
                         ++taken_;
                         if (noteTakeTimes_)
                             takeTimes_.push_back(now);
                     } else {
+                        emptySince = now;
                         model_.LineQuiet();
                     }
                 }
