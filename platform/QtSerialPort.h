@@ -20,7 +20,7 @@ class QtSerialPort final : public SerialPort {
     [[nodiscard]] bool SetPort(const std::string& device) override;
     [[nodiscard]] bool SetSettings(const std::string& settings) override;
     [[nodiscard]] bool SetHandshaking(Handshaking handshaking) override;
-    bool Open() override;
+    [[nodiscard]] bool Open() override;
     [[nodiscard]] OpenFailure LastOpenFailure() const override { return failure_; }
     [[nodiscard]] std::string LastOpenFailureAdvice() const override { return advice_; }
     void Close() override;

@@ -24,7 +24,7 @@ class SerialPort {
     // Opens with the settings above; false when the port cannot be opened, the reason in
     // LastOpenFailure and, in words for the user with what to do about it, in
     // LastOpenFailureAdvice.
-    virtual bool Open() = 0;
+    [[nodiscard]] virtual bool Open() = 0;
     [[nodiscard]] virtual OpenFailure LastOpenFailure() const = 0;
     [[nodiscard]] virtual std::string LastOpenFailureAdvice() const = 0;
 
