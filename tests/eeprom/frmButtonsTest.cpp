@@ -6,6 +6,7 @@
 #include "tests/link/LinkOnPty.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/OnceWhen.h"
 #include "tests/support/Placement.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -376,14 +376,8 @@ TEST_F(EventConfiguration, EscapeNeitherClosesNorSavesNorSends) {
 TEST_F(EventConfiguration, ShutUpDuringAWriteStopsItBeforeTheClosingCommands) {
     chip.baudRate = "2400";
     Open();
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (chip.pty.Count() < 40)
-            return;
-        poll.stop();
-        Click(Find<QPushButton>("btnShutUp"));
-    });
-    poll.start(1);
+    const OnceWhen midway([&] { return chip.pty.Count() >= 40; },
+                          [&] { Click(Find<QPushButton>("btnShutUp")); });
     Click(Find<QPushButton>("btnWrite"));
     // The write has ended when the click returns; all it wrote reaches the chip.
     ASSERT_TRUE(chip.pty.WaitForBytes(chip.port->writes.size()));

@@ -9,6 +9,7 @@
 #include "tests/link/LinkOnPty.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/OnceWhen.h"
 #include "tests/support/Placement.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -314,15 +315,11 @@ TEST_F(EepromEditor, ShutUpDuringALongWriteStopsItBeforeTheClosingV) {
     StorePhrase(0, Repeated("\\P6 ", 200));
     Open();
     bool disabledMeanwhile = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (chip.pty.Count() < 300)
-            return;
-        poll.stop();
-        disabledMeanwhile = !Button("btnWrite")->isEnabled();
-        Click(Button("btnShutUp"));
-    });
-    poll.start(1);
+    const OnceWhen midway([&] { return chip.pty.Count() >= 300; },
+                          [&] {
+                              disabledMeanwhile = !Button("btnWrite")->isEnabled();
+                              Click(Button("btnShutUp"));
+                          });
     Click(Button("btnWrite"));
     // The write has ended when the click returns; all it wrote reaches the chip.
     ASSERT_TRUE(chip.pty.WaitForBytes(chip.port->writes.size()));

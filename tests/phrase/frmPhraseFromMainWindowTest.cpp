@@ -2,6 +2,7 @@
 #include "app/frmUtility.h"
 #include "phrase/frmPhrase.h"
 #include "platform/QtSerialPort.h"
+#include "tests/support/OnceWhen.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
 
@@ -10,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -21,17 +21,14 @@ namespace {
 // Clicks "Phrase Editor" and runs `inside` on the editor once it shows; `inside` closes it.
 void WithPhraseEditor(frmUtility& main, const std::function<void(frmPhrase&)>& inside) {
     bool shown = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* editor = qobject_cast<frmPhrase*>(QApplication::activeModalWidget());
-        if (!editor)
-            return;
-        poll.stop();
-        shown = true;
-        EXPECT_EQ(editor->parentWidget(), &main);
-        inside(*editor);
-    });
-    poll.start(1);
+    const OnceWhen opened(
+        [] { return qobject_cast<frmPhrase*>(QApplication::activeModalWidget()) != nullptr; },
+        [&] {
+            auto* editor = qobject_cast<frmPhrase*>(QApplication::activeModalWidget());
+            shown = true;
+            EXPECT_EQ(editor->parentWidget(), &main);
+            inside(*editor);
+        });
     QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("EditPhrases")), Qt::LeftButton);
     EXPECT_TRUE(shown);
 }

@@ -1,6 +1,7 @@
 #include "tests/phrase/PhraseEditorFixture.h"
 
 #include "codes/frmCodes.h"
+#include "tests/support/OnceWhen.h"
 
 #include <QCheckBox>
 
@@ -66,17 +67,14 @@ TEST_F(SayDataTest, ShutUpDuringALongSayItStopsThePhrase) {
     SetSayData(LongPhrase(), 0);
     bool buttonDisabled = false;
     bool busyCursor = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (chip.pty.Count() < 20)
-            return;
-        poll.stop();
-        buttonDisabled = !Button("bntSayIt")->isEnabled();
-        busyCursor = QApplication::overrideCursor() &&
-                     QApplication::overrideCursor()->shape() == Qt::WaitCursor;
-        Click(Button("btnShutUp"));
-    });
-    poll.start(1);
+    const OnceWhen midway([&] { return chip.pty.Count() >= 20; },
+                          [&] {
+                              buttonDisabled = !Button("bntSayIt")->isEnabled();
+                              busyCursor =
+                                  QApplication::overrideCursor() &&
+                                  QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+                              Click(Button("btnShutUp"));
+                          });
     Click(Button("bntSayIt"));
 
     const std::string bytes = chip.Written();
@@ -129,17 +127,14 @@ TEST_F(SayDataTest, ClearEmptiesTheSayData) {
 // closed as soon as it shows, as the user would close it.
 QString ListingAfterClicking(QWidget* button, QWidget* owner) {
     QString shown = QStringLiteral("(no listing)");
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* codes = qobject_cast<frmCodes*>(QApplication::activeModalWidget());
-        if (!codes)
-            return;
-        poll.stop();
-        shown = codes->findChild<QPlainTextEdit*>(QStringLiteral("txtCodes"))->toPlainText();
-        EXPECT_EQ(codes->parentWidget(), owner);
-        codes->close();
-    });
-    poll.start(1);
+    const OnceWhen listed(
+        [] { return qobject_cast<frmCodes*>(QApplication::activeModalWidget()) != nullptr; },
+        [&] {
+            auto* codes = qobject_cast<frmCodes*>(QApplication::activeModalWidget());
+            shown = codes->findChild<QPlainTextEdit*>(QStringLiteral("txtCodes"))->toPlainText();
+            EXPECT_EQ(codes->parentWidget(), owner);
+            codes->close();
+        });
     QTest::mouseClick(button, Qt::LeftButton);
     return shown;
 }
