@@ -1,10 +1,10 @@
 #include "dictionary/frmDictEdit.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/support/ModalWindow.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -17,19 +17,12 @@ TEST_F(OpenFromMainWindow, DictionaryEditorButtonOpensTheEditorOnTheProgramsDict
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isEnabled());
 
-    bool seen = false;
-    QTimer::singleShot(0, window.get(), [&] {
-        auto* editor = qobject_cast<frmDictEdit*>(QApplication::activeModalWidget());
-        ASSERT_NE(editor, nullptr) << "the editor is shown modally";
-        seen = true;
-        EXPECT_EQ(editor->parentWidget(), window.get());
-        auto* box = editor->findChild<QPlainTextEdit*>(QStringLiteral("txtDictionary"));
+    WithModalWindow<frmDictEdit>(button, window.get(), [](frmDictEdit& editor) {
+        auto* box = editor.findChild<QPlainTextEdit*>(QStringLiteral("txtDictionary"));
         EXPECT_EQ(box->toPlainText(), QStringLiteral("[words]\nhello=\\HH \\EH\n"));
-        QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("btnDone")),
+        QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("btnDone")),
                           Qt::LeftButton);
     });
-    QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_TRUE(seen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

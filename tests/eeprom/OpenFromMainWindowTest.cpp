@@ -3,6 +3,7 @@
 #include "eeprom/frmButtons.h"
 #include "eeprom/frmEEPROM.h"
 #include "platform/QtSerialPort.h"
+#include "tests/support/ModalWindow.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
 
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -24,16 +24,7 @@ void WithWindow(frmUtility& main, const char* button, const std::function<void(W
     auto* opener = main.findChild<QPushButton*>(QString::fromUtf8(button));
     ASSERT_NE(opener, nullptr);
     EXPECT_TRUE(opener->isEnabled());
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-        ASSERT_NE(window, nullptr);
-        shown = true;
-        EXPECT_EQ(window->parentWidget(), &main);
-        inside(*window);
-    });
-    QTest::mouseClick(opener, Qt::LeftButton);
-    EXPECT_TRUE(shown);
+    WithModalWindow(opener, &main, inside);
 }
 
 TEST(EepromWindowsFromTheMainWindow, EepromEditorOpensWithTheStoredPhrasesAndSavesThem) {

@@ -9,6 +9,7 @@
 #include "tests/link/LinkOnPty.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/ModalWindow.h"
 #include "tests/support/OnceWhen.h"
 #include "tests/support/Placement.h"
 #include "tests/support/Screenshot.h"
@@ -22,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -91,16 +91,7 @@ class EepromEditor : public testing::Test {
 
     // Clicks the phrase label and runs `inside` on the phrase editor once it shows.
     void WithPhraseEditor(int index, const std::function<void(frmPhrase&)>& inside) {
-        bool shown = false;
-        QTimer::singleShot(0, [&] {
-            auto* editor = qobject_cast<frmPhrase*>(QApplication::activeModalWidget());
-            ASSERT_NE(editor, nullptr);
-            shown = true;
-            EXPECT_EQ(editor->parentWidget(), window.get());
-            inside(*editor);
-        });
-        Click(PhraseLabel(index));
-        EXPECT_TRUE(shown);
+        WithModalWindow(PhraseLabel(index), window.get(), inside);
     }
 
     // Gives phrase `index` this Say Data through the phrase editor and its Done.

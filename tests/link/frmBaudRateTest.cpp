@@ -6,6 +6,7 @@
 #include "platform/Twips.h"
 #include "tests/link/LinkOnPty.h"
 #include "tests/support/CaptionFit.h"
+#include "tests/support/ModalWindow.h"
 #include "tests/support/Placement.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -232,17 +232,11 @@ TEST(BaudRateFromTheMainWindow, TheBaudRateButtonOpensTheWindowModally) {
     ScriptedDialogs dialogs;
     frmUtility main(ProgramFilesIn(folder.Path()), dialogs, std::make_unique<QtSerialPort>());
     main.show();
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* shown = qobject_cast<frmBaudRate*>(QApplication::activeModalWidget());
-        ASSERT_NE(shown, nullptr);
-        seen = true;
-        EXPECT_EQ(shown->parentWidget(), &main);
-        EXPECT_EQ(shown->windowTitle(), "Quelvox Baud Rate and Detune");
-        QTest::mouseClick(shown->findChild<QPushButton*>("btnDone"), Qt::LeftButton);
-    });
-    QTest::mouseClick(main.findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    EXPECT_TRUE(seen);
+    WithModalWindow<frmBaudRate>(
+        main.findChild<QPushButton*>("Command1"), &main, [](frmBaudRate& shown) {
+            EXPECT_EQ(shown.windowTitle(), "Quelvox Baud Rate and Detune");
+            QTest::mouseClick(shown.findChild<QPushButton*>("btnDone"), Qt::LeftButton);
+        });
     // Opening it selected the default rate, which writes it back.
     EXPECT_EQ(folder.Read("Tellomat.ini"), "[Serial]\nBaudRate=9600\n");
     main.close();

@@ -2,7 +2,7 @@
 #include "app/frmUtility.h"
 #include "phrase/frmPhrase.h"
 #include "platform/QtSerialPort.h"
-#include "tests/support/OnceWhen.h"
+#include "tests/support/ModalWindow.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
 
@@ -20,17 +20,7 @@ namespace {
 
 // Clicks "Phrase Editor" and runs `inside` on the editor once it shows; `inside` closes it.
 void WithPhraseEditor(frmUtility& main, const std::function<void(frmPhrase&)>& inside) {
-    bool shown = false;
-    const OnceWhen opened(
-        [] { return qobject_cast<frmPhrase*>(QApplication::activeModalWidget()) != nullptr; },
-        [&] {
-            auto* editor = qobject_cast<frmPhrase*>(QApplication::activeModalWidget());
-            shown = true;
-            EXPECT_EQ(editor->parentWidget(), &main);
-            inside(*editor);
-        });
-    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("EditPhrases")), Qt::LeftButton);
-    EXPECT_TRUE(shown);
+    WithModalWindow(main.findChild<QPushButton*>(QStringLiteral("EditPhrases")), &main, inside);
 }
 
 TEST(PhraseEditorFromMainWindow, OpensEmptyAndDoneHandsTheTextsBack) {

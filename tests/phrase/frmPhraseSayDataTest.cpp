@@ -1,6 +1,7 @@
 #include "tests/phrase/PhraseEditorFixture.h"
 
 #include "codes/frmCodes.h"
+#include "tests/support/ModalWindow.h"
 #include "tests/support/OnceWhen.h"
 
 #include <QCheckBox>
@@ -127,15 +128,10 @@ TEST_F(SayDataTest, ClearEmptiesTheSayData) {
 // closed as soon as it shows, as the user would close it.
 QString ListingAfterClicking(QWidget* button, QWidget* owner) {
     QString shown = QStringLiteral("(no listing)");
-    const OnceWhen listed(
-        [] { return qobject_cast<frmCodes*>(QApplication::activeModalWidget()) != nullptr; },
-        [&] {
-            auto* codes = qobject_cast<frmCodes*>(QApplication::activeModalWidget());
-            shown = codes->findChild<QPlainTextEdit*>(QStringLiteral("txtCodes"))->toPlainText();
-            EXPECT_EQ(codes->parentWidget(), owner);
-            codes->close();
-        });
-    QTest::mouseClick(button, Qt::LeftButton);
+    WithModalWindow<frmCodes>(button, owner, [&](frmCodes& codes) {
+        shown = codes.findChild<QPlainTextEdit*>(QStringLiteral("txtCodes"))->toPlainText();
+        codes.close();
+    });
     return shown;
 }
 
