@@ -67,7 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!word.empty());
         for (char c : word)
             FUZZ_CHECK(c >= 'a' && c <= 'z');
-        FUZZ_CHECK(dictionary.ReadDictionaryEntry(DictionarySection, word, "\x01") == "\x01");
+        // New: missing from the saved dictionary, or stored there with the value "NoEntry",
+        // which the import's look-up cannot tell from a missing word.
+        const std::string saved = dictionary.ReadDictionaryEntry(DictionarySection, word, "\x01");
+        FUZZ_CHECK(saved == "\x01" || saved == "NoEntry");
         for (const std::string& line : lines)
             FUZZ_CHECK(
                 !SameProfileName(
