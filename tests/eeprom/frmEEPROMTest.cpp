@@ -196,6 +196,15 @@ TEST_F(EepromEditor, AllEmptyCounts37AndWritesSixteenEmptyEntries) {
     EXPECT_TRUE(dialogs.asked.empty());
 }
 
+TEST_F(EepromEditor, EnterOnAFocusedButtonClicksIt) {
+    Open();
+    QTest::keyClick(Button("btnWrite"), Qt::Key_Return);
+    EXPECT_EQ(Received(WriteLength(16)), ImageWrite(std::vector<int>(16, 255)));
+    QTest::keyClick(Button("btnDone"), Qt::Key_Return);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(ProfileKeyLine(0), "Phrase0=");
+}
+
 TEST_F(EepromEditor, ThePartsExampleImageIsWrittenByteForByte) {
     StorePhrase(0, "\\IY \\EH");
     StorePhrase(2, "\\P6");
