@@ -1,27 +1,19 @@
 #include "dictionary/TranslateText.h"
 
-#include <array>
-
 namespace {
 
 enum class CharacterClass { None, Word, Blank, Comma };
 
-// The class of every byte, looked up rather than tested: a translation may read millions of
-// characters of dictionary values.
-constexpr std::array<CharacterClass, 256> CharacterClasses = [] {
-    std::array<CharacterClass, 256> classes{};
-    for (char c = 'A'; c <= 'Z'; ++c)
-        classes[static_cast<unsigned char>(c)] = CharacterClass::Word;
-    for (char c = 'a'; c <= 'z'; ++c)
-        classes[static_cast<unsigned char>(c)] = CharacterClass::Word;
-    for (char c = '0'; c <= '9'; ++c)
-        classes[static_cast<unsigned char>(c)] = CharacterClass::Word;
-    classes['\\'] = CharacterClass::Word;
-    classes['#'] = CharacterClass::Word;
-    classes[' '] = CharacterClass::Blank;
-    classes[','] = CharacterClass::Comma;
-    return classes;
-}();
+CharacterClass ClassOf(char c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '\\' ||
+        c == '#')
+        return CharacterClass::Word;
+    if (c == ' ')
+        return CharacterClass::Blank;
+    if (c == ',')
+        return CharacterClass::Comma;
+    return CharacterClass::None;
+}
 
 class Translator {
   public:
@@ -35,7 +27,7 @@ class Translator {
 
         // The blank after the text closes its last word and a closing run of commas.
         auto step = [&](char c) {
-            const CharacterClass current = CharacterClasses[static_cast<unsigned char>(c)];
+            const CharacterClass current = ClassOf(c);
             // A character of no class (full stop, apostrophe, line break...) is skipped as if
             // it were not there.
             if (current == CharacterClass::None)
