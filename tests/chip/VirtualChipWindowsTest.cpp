@@ -8,6 +8,7 @@
 #include "phrase/frmPhrase.h"
 #include "platform/QtSerialPort.h"
 #include "platform/TextBytes.h"
+#include "synth/frmSynthCtrl.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
@@ -54,16 +55,27 @@ class VirtualChipWindowsTest : public testing::Test {
     }
 
     // Clicks the main window's button and runs `inside` on the window it opens, then closes it.
+    // A window that sends while it is being built runs window events before it is shown, so
+    // the window is looked for until it is the modal one.
     template <typename Window>
     void WithWindow(const char* button, const std::function<void(Window&)>& inside) {
         bool shown = false;
-        QTimer::singleShot(0, [&] {
-            auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-            ASSERT_NE(window, nullptr);
+        QTimer look;
+        const auto started = steady_clock::now();
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* window = qobject_cast<Window*>(modal);
+            if (!window) {
+                if (modal && steady_clock::now() - started > seconds(10))
+                    modal->close(); // not the window expected: end the test, not hang it
+                return;
+            }
+            look.stop();
             shown = true;
             inside(*window);
             window->close();
         });
+        look.start(1);
         QTest::mouseClick(main->findChild<QPushButton*>(QString::fromUtf8(button)), Qt::LeftButton);
         EXPECT_TRUE(shown);
     }
@@ -146,6 +158,22 @@ TEST_F(VirtualChipWindowsTest, AnEventWriteReadsBackAsTheWindowsSettings) {
               "Input #1 - Goes Low: phrase 5, no play, no clear, call, no restart");
     EXPECT_EQ(EventInWords(237, memory[237]), "Power up & Reset: phrase 0, no play");
     EXPECT_EQ(OutputConfigurationInWords(memory[238]).back(), "Auto Silence on");
+}
+
+TEST_F(VirtualChipWindowsTest, TheSynthWindowsOpeningWritesReachTheRegisters) {
+    Start();
+    WithWindow<FrmSynthCtrl>("btnSynth", [&](FrmSynthCtrl&) {
+        ASSERT_TRUE(WaitUntil([&] { return TrafficHas("register 8 <- 0 (Envelope Control)"); }));
+    });
+    const ChipLook look = port->Chip()->Look();
+    for (int r : {1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 15})
+        EXPECT_EQ(look.Registers[static_cast<std::size_t>(r)], 0) << r;
+    EXPECT_EQ(look.Registers[0], 88);
+    EXPECT_EQ(look.Registers[7], 96);
+    EXPECT_TRUE(TrafficHas("register 11 <- 0 (Oscillator #1 Volume)"));
+    EXPECT_TRUE(TrafficHas("register 0 <- 88 (Envelope Frequency)"));
+    EXPECT_TRUE(TrafficHas("register 7 <- 96 (Master Volume)"));
+    EXPECT_FALSE(TrafficHas("broken command")) << "no register write is cut";
 }
 
 TEST_F(VirtualChipWindowsTest, CtrlMOpensTheMonitorFromAToolWindowAndFromTheMainWindow) {
