@@ -153,7 +153,10 @@ void VirtualChip::Run() {
             std::this_thread::sleep_until(lineDone);
         else if (heldByFlowControl)
             std::this_thread::sleep_for(HeldLook);
-        else
+        else {
             (void)pty_.WaitForByte(std::chrono::duration_cast<std::chrono::microseconds>(IdleLook));
+            // The master was empty until the wait ended: a byte there now has just come.
+            emptySince = Clock::now();
+        }
     }
 }
