@@ -35,10 +35,10 @@ std::string UsedText(int used) {
     return std::to_string(used) + " used of 256";
 }
 
-UsedColour UsedColourOf(int used) {
+IndicatorLevel UsedColourOf(int used) {
     if (used > EepromSize)
-        return UsedColour::Red;
+        return IndicatorLevel::Red;
     if (used > 240)
-        return UsedColour::Yellow;
-    return UsedColour::ButtonFace;
+        return IndicatorLevel::Yellow;
+    return IndicatorLevel::Normal;
 }

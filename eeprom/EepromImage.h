@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/IndicatorLevel.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -44,5 +46,4 @@ inline constexpr int EepromSize = 256;
 
 // The used count's background: the button face normally, yellow above 240, red above 256
 // (an image that cannot be written).
-enum class UsedColour { ButtonFace, Yellow, Red };
-[[nodiscard]] UsedColour UsedColourOf(int used);
+[[nodiscard]] IndicatorLevel UsedColourOf(int used);

@@ -9,6 +9,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Dialogs.h"
+#include "platform/IndicatorColour.h"
 #include "platform/RunState.h"
 #include "platform/TextBytes.h"
 #include "platform/WindowControls.h"
@@ -107,18 +108,7 @@ std::string frmEEPROM::GetEEPROMPhraseString() const {
 void frmEEPROM::ReportUsed() {
     const int used = UsedCount(GetEEPROMPhraseString());
     txtUsed->setText(QString::fromStdString(UsedText(used)));
-    QColor colour = palette().color(QPalette::Button);
-    switch (UsedColourOf(used)) {
-    case UsedColour::Red:
-        colour = QColor(255, 0, 0);
-        break;
-    case UsedColour::Yellow:
-        colour = QColor(255, 255, 0);
-        break;
-    case UsedColour::ButtonFace:
-        break;
-    }
-    PaintBackground(txtUsed, colour);
+    PaintIndicator(txtUsed, UsedColourOf(used));
 }
 
 void frmEEPROM::Phrase_Click(int Index) {

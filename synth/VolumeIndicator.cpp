@@ -1,10 +1,10 @@
 #include "synth/VolumeIndicator.h"
 
-VolumeIndicator VolumeIndicatorFor(int volume1, int volume2, int volume3) {
+IndicatorLevel VolumeIndicatorFor(int volume1, int volume2, int volume3) {
     const int sum = volume1 + volume2 + volume3;
     if (sum > 63)
-        return VolumeIndicator::Red;
+        return IndicatorLevel::Red;
     if (sum >= 60)
-        return VolumeIndicator::Yellow;
-    return VolumeIndicator::Normal;
+        return IndicatorLevel::Yellow;
+    return IndicatorLevel::Normal;
 }

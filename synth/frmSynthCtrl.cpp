@@ -5,6 +5,7 @@
 #include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/FocusLineEdit.h"
+#include "platform/IndicatorColour.h"
 #include "platform/NumberBoxRule.h"
 #include "platform/TextBytes.h"
 #include "synth/EnvelopeControl.h"
@@ -162,22 +163,10 @@ std::uint8_t FrmSynthCtrl::GetEnvolopeCtrlValue() const {
 }
 
 void FrmSynthCtrl::CheckVolumeLimits() {
-    QColor colour = palette().color(QPalette::Button);
-    switch (VolumeIndicatorFor(scVol[1]->value(), scVol[2]->value(), scVol[3]->value())) {
-    case VolumeIndicator::Red:
-        colour = QColor(255, 0, 0);
-        break;
-    case VolumeIndicator::Yellow:
-        colour = QColor(255, 255, 0);
-        break;
-    case VolumeIndicator::Normal:
-        break;
-    }
-    for (int n = 1; n <= ToneCount; ++n) {
-        QPalette boxPalette = txtVol[n]->palette();
-        boxPalette.setColor(QPalette::Base, colour);
-        txtVol[n]->setPalette(boxPalette);
-    }
+    const IndicatorLevel level =
+        VolumeIndicatorFor(scVol[1]->value(), scVol[2]->value(), scVol[3]->value());
+    for (int n = 1; n <= ToneCount; ++n)
+        PaintIndicator(txtVol[n], level);
 }
 
 void FrmSynthCtrl::StopSending() {

@@ -70,7 +70,7 @@ struct UsedCase {
     int codes; // in phrase 0, all others empty
     int imageSize;
     const char* text;
-    UsedColour colour;
+    IndicatorLevel colour;
 };
 
 class UsedCounts : public testing::TestWithParam<UsedCase> {
@@ -92,16 +92,17 @@ TEST_P(UsedCounts, CountsTheImageAndTheReservedBytesAndColoursThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UsedCounts,
-    testing::Values(UsedCase{"last normal", 202, 219, "240 used of 256", UsedColour::ButtonFace},
-                    UsedCase{"first yellow", 203, 220, "241 used of 256", UsedColour::Yellow},
-                    UsedCase{"largest that fits", 218, 235, "256 used of 256", UsedColour::Yellow},
-                    UsedCase{"first refused", 219, 236, "257 used of 256", UsedColour::Red}),
+    testing::Values(UsedCase{"last normal", 202, 219, "240 used of 256", IndicatorLevel::Normal},
+                    UsedCase{"first yellow", 203, 220, "241 used of 256", IndicatorLevel::Yellow},
+                    UsedCase{"largest that fits", 218, 235, "256 used of 256",
+                             IndicatorLevel::Yellow},
+                    UsedCase{"first refused", 219, 236, "257 used of 256", IndicatorLevel::Red}),
     CaseName<UsedCase>);
 
 TEST(UsedCountOfNothing, IsTheReservedBytesAndTheEmptyTable) {
     EXPECT_EQ(UsedText(UsedCount(EepromPhraseImage({}))), "37 used of 256");
     EXPECT_EQ(EepromPhraseImage({}), std::string(16, '\xFF'));
-    EXPECT_EQ(UsedColourOf(37), UsedColour::ButtonFace);
+    EXPECT_EQ(UsedColourOf(37), IndicatorLevel::Normal);
 }
 
 TEST(StartTableOfAnOversizedImage, WrapsAtAByte) {
@@ -111,7 +112,7 @@ TEST(StartTableOfAnOversizedImage, WrapsAtAByte) {
     codes[1] = "\x06";
     const std::string image = EepromPhraseImage(codes);
     EXPECT_EQ(static_cast<unsigned char>(image[1]), 316 % 256);
-    EXPECT_EQ(UsedColourOf(UsedCount(image)), UsedColour::Red);
+    EXPECT_EQ(UsedColourOf(UsedCount(image)), IndicatorLevel::Red);
 }
 
 } // namespace

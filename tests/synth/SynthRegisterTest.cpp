@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct IndicatorCase {
     const char* what;
     int volume1, volume2, volume3;
-    VolumeIndicator indicator;
+    IndicatorLevel indicator;
 };
 
 void PrintTo(const IndicatorCase& c, std::ostream* out) {
@@ -104,12 +104,12 @@ TEST_P(VolumeIndicatorRule, WarnsFromTheSumOfTheFirstThree) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, VolumeIndicatorRule,
-    testing::Values(IndicatorCase{"sum 59", 20, 20, 19, VolumeIndicator::Normal},
-                    IndicatorCase{"sum 60", 20, 20, 20, VolumeIndicator::Yellow},
-                    IndicatorCase{"sum 63", 21, 21, 21, VolumeIndicator::Yellow},
-                    IndicatorCase{"sum 64", 22, 21, 21, VolumeIndicator::Red},
-                    IndicatorCase{"all silent", 0, 0, 0, VolumeIndicator::Normal},
-                    IndicatorCase{"all loudest", 31, 31, 31, VolumeIndicator::Red}),
+    testing::Values(IndicatorCase{"sum 59", 20, 20, 19, IndicatorLevel::Normal},
+                    IndicatorCase{"sum 60", 20, 20, 20, IndicatorLevel::Yellow},
+                    IndicatorCase{"sum 63", 21, 21, 21, IndicatorLevel::Yellow},
+                    IndicatorCase{"sum 64", 22, 21, 21, IndicatorLevel::Red},
+                    IndicatorCase{"all silent", 0, 0, 0, IndicatorLevel::Normal},
+                    IndicatorCase{"all loudest", 31, 31, 31, IndicatorLevel::Red}),
     CaseName<IndicatorCase>);
 
 } // namespace
