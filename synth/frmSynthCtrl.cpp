@@ -253,12 +253,28 @@ void FrmSynthCtrl::Check2_Click(int /*Index*/) {
 
 // ---- Tone tools
 
-void FrmSynthCtrl::scFreqAdjTone_GotFocus() {
+namespace {
+
+// "Freq Adj" and "Volume Adj" scale the first three oscillators' sliders of their kind from
+// bases. Entering a tool takes the sliders' present values as its bases and sets it to the
+// centre, where each slider is set to its base, its present value: nothing is written.
+void RebaseToneTool(const std::map<int, QSlider*>& sliders, std::array<int, ToneCount>& bases,
+                    QSlider* tool) {
     for (int n = 1; n <= ToneCount; ++n)
-        baseFrequencies_[n - 1] = scFreq[n]->value();
-    // Back at the centre each oscillator is set to its base, its present value: nothing is
-    // written.
-    scFreqAdjTone->setValue(100);
+        bases[n - 1] = sliders.at(n)->value();
+    tool->setValue(100);
+}
+
+void ApplyToneTool(const std::map<int, QSlider*>& sliders, const std::array<int, ToneCount>& bases,
+                   const QSlider* tool, int cap) {
+    for (int n = 1; n <= ToneCount; ++n)
+        sliders.at(n)->setValue(AdjustedTone(bases[n - 1], tool->value(), cap));
+}
+
+} // namespace
+
+void FrmSynthCtrl::scFreqAdjTone_GotFocus() {
+    RebaseToneTool(scFreq, baseFrequencies_, scFreqAdjTone);
 }
 
 void FrmSynthCtrl::Command3_Click() {
@@ -266,15 +282,11 @@ void FrmSynthCtrl::Command3_Click() {
 }
 
 void FrmSynthCtrl::scFreqAdjTone_Change() {
-    for (int n = 1; n <= ToneCount; ++n)
-        scFreq[n]->setValue(
-            AdjustedTone(baseFrequencies_[n - 1], scFreqAdjTone->value(), HighestFrequency));
+    ApplyToneTool(scFreq, baseFrequencies_, scFreqAdjTone, HighestFrequency);
 }
 
 void FrmSynthCtrl::scVolAdjTone_GotFocus() {
-    for (int n = 1; n <= ToneCount; ++n)
-        baseVolumes_[n - 1] = scVol[n]->value();
-    scVolAdjTone->setValue(100);
+    RebaseToneTool(scVol, baseVolumes_, scVolAdjTone);
 }
 
 void FrmSynthCtrl::Command2_Click() {
@@ -282,8 +294,7 @@ void FrmSynthCtrl::Command2_Click() {
 }
 
 void FrmSynthCtrl::scVolAdjTone_Change() {
-    for (int n = 1; n <= ToneCount; ++n)
-        scVol[n]->setValue(AdjustedTone(baseVolumes_[n - 1], scVolAdjTone->value(), HighestVolume));
+    ApplyToneTool(scVol, baseVolumes_, scVolAdjTone, HighestVolume);
 }
 
 void FrmSynthCtrl::Command1_Click() {
