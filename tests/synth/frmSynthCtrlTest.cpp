@@ -240,12 +240,21 @@ TEST_F(SynthWindowTest, HarmoniseMovesTheFirstThreeToMultiplesOfH) {
     EXPECT_EQ(Heard(), (Events{Reg(1, 0)}));
 }
 
+struct HarmoniseCase {
+    const char* what;
+    const char* hFreq;
+};
+
+void PrintTo(const HarmoniseCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
 class SynthHarmoniseWithoutBase : public SynthWindowTest,
-                                  public testing::WithParamInterface<const char*> {};
+                                  public testing::WithParamInterface<HarmoniseCase> {};
 
 TEST_P(SynthHarmoniseWithoutBase, DoesNothing) {
     SetFrequencies(300, 1000, 55);
-    Box("txtHFreq")->setText(QString::fromUtf8(GetParam()));
+    Box("txtHFreq")->setText(QString::fromUtf8(GetParam().hFreq));
     Settle();
     Click(Button("Command1"));
     EXPECT_EQ(Heard(), Events{});
@@ -253,7 +262,12 @@ TEST_P(SynthHarmoniseWithoutBase, DoesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SynthHarmoniseWithoutBase,
-                         testing::Values("", "abc", "110x", "0", "-110"));
+                         testing::Values(HarmoniseCase{"empty", ""},
+                                         HarmoniseCase{"letters", "abc"},
+                                         HarmoniseCase{"letters after", "110x"},
+                                         HarmoniseCase{"zero", "0"},
+                                         HarmoniseCase{"negative", "-110"}),
+                         CaseName<HarmoniseCase>);
 
 TEST_F(SynthWindowTest, DoneStopsShutsUpAndLeavesTheEnvelopeOff) {
     FreqSlider(1)->setValue(440);
