@@ -2,26 +2,23 @@
 # Builds the Debian package from a build folder, unpacks it, validates the desktop entry and
 # the AppStream metainfo found inside, and checks its Depends field.
 # Usage: check-package.sh BUILD-FOLDER APP-ID "RUN-TIME PACKAGES, ..."
-set -euo pipefail
+source "$(dirname "$0")/check-common.sh"
 build=$1
 id=$2
 runtime=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 \
-  || { cat "$work/cpack.log"; fail "cpack could not build the package"; }
-debs=("$work"/out/*.deb)
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1 \
+  || { cat "$scratch/cpack.log"; fail "cpack could not build the package"; }
+debs=("$scratch"/out/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
 deb=${debs[0]}
-dpkg-deb -x "$deb" "$work/root"
+dpkg-deb -x "$deb" "$scratch/root"
 
 one() { # the one file below the unpacked root whose path ends with $1
   local found
-  found=$(cd "$work/root" && find . -path "*$1" -type f)
+  found=$(cd "$scratch/root" && find . -path "*$1" -type f)
   [ "$(printf '%s\n' "$found" | grep -c .)" -eq 1 ] || fail "expected one file */$1, found: $found"
-  echo "$work/root/${found#./}"
+  echo "$scratch/root/${found#./}"
 }
 exe=$(one "/bin/tellomat")
 [ -x "$exe" ] || fail "$exe is not executable"

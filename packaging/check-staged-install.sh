@@ -3,20 +3,17 @@
 # installed copy in the per-user data folder, the build folder's copy beside itself,
 # --data-dir over both. --help names the folder in use.
 # Usage: check-staged-install.sh BUILD-FOLDER INSTALLED-BIN-FOLDER BUILD-EXECUTABLE
-set -euo pipefail
+source "$(dirname "$0")/check-common.sh"
 build=$1
 bindir=$2
 built=$3
-stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
-DESTDIR="$stage/root" cmake --install "$build" >"$stage/install.log" 2>&1 \
-  || { cat "$stage/install.log"; fail "cmake --install failed"; }
-installed="$stage/root$bindir/tellomat"
+DESTDIR="$scratch/root" cmake --install "$build" >"$scratch/install.log" 2>&1 \
+  || { cat "$scratch/install.log"; fail "cmake --install failed"; }
+installed="$scratch/root$bindir/tellomat"
 [ -x "$installed" ] || fail "no executable at $installed"
 
-export XDG_DATA_HOME="$stage/data"
+export XDG_DATA_HOME="$scratch/data"
 names() { # $1: what --help must name as the folder; the rest: the command
   local want=$1 out
   shift
@@ -25,10 +22,10 @@ names() { # $1: what --help must name as the folder; the rest: the command
 }
 names "$XDG_DATA_HOME/tellomat" "$installed"
 names "$(dirname "$built")" "$built"
-names "$stage/mine" "$installed" --data-dir "$stage/mine"
-names "$stage/mine" "$built" --data-dir "$stage/mine"
+names "$scratch/mine" "$installed" --data-dir "$scratch/mine"
+names "$scratch/mine" "$built" --data-dir "$scratch/mine"
 # The installed copy, ended by a signal, writes its settings into the per-user folder.
-QT_QPA_PLATFORM=offscreen "$installed" >"$stage/run.log" 2>&1 &
+QT_QPA_PLATFORM=offscreen "$installed" >"$scratch/run.log" 2>&1 &
 pid=$!
 catches_sigterm() { # the process has its handler for SIGTERM (signal 15, bit 14) in place
   local mask
@@ -36,11 +33,11 @@ catches_sigterm() { # the process has its handler for SIGTERM (signal 15, bit 14
   [ -n "$mask" ] && (( (16#$mask >> 14) & 1 ))
 }
 for _ in $(seq 100); do catches_sigterm && break; sleep 0.1; done
-catches_sigterm || { kill "$pid" 2>/dev/null; cat "$stage/run.log"; fail "the program did not start"; }
+catches_sigterm || { kill "$pid" 2>/dev/null; cat "$scratch/run.log"; fail "the program did not start"; }
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
-[ "$status" -eq 0 ] || { cat "$stage/run.log"; fail "ended by SIGTERM with status $status"; }
+[ "$status" -eq 0 ] || { cat "$scratch/run.log"; fail "ended by SIGTERM with status $status"; }
 [ -f "$XDG_DATA_HOME/tellomat/Tellomat.ini" ] || fail "no settings in $XDG_DATA_HOME/tellomat"
 grep -q '^Port=virtual' "$XDG_DATA_HOME/tellomat/Tellomat.ini" || fail "settings lack the port"
 

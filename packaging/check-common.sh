@@ -1,0 +1,6 @@
+# Sourced first by the packaging checks: strict mode, `fail` to end a check with its reason,
+# and `scratch`, a fresh folder removed when the check ends.
+set -euo pipefail
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
