@@ -29,7 +29,7 @@ class SignalEnding : public MainWindowFixture {
     }
     // Runs the event loop until the main window has closed.
     bool MainWindowClosed() {
-        return QTest::qWaitFor([&] { return !window->isVisible(); }, 5000);
+        return QTest::qWaitFor([&] { return !window->isVisible(); }, 60000);
     }
     // Presses the main window's "Dictionary Editor" button; `inside` runs in the open editor.
     void WithDictionaryEditor(const std::function<void(frmDictEdit&)>& inside) {

@@ -8,6 +8,7 @@
 
 #include <QTimer>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,7 +48,7 @@ class VirtualChipTest : public testing::Test {
 
     // The chip's thread posts no window events, so the waits look again every millisecond.
     static bool WaitUntil(const std::function<bool()>& condition,
-                          milliseconds timeout = seconds(10)) {
+                          milliseconds timeout = PseudoTerminal::Patience) {
         QTimer tick;
         tick.start(1);
         return PseudoTerminal::WaitUntil(condition, timeout);
@@ -112,15 +113,30 @@ TEST_F(VirtualChipTest, WithoutFlowControlALongPhraseOverrunsTheBuffer) {
     ASSERT_TRUE(WaitForReceived(100));
     // The 100 codes take 52 ms on the line, less than the first IY plays: one plays, 64 wait
     // and 35 are lost (a chip thread held up by a busy machine may have played one more).
-    std::string overrun;
-    ASSERT_TRUE(WaitUntil([&] {
-        for (const std::string& meaning : Meanings())
-            if (meaning.starts_with("buffer overrun"))
-                overrun = meaning;
-        return !overrun.empty();
-    }));
+    // All 100 are in, so the count of the lost is final; the monitor tells it once the line
+    // goes quiet, and a sender held up by a busy machine leaves the line quiet in the middle
+    // too, so the loss may be told in two runs.
     const long long lost = port->Chip()->Look().BytesLost;
-    EXPECT_EQ(overrun, "buffer overrun: " + std::to_string(lost) + " bytes lost");
+    std::vector<std::string> overruns;
+    long long told = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        overruns.clear();
+        told = 0;
+        for (const std::string& meaning : Meanings()) {
+            if (!meaning.starts_with("buffer overrun"))
+                continue;
+            overruns.push_back(meaning);
+            const auto digits = meaning.find_first_of("0123456789");
+            if (digits != std::string::npos)
+                told += std::stoll(meaning.substr(digits));
+        }
+        return told >= lost;
+    })) << "the monitor told "
+        << told << " of " << lost << " bytes lost";
+    EXPECT_EQ(told, lost);
+    ASSERT_FALSE(overruns.empty());
+    for (const std::string& overrun : overruns)
+        EXPECT_THAT(overrun, testing::MatchesRegex("buffer overrun: [1-9][0-9]* bytes lost"));
     EXPECT_GE(lost, 33);
     EXPECT_LE(lost, 35);
 }

@@ -82,7 +82,7 @@ class VirtualChipWindowsTest : public testing::Test {
 
     // The chip's thread posts to the monitor; the waits look again every millisecond too.
     static bool WaitUntil(const std::function<bool()>& condition,
-                          milliseconds timeout = seconds(10)) {
+                          milliseconds timeout = PseudoTerminal::Patience) {
         QTimer tick;
         tick.start(1);
         return PseudoTerminal::WaitUntil(condition, timeout);

@@ -50,7 +50,7 @@ class ChipMonitorTest : public testing::Test {
 
     // The chip's thread posts to the window; the waits look again every millisecond too.
     static bool WaitUntil(const std::function<bool()>& condition,
-                          milliseconds timeout = seconds(10)) {
+                          milliseconds timeout = PseudoTerminal::Patience) {
         QTimer tick;
         tick.start(1);
         return PseudoTerminal::WaitUntil(condition, timeout);

@@ -39,9 +39,9 @@ void OnceWritten(QObject& owner, const RecordingSerialPort& port, std::size_t co
 
 class ChipLinkTest : public testing::Test {
   protected:
-    // Waits for the idle close (at most a few seconds).
+    // Waits for the idle close.
     bool WaitForIdleClose() {
-        return PseudoTerminal::WaitUntil([&] { return !chip.link.IdleTimerArmed(); }, seconds(5));
+        return PseudoTerminal::WaitUntil([&] { return !chip.link.IdleTimerArmed(); });
     }
 
     ScriptedDialogs dialogs;
@@ -147,8 +147,7 @@ TEST_F(ChipLinkTest, TwoSendsWithinASecondOpenOnceAndCloseASecondAfterTheSecond)
     const auto secondEnd = steady_clock::now();
     EXPECT_EQ(chip.paints, (std::vector{PortBoxState::Green, PortBoxState::Green}));
     EXPECT_EQ(chip.port->opens, 1);
-    ASSERT_TRUE(PseudoTerminal::WaitUntil([&] { return chip.Colour() == PortBoxState::White; },
-                                          seconds(5)));
+    ASSERT_TRUE(PseudoTerminal::WaitUntil([&] { return chip.Colour() == PortBoxState::White; }));
     const auto closed = steady_clock::now();
     EXPECT_GE(closed - secondEnd, milliseconds(999));
     EXPECT_GE(closed - firstEnd, milliseconds(1399));

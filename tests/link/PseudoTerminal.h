@@ -40,14 +40,17 @@ class PseudoTerminal {
     // Forgets what has arrived.
     void Clear();
 
+    // How long a wait gives its condition by default: the waits end as soon as it holds, so a
+    // generous limit costs nothing, and it leaves room for the sanitizers and a busy machine.
+    static constexpr std::chrono::seconds Patience{60};
+
     // Runs the event loop until the condition holds or the time is up; true when it holds.
     static bool WaitUntil(const std::function<bool()>& condition,
-                          std::chrono::milliseconds timeout = std::chrono::seconds(5));
+                          std::chrono::milliseconds timeout = Patience);
     // Runs the event loop while the time passes (the program's timers fire meanwhile).
     static void RunEventsFor(std::chrono::milliseconds duration);
     // Until at least `count` bytes have arrived.
-    bool WaitForBytes(std::size_t count,
-                      std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    bool WaitForBytes(std::size_t count, std::chrono::milliseconds timeout = Patience);
 
     // Bytes from the chip's side, for the program to read (and discard).
     void SendToProgram(const std::string& bytes);

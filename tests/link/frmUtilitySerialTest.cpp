@@ -230,8 +230,7 @@ TEST_F(MainWindowPort, ASignalStopsASendInProgressAndEndsTheProgram) {
         window->Link().SendToChip(text, false);
         sendReturned = true;
     });
-    ASSERT_TRUE(PseudoTerminal::WaitUntil([&] { return sendReturned && !window->isVisible(); },
-                                          std::chrono::seconds(10)));
+    ASSERT_TRUE(PseudoTerminal::WaitUntil([&] { return sendReturned && !window->isVisible(); }));
     EXPECT_LT(port->writes.size(), 20u + 2 * ChipLink::kTransmitBuffer) << "the send stopped";
     EXPECT_FALSE(window->Link().IsPortOpen());
     EXPECT_TRUE(folder.Exists("Tellomat.ini")) << "the settings were written";
