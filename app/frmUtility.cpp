@@ -53,13 +53,11 @@ void frmUtility::BuildControls() {
     Command1 = MakeButton(this, "Command1", "Baud Rate and Detune", {4260, 690, 1995, 495});
 
     Frame13 = MakeFrame(this, "Frame13", "Communication Settings", {120, 1290, 4815, 855});
-    // The port box is wider than the original's 435 twips, taken from the room its label
-    // does not use, so that the first start's "virtual" shows whole.
-    Label1 = MakeLabel(Frame13, "Label1", "Serial Port:", {60, 390, 1005, 255});
+    Label1 = MakeLabel(Frame13, "Label1", "Serial Port:", {60, 390, 1095, 255});
     txtComPort = new PortBox(QStringLiteral("1"), Frame13,
                              [] { return PortBoxCompletions(AvailableSerialPorts()); });
     txtComPort->setObjectName(QStringLiteral("txtComPort"));
-    PlaceInTwips(txtComPort, {1080, 330, 705, 315});
+    PlaceInTwips(txtComPort, {1200, 330, 435, 315});
     cmdTestSerialPort =
         MakeButton(Frame13, "cmdTestSerialPort", "Test Serial Connection", {1800, 300, 1875, 315});
     Label2 = MakeLabel(Frame13, "Label2", "Use Flow", {3990, 180, 795, 225});
