@@ -19,7 +19,9 @@ int HexValue(std::uint8_t byte) {
 // Numbers in the commands stay far below this; a longer run of digits is not one of them.
 constexpr int kMaxDigits = 6;
 
-std::string Visible(const std::string& bytes) {
+} // namespace
+
+std::string PrintableBytes(const std::string& bytes) {
     std::string text;
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
@@ -30,8 +32,6 @@ std::string Visible(const std::string& bytes) {
     }
     return text;
 }
-
-} // namespace
 
 std::ostream& operator<<(std::ostream& out, const ChipEvent& event) {
     switch (event.What) {
@@ -49,9 +49,9 @@ std::ostream& operator<<(std::ostream& out, const ChipEvent& event) {
     case ChipEvent::Kind::CommandV:
         return out << "\\0VX";
     case ChipEvent::Kind::CommandW:
-        return out << "\\0W" << Visible(event.Bytes);
+        return out << "\\0W" << PrintableBytes(event.Bytes);
     case ChipEvent::Kind::Malformed:
-        return out << "Malformed(" << Visible(event.Bytes) << ")";
+        return out << "Malformed(" << PrintableBytes(event.Bytes) << ")";
     }
     return out;
 }

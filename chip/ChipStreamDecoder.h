@@ -45,6 +45,9 @@ struct ChipEvent {
 
 std::ostream& operator<<(std::ostream& out, const ChipEvent& event);
 
+// Bytes as readable text: printable ASCII as it is, every other byte as <n> in decimal.
+[[nodiscard]] std::string PrintableBytes(const std::string& bytes);
+
 // An event with the bytes it was read from, as the chip monitor lists them.
 struct DecodedEvent {
     ChipEvent Event;

@@ -66,17 +66,9 @@ std::string MeaningOf(const ChipEvent& event) {
 }
 
 std::string BytesInText(const std::string& bytes) {
+    if (!bytes.empty() && bytes.front() == '\\')
+        return PrintableBytes(bytes);
     std::string text;
-    if (!bytes.empty() && bytes.front() == '\\') {
-        for (const char c : bytes) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte >= 32 && byte < 127)
-                text += c;
-            else
-                text += "<" + std::to_string(byte) + ">";
-        }
-        return text;
-    }
     for (const char c : bytes) {
         if (!text.empty())
             text += ' ';
