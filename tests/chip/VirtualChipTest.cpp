@@ -1,12 +1,5 @@
-#include "chip/ChipPort.h"
-#include "codes/CodeTable.h"
-#include "link/ChipLink.h"
 #include "link/ScpStrings.h"
-#include "platform/QtSerialPort.h"
-#include "tests/link/PseudoTerminal.h"
-#include "tests/support/ScriptedDialogs.h"
-
-#include <QTimer>
+#include "tests/chip/ChipLinkFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,27 +10,11 @@ namespace {
 
 using namespace std::chrono;
 
-// The main window's link on the virtual chip: the port box says "virtual", the real serial
-// port code opens the chip's pseudo-terminal.
-class VirtualChipTest : public testing::Test {
+// The main window's link on the virtual chip: the port box says "Virtual" (the word in any
+// letter case), the real serial port code opens the chip's pseudo-terminal.
+class VirtualChipTest : public ChipLinkFixture {
   protected:
-    static void SetUpTestSuite() { LoadCodeTable(); }
-
-    VirtualChipTest()
-        : link(MakePort(), dialogs,
-               ChipLinkControls{
-                   .PortText = [this] { return portText; },
-                   .FlowControl = [this] { return flowControl; },
-                   .BaudRate = [this] { return baudRate; },
-                   .PaintPortBox = [this](PortBoxState state) { colour = state; },
-                   .ShowPortAdvice = {},
-               }) {}
-
-    std::unique_ptr<SerialPort> MakePort() {
-        auto made = std::make_unique<ChipPort>(std::make_unique<QtSerialPort>());
-        port = made.get();
-        return made;
-    }
+    VirtualChipTest() { portText = "Virtual"; }
 
     // Everything the chip has noted so far.
     std::vector<std::string> Meanings() {
@@ -46,26 +23,11 @@ class VirtualChipTest : public testing::Test {
         return meanings;
     }
 
-    // The chip's thread posts no window events, so the waits look again every millisecond.
-    static bool WaitUntil(const std::function<bool()>& condition,
-                          milliseconds timeout = PseudoTerminal::Patience) {
-        QTimer tick;
-        tick.start(1);
-        return PseudoTerminal::WaitUntil(condition, timeout);
-    }
-
     bool WaitForReceived(long long count) {
         return WaitUntil(
             [&] { return port->Chip() && port->Chip()->Look().BytesReceived >= count; });
     }
 
-    ScriptedDialogs dialogs;
-    std::string portText = "Virtual";
-    bool flowControl = false;
-    std::string baudRate = "19200";
-    PortBoxState colour = PortBoxState::White;
-    ChipPort* port = nullptr;
-    ChipLink link;
     std::vector<std::string> meanings;
 };
 

@@ -1,14 +1,10 @@
 #include "chip/frmChipMonitor.h"
-#include "codes/CodeTable.h"
-#include "link/ChipLink.h"
 #include "link/ScpStrings.h"
 #include "platform/AtomicFile.h"
 #include "platform/FocusLineEdit.h"
-#include "platform/QtSerialPort.h"
 #include "platform/ToolWindow.h"
-#include "tests/link/PseudoTerminal.h"
+#include "tests/chip/ChipLinkFixture.h"
 #include "tests/support/Screenshot.h"
-#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
 
 #include <QApplication>
@@ -25,36 +21,11 @@ namespace {
 
 using namespace std::chrono;
 
-// The monitor on the main window's port, with a link that sends to whatever the port box
-// (portText) names: the virtual chip, or a pseudo-terminal standing in for a real port.
-class ChipMonitorTest : public testing::Test {
+// The monitor on the main window's port, on the virtual chip or on a pseudo-terminal standing
+// in for a real port.
+class ChipMonitorTest : public ChipLinkFixture {
   protected:
-    static void SetUpTestSuite() { LoadCodeTable(); }
-
-    ChipMonitorTest()
-        : link(MakePort(), dialogs,
-               ChipLinkControls{
-                   .PortText = [this] { return portText; },
-                   .FlowControl = [] { return false; },
-                   .BaudRate = [] { return std::string("19200"); },
-                   .PaintPortBox = {},
-                   .ShowPortAdvice = {},
-               }),
-          monitor(*port, dialogs) {}
-
-    std::unique_ptr<SerialPort> MakePort() {
-        auto made = std::make_unique<ChipPort>(std::make_unique<QtSerialPort>());
-        port = made.get();
-        return made;
-    }
-
-    // The chip's thread posts to the window; the waits look again every millisecond too.
-    static bool WaitUntil(const std::function<bool()>& condition,
-                          milliseconds timeout = PseudoTerminal::Patience) {
-        QTimer tick;
-        tick.start(1);
-        return PseudoTerminal::WaitUntil(condition, timeout);
-    }
+    ChipMonitorTest() : monitor(*port, dialogs) {}
 
     template <typename T> T* Control(const char* name) {
         T* control = monitor.findChild<T*>(QString::fromUtf8(name));
@@ -67,10 +38,6 @@ class ChipMonitorTest : public testing::Test {
         return Traffic().contains(QString::fromUtf8(text));
     }
 
-    ScriptedDialogs dialogs;
-    std::string portText = "virtual";
-    ChipPort* port = nullptr;
-    ChipLink link;
     frmChipMonitor monitor;
 };
 
