@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/TextBytes.h"
 #include "platform/ToolWindow.h"
+#include "platform/WindowControls.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
@@ -124,18 +125,14 @@ void frmChipMonitor::BuildControls() {
     txtTraffic->setMaximumBlockCount(TrafficLinesKept);
     txtTraffic->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
 
-    btnPause = new QPushButton(QStringLiteral("Pause"), this);
-    btnPause->setObjectName("btnPause");
-    btnPause->setToolTip(QStringLiteral("Hold the traffic view still; what comes meanwhile is "
-                                        "shown when it goes on."));
-    btnClear = new QPushButton(QStringLiteral("Clear"), this);
-    btnClear->setObjectName("btnClear");
-    btnClear->setToolTip(QStringLiteral("Empty the traffic view."));
-    btnSaveLog = new QPushButton(QStringLiteral("Save Log"), this);
-    btnSaveLog->setObjectName("btnSaveLog");
-    btnSaveLog->setToolTip(QStringLiteral("Save the traffic view as a plain text file."));
-    for (QPushButton* button : {btnPause, btnClear, btnSaveLog})
-        button->setAutoDefault(false);
+    // The layout below sets the buttons' places; this size only stands until it does.
+    const TwipsRect button{0, 0, 1095, 375};
+    btnPause = MakeButton(this, "btnPause", "Pause", button,
+                          "Hold the traffic view still; what comes meanwhile is shown when it "
+                          "goes on.");
+    btnClear = MakeButton(this, "btnClear", "Clear", button, "Empty the traffic view.");
+    btnSaveLog = MakeButton(this, "btnSaveLog", "Save Log", button,
+                            "Save the traffic view as a plain text file.");
 
     grdMemory = new QTableWidget(16, 16, this);
     grdMemory->setObjectName("grdMemory");

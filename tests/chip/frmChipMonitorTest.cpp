@@ -4,11 +4,13 @@
 #include "platform/FocusLineEdit.h"
 #include "platform/ToolWindow.h"
 #include "tests/chip/ChipLinkFixture.h"
+#include "tests/support/CaptionFit.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -71,6 +73,48 @@ TEST_F(ChipMonitorTest, OpensOnTheFirstReceiveWithoutTakingTheFocus) {
     EXPECT_TRUE(box->hasFocus());
     EXPECT_EQ(focusLost, 0);
     EXPECT_EQ(QApplication::activeWindow(), &other);
+}
+
+// The window is laid out by Qt layouts that follow its size, so the check is for every
+// control with its caption and tooltip, and for captions that fit.
+TEST_F(ChipMonitorTest, EveryControlIsThereWithItsCaptionUnclipped) {
+    monitor.ShowMonitor();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&monitor));
+    struct Button {
+        const char* name;
+        const char* caption;
+        const char* tooltip;
+    };
+    for (const Button& button : {
+             Button{"btnPause", "Pause",
+                    "Hold the traffic view still; what comes meanwhile is shown when it goes "
+                    "on."},
+             Button{"btnClear", "Clear", "Empty the traffic view."},
+             Button{"btnSaveLog", "Save Log", "Save the traffic view as a plain text file."},
+         }) {
+        auto* control = Control<QPushButton>(button.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->text(), button.caption) << button.name;
+        EXPECT_EQ(control->toolTip(), button.tooltip) << button.name;
+        EXPECT_TRUE(control->isVisible()) << button.name;
+    }
+    EXPECT_EQ(Control<QLabel>("lblSource")->text(), "What the virtual chip receives:");
+    for (const char* view : {"txtTraffic", "txtDecoded", "txtState"})
+        EXPECT_TRUE(Control<QPlainTextEdit>(view)->isVisible()) << view;
+    EXPECT_TRUE(Control<QTableWidget>("grdMemory")->isVisible());
+    EXPECT_EQ(ClippedCaptions(&monitor), std::vector<std::string>{});
+}
+
+// Enter on a focused button clicks it, as in every window of the program.
+TEST_F(ChipMonitorTest, EnterOnAFocusedButtonClicksIt) {
+    monitor.ShowMonitor();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&monitor));
+    auto* pause = Control<QPushButton>("btnPause");
+    pause->setFocus();
+    QTest::keyClick(pause, Qt::Key_Return);
+    EXPECT_EQ(pause->text(), "Go On");
+    QTest::keyClick(pause, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(pause->text(), "Pause");
 }
 
 TEST_F(ChipMonitorTest, PauseHoldsTheViewClearEmptiesItSaveLogWritesIt) {
