@@ -1,14 +1,10 @@
 // Tellomat: parses the command line, finds the program's files, shows the main window.
 #include "app/ProgramFiles.h"
-#include "app/frmUtility.h"
-#include "chip/ChipPort.h"
-#include "chip/frmChipMonitor.h"
+#include "app/ProgramWindows.h"
 #include "platform/DisplayStart.h"
 #include "platform/EndOnSignal.h"
 #include "platform/ProgramFont.h"
 #include "platform/QtDialogs.h"
-#include "platform/QtSerialPort.h"
-#include "platform/WindowGeometry.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -36,20 +32,6 @@ QString ProgramFolder(const QCommandLineParser& parser, const QCommandLineOption
     return QString::fromStdString(ProgramFilesFolder(folders).string());
 }
 
-const QCommandLineOption& VirtualChipOption() {
-    static const QCommandLineOption option(
-        QStringLiteral("virtual-chip"),
-        QStringLiteral("Use the virtual chip for this run; the stored port stays as it is."));
-    return option;
-}
-
-const QCommandLineOption& MonitorOption() {
-    static const QCommandLineOption option(
-        QStringLiteral("monitor"),
-        QStringLiteral("Open the Quelvox Chip Monitor at start (Ctrl+M opens it any time)."));
-    return option;
-}
-
 // Names the program and reads its command line; --help (which names the folder of the
 // program's files) and --version answer and exit here. Returns that folder.
 QString ReadCommandLine(const QCoreApplication& application, QCommandLineParser& parser) {
@@ -62,8 +44,7 @@ QString ReadCommandLine(const QCoreApplication& application, QCommandLineParser&
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(dataDir);
-    parser.addOption(VirtualChipOption());
-    parser.addOption(MonitorOption());
+    AddRunOptions(parser);
     // A first reading finds --data-dir, so that the help can name the folder in use.
     (void)parser.parse(application.arguments());
     const QString folder = ProgramFolder(parser, dataDir);
@@ -98,19 +79,9 @@ int main(int argc, char** argv) {
 
     UseProgramFont();
     QtDialogs dialogs;
-    // The port box's "virtual" reaches the program's own chip through this port.
-    auto port = std::make_unique<ChipPort>(std::make_unique<QtSerialPort>());
-    ChipPort& chipPort = *port;
-    frmUtility window(ProgramFilesIn(folder.toStdString()), dialogs, std::move(port));
-    if (parser.isSet(VirtualChipOption()))
-        window.UseVirtualChipForThisRun();
-    // The monitor goes before the window that owns the port it watches.
-    frmChipMonitor monitor(chipPort, dialogs);
-    AddMonitorShortcut(window);
+    ProgramWindows windows(ProgramFilesIn(folder.toStdString()), dialogs, RunOptionsOf(parser));
+    frmUtility& window = windows.Main();
     const EndOnSignal ending(window, [&window] { window.Link().StopSending(); });
-    window.show();
-    CenterOnScreen(&window);
-    if (parser.isSet(MonitorOption()))
-        monitor.ShowMonitor();
+    windows.Show();
     return app->exec();
 }

@@ -1,0 +1,55 @@
+#include "app/ProgramWindows.h"
+
+#include "chip/ChipPort.h"
+#include "platform/QtSerialPort.h"
+#include "platform/WindowGeometry.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+namespace {
+
+const QCommandLineOption& VirtualChipOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("virtual-chip"),
+        QStringLiteral("Use the virtual chip for this run; the stored port stays as it is."));
+    return option;
+}
+
+const QCommandLineOption& MonitorOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("monitor"),
+        QStringLiteral("Open the Quelvox Chip Monitor at start (Ctrl+M opens it any time)."));
+    return option;
+}
+
+} // namespace
+
+void AddRunOptions(QCommandLineParser& parser) {
+    parser.addOption(VirtualChipOption());
+    parser.addOption(MonitorOption());
+}
+
+RunOptions RunOptionsOf(const QCommandLineParser& parser) {
+    return {.VirtualChip = parser.isSet(VirtualChipOption()),
+            .Monitor = parser.isSet(MonitorOption())};
+}
+
+ProgramWindows::ProgramWindows(const ProgramFiles& files, Dialogs& dialogs, RunOptions options)
+    : options_(options) {
+    // The port box's "virtual" reaches the program's own chip through this port.
+    auto port = std::make_unique<ChipPort>(std::make_unique<QtSerialPort>());
+    ChipPort& chipPort = *port;
+    window_ = std::make_unique<frmUtility>(files, dialogs, std::move(port));
+    if (options_.VirtualChip)
+        window_->UseVirtualChipForThisRun();
+    monitor_ = std::make_unique<frmChipMonitor>(chipPort, dialogs);
+    AddMonitorShortcut(*window_);
+}
+
+void ProgramWindows::Show() {
+    window_->show();
+    CenterOnScreen(window_.get());
+    if (options_.Monitor)
+        monitor_->ShowMonitor();
+}

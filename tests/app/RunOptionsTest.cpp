@@ -1,0 +1,65 @@
+// The command line's options for the windows of a run, read as the program reads them.
+#include "app/ProgramWindows.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempFolder.h"
+
+#include <QCommandLineParser>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct OptionCase {
+    const char* what;
+    QStringList arguments;
+    bool monitorShown;
+};
+
+const OptionCase OptionCases[] = {
+    {"no option", {}, false},
+    {"monitor", {"--monitor"}, true},
+    {"virtual chip alone", {"--virtual-chip"}, false},
+    {"monitor and virtual chip", {"--virtual-chip", "--monitor"}, true},
+};
+
+class RunOption : public testing::TestWithParam<OptionCase> {};
+
+TEST_P(RunOption, OpensTheChipMonitorAtStartOnlyWhenAsked) {
+    QCommandLineParser parser;
+    AddRunOptions(parser);
+    ASSERT_TRUE(parser.parse(QStringList{"tellomat"} + GetParam().arguments))
+        << parser.errorText().toStdString();
+    TempFolder folder;
+    ScriptedDialogs dialogs;
+    ProgramWindows windows(ProgramFilesIn(folder.Path()), dialogs, RunOptionsOf(parser));
+    windows.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.Main()));
+    EXPECT_EQ(windows.Monitor().isVisible(), GetParam().monitorShown);
+    if (GetParam().monitorShown) {
+        EXPECT_EQ(windows.Monitor().windowTitle(), "Quelvox Chip Monitor");
+    }
+    windows.Main().close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, RunOption, testing::ValuesIn(OptionCases), CaseName<OptionCase>);
+
+// --virtual-chip shows "virtual" for this run over a stored port.
+TEST(RunOptions, VirtualChipShowsVirtualOverTheStoredPort) {
+    TempFolder folder;
+    folder.Write("Tellomat.ini", "[Serial]\nPort=7\nFlowControl=0\n");
+    QCommandLineParser parser;
+    AddRunOptions(parser);
+    ASSERT_TRUE(parser.parse({"tellomat", "--virtual-chip"}));
+    ScriptedDialogs dialogs;
+    ProgramWindows windows(ProgramFilesIn(folder.Path()), dialogs, RunOptionsOf(parser));
+    windows.Show();
+    auto* box = windows.Main().findChild<QLineEdit*>(QStringLiteral("txtComPort"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "virtual");
+    windows.Main().close();
+}
+
+} // namespace
