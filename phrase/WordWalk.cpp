@@ -42,7 +42,7 @@ std::vector<std::string> WordBoxWords(std::string_view wordBox) {
         const std::size_t blank = rest.find(' ');
         words.push_back(rest.substr(0, blank));
         rest = blank == std::string::npos ? std::string()
-                                           : std::string(TrimBlanks(rest.substr(blank + 1)));
+                                          : std::string(TrimBlanks(rest.substr(blank + 1)));
     }
     return words;
 }

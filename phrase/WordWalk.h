@@ -26,4 +26,3 @@ inline constexpr std::string_view WalkEndMark = "zzzzzzzzz!!!";
 
 // The words of the word box: separated by runs of blanks, blanks at both ends ignored.
 [[nodiscard]] std::vector<std::string> WordBoxWords(std::string_view wordBox);
-

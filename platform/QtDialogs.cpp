@@ -51,8 +51,8 @@ DialogAnswer QtDialogs::Ask(const std::string& text, const std::string& title,
 std::string QtDialogs::InputBox(const std::string& prompt, const std::string& title,
                                 const std::string& defaultText) {
     bool accepted = false;
-    const QString answer = QInputDialog::getText(
-        ActiveOwner(), QString::fromStdString(title), QString::fromStdString(prompt),
-        QLineEdit::Normal, QString::fromStdString(defaultText), &accepted);
+    const QString answer = QInputDialog::getText(ActiveOwner(), QString::fromStdString(title),
+                                                 QString::fromStdString(prompt), QLineEdit::Normal,
+                                                 QString::fromStdString(defaultText), &accepted);
     return accepted ? answer.toStdString() : std::string();
 }

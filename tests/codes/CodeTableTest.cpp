@@ -76,8 +76,8 @@ TEST_F(CodeTableTest, UnlistedIndicesAreExactlyTheGaps) {
         if (CodeName(index).empty())
             empty.insert(index);
     std::set<int> gaps = {17, 19, 27, 255};
-    const std::vector<std::pair<int, int>> ranges = {
-        {9, 13}, {32, 127}, {256, 300}, {313, 320}, {333, 340}, {353, 400}};
+    const std::vector<std::pair<int, int>> ranges = {{9, 13},    {32, 127},  {256, 300},
+                                                     {313, 320}, {333, 340}, {353, 400}};
     for (const auto& [first, last] : ranges)
         for (int index = first; index <= last; ++index)
             gaps.insert(index);
@@ -103,9 +103,17 @@ TEST_F(CodeTableTest, FindCodeCases) {
         int index;
     };
     const Case cases[] = {
-        {"\\iy", 128},     {"\\IY", 128},    {"\\Iy", 128},  {"\\NTA2", 330},
-        {"\\NTA#2", 331},  {"\\ntc#1", 302}, {"\\P0", 0},    {"\\XX", NoSuchCode},
-        {"IY", NoSuchCode}, {"\\IY ", NoSuchCode}, {"\\", NoSuchCode},
+        {"\\iy", 128},
+        {"\\IY", 128},
+        {"\\Iy", 128},
+        {"\\NTA2", 330},
+        {"\\NTA#2", 331},
+        {"\\ntc#1", 302},
+        {"\\P0", 0},
+        {"\\XX", NoSuchCode},
+        {"IY", NoSuchCode},
+        {"\\IY ", NoSuchCode},
+        {"\\", NoSuchCode},
         // An empty name is no name: it must not find one of the unlisted (empty) entries.
         {"", NoSuchCode},
     };
