@@ -11,6 +11,7 @@
 #include "bench/support/BenchSupport.h"
 #include "bench/support/EventProbe.h"
 #include "bench/support/Figures.h"
+#include "bench/support/VirtualChipSend.h"
 #include "chip/ChipModel.h"
 #include "chip/ChipPort.h"
 #include "chip/frmChipMonitor.h"
@@ -90,47 +91,6 @@ void MeasureDecoding() {
     PrintSpread("chip model (decoder, buffer, words, notes)", SpreadOf(model), "x", 52, 0);
 }
 
-// The main window's link on the virtual chip, the port's writes noted.
-struct LinkOnVirtualChip {
-    explicit LinkOnVirtualChip(Dialogs& dialogs)
-        : link(MakePort(), dialogs,
-               ChipLinkControls{
-                   .PortText = [] { return std::string("virtual"); },
-                   .FlowControl = [this] { return flowControl; },
-                   .BaudRate = [this] { return baudRate; },
-                   .PaintPortBox = {},
-                   .ShowPortAdvice = {},
-               }) {}
-
-    std::unique_ptr<SerialPort> MakePort() {
-        auto recording = std::make_unique<RecordingSerialPort>();
-        writes = recording.get();
-        auto made = std::make_unique<ChipPort>(std::move(recording));
-        port = made.get();
-        return made;
-    }
-    VirtualChip& Chip() { return *port->Chip(); }
-
-    bool flowControl = false;
-    std::string baudRate = "9600";
-    RecordingSerialPort* writes = nullptr;
-    ChipPort* port = nullptr;
-    ChipLink link;
-};
-
-// Runs window events until the condition holds, looking again every millisecond.
-bool WaitUntil(const std::function<bool()>& condition, milliseconds timeout) {
-    const auto deadline = Clock::now() + timeout;
-    QTimer tick;
-    tick.start(1);
-    while (!condition()) {
-        if (Clock::now() >= deadline)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
 void MeasureSendRates() {
     std::printf("Sending pauses (P0, which play at once) to the virtual chip, about a second "
                 "of line time each; the rate at which the chip takes them off the master, "
@@ -138,26 +98,16 @@ void MeasureSendRates() {
     for (const int rate : {2400, 4800, 9600, 19200}) {
         std::vector<double> ratios;
         std::vector<double> handOver;
+        const std::string pauses(static_cast<std::size_t>(rate / 10), '\0');
         for (int run = 0; run < Runs; ++run) {
             AnsweringDialogs dialogs(DialogAnswer::Yes);
-            LinkOnVirtualChip chip(dialogs);
-            chip.baudRate = std::to_string(rate);
-            chip.link.SendToChip("", true); // opens the port, so that the open is not timed
-            const std::size_t count = static_cast<std::size_t>(rate / 10);
-            chip.Chip().NoteTakeTimes(true);
-            chip.writes->writes.clear();
-            chip.link.SendToChip(std::string(count, '\0'), true);
-            WaitUntil([&] { return chip.Chip().TakeTimes().size() >= count; }, seconds(10));
-            const auto taken = chip.Chip().TakeTimes();
-            if (taken.size() < count) {
-                std::printf("  %d baud: only %zu of %zu bytes taken\n", rate, taken.size(), count);
+            const auto rates = SendToVirtualChip(dialogs, pauses, rate);
+            if (!rates) {
+                std::printf("  %d baud: not every byte was taken\n", rate);
                 continue;
             }
-            const double line = (static_cast<double>(count) - 1) * 10.0 / rate;
-            ratios.push_back(line / duration<double>(taken.back() - taken.front()).count());
-            const auto& written = chip.writes->writes;
-            handOver.push_back(line /
-                               duration<double>(written.back().At - written.front().At).count());
+            ratios.push_back(rates->Taken);
+            handOver.push_back(rates->HandedOver);
         }
         PrintSpread(std::to_string(rate) + " baud, taken by the chip", SpreadOf(ratios),
                     "of the line", 40, 4);
@@ -186,7 +136,7 @@ void MeasureShutUp() {
             });
             watch.start(1);
             chip.link.SendToChip(std::string(1000, '\x84'), true);
-            WaitUntil([&] { return chip.Chip().Look().CodesPlayedAtStop >= 0; }, seconds(20));
+            RunEventsUntil([&] { return chip.Chip().Look().CodesPlayedAtStop >= 0; }, seconds(20));
             const ChipLook look = chip.Chip().Look();
             if (atClick < 0 || look.CodesPlayedAtStop < 0) {
                 std::printf("  the stop was not heard\n");
@@ -215,7 +165,7 @@ void MeasureMonitor(bool open) {
         // The monitor is open and drawn before the send: what is measured is its following.
         if (open)
             monitor.ShowMonitor();
-        WaitUntil([] { return false; }, milliseconds(300));
+        RunEventsUntil([] { return false; }, milliseconds(300));
         QObject receiver;
         const std::size_t count = 4000;
         chip.Chip().NoteTakeTimes(true);
@@ -225,7 +175,7 @@ void MeasureMonitor(bool open) {
             longest.push_back(probe.LongestMilliseconds());
             percentile99.push_back(probe.Percentile99Milliseconds());
         }
-        WaitUntil([&] { return chip.Chip().TakeTimes().size() >= count; }, seconds(10));
+        RunEventsUntil([&] { return chip.Chip().TakeTimes().size() >= count; }, seconds(10));
         const auto taken = chip.Chip().TakeTimes();
         if (taken.size() >= count)
             ratios.push_back((static_cast<double>(count) - 1) * 10.0 / 19200 /

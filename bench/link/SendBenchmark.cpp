@@ -4,10 +4,15 @@
 //   stamped by the reader as it arrives), the processor time, how long window events waited;
 // - estimate: what the line model says a real line at that rate would still carry. A
 //   pseudo-terminal has no line speed, so these cannot be observed here.
+// The same send also goes to the virtual chip at 2400, 4800, 9600 and 19200 baud: observed,
+// the rate at which the chip takes the bytes off its pseudo-terminal's master against the
+// line's rate.
 // `--arrivals FILE` also writes every byte's arrival time of every run to FILE (CSV).
 #include "bench/support/BenchSupport.h"
 #include "bench/support/EventProbe.h"
 #include "bench/support/Figures.h"
+#include "bench/support/VirtualChipSend.h"
+#include "codes/CodeTable.h"
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
 #include "platform/ProgramFont.h"
@@ -244,12 +249,39 @@ void MeasureVanishedPeer() {
     PrintSpread("observed: processor time meanwhile", SpreadOf(cpu), "ms", 62);
 }
 
+// The whole send to the virtual chip, which reads its master no faster than the line.
+void MeasureOnVirtualChip() {
+    const std::string phrase = Phrase(PhraseLength);
+    std::printf("The same %zu characters to the virtual chip, without flow control; observed: "
+                "the rate at which the chip takes them off the master, first to last, against "
+                "the line (goal at least 0.99):\n",
+                PhraseLength);
+    for (const int rate : {2400, 4800, 9600, 19200}) {
+        std::vector<double> taken, handed;
+        for (int run = 0; run < Runs; ++run) {
+            AnsweringDialogs dialogs(DialogAnswer::Yes);
+            const auto rates = SendToVirtualChip(dialogs, phrase, rate);
+            if (!rates) {
+                std::printf("  %d baud: not every byte was taken\n", rate);
+                continue;
+            }
+            taken.push_back(rates->Taken);
+            handed.push_back(rates->HandedOver);
+        }
+        PrintSpread(std::to_string(rate) + " baud, taken by the chip", SpreadOf(taken),
+                    "of the line", 40, 4);
+        PrintSpread(std::to_string(rate) + " baud, handed to the port", SpreadOf(handed),
+                    "of the line", 40, 4);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     UseOffscreenPlatformUnlessSet();
     QApplication app(argc, argv);
     UseProgramFont();
+    LoadCodeTable(); // the virtual chip reads the codes with it
     const char* arrivals = nullptr;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::string(argv[i]) == "--arrivals")
@@ -267,5 +299,6 @@ int main(int argc, char** argv) {
         chip.link.CloseSerialPort();
     }
     MeasureVanishedPeer();
+    MeasureOnVirtualChip();
     return 0;
 }
