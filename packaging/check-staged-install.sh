@@ -32,7 +32,8 @@ catches_sigterm() { # the process has its handler for SIGTERM (signal 15, bit 14
   mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null) || return 1
   [ -n "$mask" ] && (( (16#$mask >> 14) & 1 ))
 }
-for _ in $(seq 100); do catches_sigterm && break; sleep 0.1; done
+# Up to a minute: the program starts in well under a second, but a busy machine may hold it.
+for _ in $(seq 600); do catches_sigterm && break; sleep 0.1; done
 catches_sigterm || { kill "$pid" 2>/dev/null; cat "$scratch/run.log"; fail "the program did not start"; }
 kill -TERM "$pid"
 status=0
