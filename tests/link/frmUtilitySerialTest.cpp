@@ -51,9 +51,10 @@ const QColor kRed(255, 0, 0);
 
 TEST_F(MainWindowPort, TheTestButtonWritesResetAndVAndGreensTheBox) {
     ClickTest();
+    // Looked at before any wait: the idle second may pass during one on a busy machine.
+    EXPECT_EQ(PortBoxColour(), kGreen);
     ASSERT_TRUE(pty.WaitForBytes(5));
     EXPECT_EQ(pty.Bytes(), TestString());
-    EXPECT_EQ(PortBoxColour(), kGreen);
     EXPECT_TRUE(dialogs.asked.empty());
     ASSERT_TRUE(PseudoTerminal::WaitUntil([&] { return PortBoxColour() == kWhite; }))
         << "the idle second closes the port";
@@ -184,12 +185,14 @@ TEST_F(MainWindowPort, TheStoredLongNameShowsFromItsStartAtTheNextStart) {
 }
 
 TEST_F(MainWindowPort, TypingOffersTheMachinesPortsAndTheVirtualChip) {
-    // The port is open: opening the completion list must not count as leaving the box.
-    ClickTest();
-    ASSERT_TRUE(window->Link().IsPortOpen());
+    // The port is open: opening the completion list must not count as leaving the box. The
+    // send comes last, from the box, so that the idle second cannot pass before the list opens
+    // even on a busy machine.
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     PortBox()->setFocus();
+    window->Link().SendToChip(TestString(), false);
+    ASSERT_TRUE(window->Link().IsPortOpen());
     PortBox()->clear();
     QCompleter* completer = PortBox()->completer();
     ASSERT_NE(completer, nullptr);
