@@ -7,7 +7,8 @@
 //   byte when it is there and the line is free, so a slower sender shows as a lower rate);
 // - Shut Up during a long phrase, with and without flow control: the sound codes the chip
 //   still starts between the click and its hearing "\0RX";
-// - the monitor following a long phrase: how long window events wait meanwhile.
+// - a long phrase with the monitor closed, open, and opening by itself at its first byte: how
+//   long window events wait meanwhile.
 #include "bench/support/BenchSupport.h"
 #include "bench/support/EventProbe.h"
 #include "bench/support/Figures.h"
@@ -149,10 +150,17 @@ void MeasureShutUp() {
     }
 }
 
-void MeasureMonitor(bool open) {
+// The monitor's state while the phrase streams. It opens by itself at the first thing the chip
+// hears, so a closed monitor is one that has opened and been closed, as the user leaves it;
+// its opening at the first byte is a figure of its own.
+enum class MonitorDuringSend { Closed, Open, OpensAtFirstByte };
+
+void MeasureMonitor(MonitorDuringSend state) {
+    const char* const described[] = {"closed (opened once and closed)", "open",
+                                     "opening by itself at the first byte"};
     std::printf("The monitor %s while a 4,000-code phrase streams at 19200 baud: window "
                 "events' waits during the send (goal with it open: longest under 5 ms):\n",
-                open ? "open" : "closed");
+                described[static_cast<int>(state)]);
     std::vector<double> longest;
     std::vector<double> percentile99;
     std::vector<double> ratios;
@@ -162,9 +170,14 @@ void MeasureMonitor(bool open) {
         chip.baudRate = "19200";
         frmChipMonitor monitor(*chip.port, dialogs);
         chip.link.SendToChip("", true);
-        // The monitor is open and drawn before the send: what is measured is its following.
-        if (open)
+        // Open or closed, the window is made and drawn before the send: what is measured is
+        // its following the chip, or its staying out of the way.
+        if (state != MonitorDuringSend::OpensAtFirstByte)
             monitor.ShowMonitor();
+        if (state == MonitorDuringSend::Closed) {
+            RunEventsUntil([] { return false; }, milliseconds(100));
+            monitor.close();
+        }
         RunEventsUntil([] { return false; }, milliseconds(300));
         QObject receiver;
         const std::size_t count = 4000;
@@ -209,8 +222,9 @@ int main(int argc, char** argv) {
     if (wanted("shutup"))
         MeasureShutUp();
     if (wanted("monitor")) {
-        MeasureMonitor(false);
-        MeasureMonitor(true);
+        MeasureMonitor(MonitorDuringSend::Closed);
+        MeasureMonitor(MonitorDuringSend::Open);
+        MeasureMonitor(MonitorDuringSend::OpensAtFirstByte);
     }
     return 0;
 }
