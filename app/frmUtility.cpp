@@ -7,6 +7,7 @@
 #include "link/ScpStrings.h"
 #include "link/frmBaudRate.h"
 #include "phrase/frmPhrase.h"
+#include "platform/BackgroundColour.h"
 #include "platform/Dialogs.h"
 #include "platform/PortBox.h"
 #include "platform/QtSerialPort.h"
@@ -167,9 +168,7 @@ void frmUtility::PaintPortBox(PortBoxState state) {
         colour = QColor(0, 255, 0);
     else if (state == PortBoxState::Red)
         colour = QColor(255, 0, 0);
-    QPalette palette = txtComPort->palette();
-    palette.setColor(QPalette::Base, colour);
-    txtComPort->setPalette(palette);
+    SetBackgroundColour(txtComPort, colour);
 }
 
 bool frmUtility::eventFilter(QObject* watched, QEvent* event) {

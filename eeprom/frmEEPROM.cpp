@@ -6,6 +6,7 @@
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
 #include "phrase/frmPhrase.h"
+#include "platform/BackgroundColour.h"
 #include "platform/BusyCursor.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Dialogs.h"
@@ -33,9 +34,7 @@ ClickableLabel* MakeBorderedLabel(QWidget* parent, const QString& name, const QS
 }
 
 void PaintBackground(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, colour);
-    label->setPalette(palette);
+    SetBackgroundColour(label, colour);
     label->setAutoFillBackground(true);
 }
 

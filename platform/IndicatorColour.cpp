@@ -1,5 +1,7 @@
 #include "platform/IndicatorColour.h"
 
+#include "platform/BackgroundColour.h"
+
 #include <QWidget>
 
 void PaintIndicator(QWidget* box, IndicatorLevel level) {
@@ -14,7 +16,5 @@ void PaintIndicator(QWidget* box, IndicatorLevel level) {
     case IndicatorLevel::Normal:
         break;
     }
-    QPalette palette = box->palette();
-    palette.setColor(box->backgroundRole(), colour);
-    box->setPalette(palette);
+    SetBackgroundColour(box, colour);
 }

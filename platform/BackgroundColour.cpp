@@ -1,0 +1,9 @@
+#include "platform/BackgroundColour.h"
+
+#include <QWidget>
+
+void SetBackgroundColour(QWidget* box, const QColor& colour) {
+    QPalette palette = box->palette();
+    palette.setColor(box->backgroundRole(), colour);
+    box->setPalette(palette);
+}
