@@ -9,3 +9,12 @@
 // (TranslateText), then the mnemonic text encoded through the code table (EncodeCodeText).
 // The one road from Say Data to codes, for the phrase editor and the EEPROM phrases alike.
 [[nodiscard]] std::string EncodeSayData(std::string_view sayData, const DictionaryFile& dictionary);
+
+// Both steps' results, for a caller that also needs to know what the translation gave (the
+// EEPROM image, where a phrase is empty when its translation is), with one translation.
+struct TranslatedSayData {
+    std::string mnemonicText;
+    std::string codes;
+};
+[[nodiscard]] TranslatedSayData TranslateAndEncodeSayData(std::string_view sayData,
+                                                          const DictionaryFile& dictionary);

@@ -1,7 +1,8 @@
 #include "eeprom/EepromImage.h"
 
 #include "dictionary/EncodeSayData.h"
-#include "dictionary/TranslateText.h"
+
+#include <utility>
 
 std::string EepromPhraseImage(const PhraseCodes& phrases) {
     std::string table;
@@ -21,9 +22,11 @@ std::string EepromPhraseImage(const PhraseCodes& phrases) {
 
 std::string GetEEPROMPhraseString(const EepromPhrases& sayData, const DictionaryFile& dictionary) {
     PhraseCodes codes;
-    for (std::size_t i = 0; i < sayData.size(); ++i)
-        if (!TranslateText(sayData[i], dictionary).empty())
-            codes[i] = EncodeSayData(sayData[i], dictionary);
+    for (std::size_t i = 0; i < sayData.size(); ++i) {
+        TranslatedSayData phrase = TranslateAndEncodeSayData(sayData[i], dictionary);
+        if (!phrase.mnemonicText.empty())
+            codes[i] = std::move(phrase.codes);
+    }
     return EepromPhraseImage(codes);
 }
 
