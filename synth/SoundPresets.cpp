@@ -26,11 +26,6 @@ std::string SoundPresetsFile::ReadSoundSetting(std::string_view section, std::st
     return ReadProfileSetting(file_, section, key, defaultValue);
 }
 
-bool SoundPresetsFile::WriteSoundSetting(std::string_view section, std::string_view key,
-                                         std::string_view value) const {
-    return WriteProfileString(file_, section, key, value);
-}
-
 std::optional<std::string> PresetNameRefusal(std::string_view name) {
     if (TrimProfileBlanks(name).empty())
         return "Type a name for the sound into the Sound: box first.";

@@ -18,11 +18,6 @@ class SoundPresetsFile {
     [[nodiscard]] std::string ReadSoundSetting(std::string_view section, std::string_view key,
                                                std::string_view defaultValue) const;
 
-    // Stores the value, creating file, section and key as needed. The file is replaced whole
-    // only once the new content is on disk; false when the write was refused or failed.
-    [[nodiscard]] bool WriteSoundSetting(std::string_view section, std::string_view key,
-                                         std::string_view value) const;
-
     [[nodiscard]] const std::filesystem::path& Path() const { return file_; }
 
   private:
