@@ -55,10 +55,8 @@ void frmUtility::BuildControls() {
 
     Frame13 = MakeFrame(this, "Frame13", "Communication Settings", {120, 1290, 4815, 855});
     Label1 = MakeLabel(Frame13, "Label1", "Serial Port:", {60, 390, 1095, 255});
-    txtComPort = new PortBox(QStringLiteral("1"), Frame13,
+    txtComPort = MakePortBox(Frame13, "txtComPort", "1", {1200, 330, 435, 315},
                              [] { return PortBoxCompletions(AvailableSerialPorts()); });
-    txtComPort->setObjectName(QStringLiteral("txtComPort"));
-    PlaceInTwips(txtComPort, {1200, 330, 435, 315});
     cmdTestSerialPort =
         MakeButton(Frame13, "cmdTestSerialPort", "Test Serial Connection", {1800, 300, 1875, 315});
     Label2 = MakeLabel(Frame13, "Label2", "Use Flow", {3990, 180, 795, 225});
@@ -124,14 +122,14 @@ void frmUtility::btnDone_Click() {
 
 void frmUtility::EditPhrases_Click() {
     // From here the editor always starts empty, whatever the last one handed back.
-    PhraseToMove.clear();
-    WordToMove.clear();
-    frmPhrase editor(link_, dialogs_, *this, dictionary_, this);
+    runState_.PhraseToMove.clear();
+    runState_.WordToMove.clear();
+    frmPhrase editor(link_, dialogs_, runState_, dictionary_, this);
     editor.exec();
 }
 
 void frmUtility::EditEEPROM_Click() {
-    frmEEPROM window(link_, dialogs_, *this, dictionary_, settings_, this);
+    frmEEPROM window(link_, dialogs_, runState_, dictionary_, settings_, this);
     window.exec();
 }
 void frmUtility::btnSetSerialPort_Click() {

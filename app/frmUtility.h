@@ -19,9 +19,9 @@ class QLabel;
 class QPushButton;
 
 // The main window: the hub that opens every tool window, holds the serial port settings and
-// hands texts between windows (the RunState members). Loading reads the serial settings;
-// every way of closing it writes them back.
-class frmUtility : public QWidget, public RunState {
+// hands texts between windows (its RunState, given to the windows it opens). Loading reads the
+// serial settings; every way of closing it writes them back.
+class frmUtility : public QWidget {
     Q_OBJECT
   public:
     // `port` is the one serial port of the run, handed to the link: the real port from the
@@ -32,6 +32,9 @@ class frmUtility : public QWidget, public RunState {
 
     // The one link to the chip; the tool windows get it by reference.
     [[nodiscard]] ChipLink& Link() { return link_; }
+
+    // The texts the windows hand each other, and the palette's pending repeat, for the run.
+    [[nodiscard]] RunState& State() { return runState_; }
 
     // The port box shows "virtual" for this run; the stored port is written back unchanged
     // unless the user edits the box.
@@ -63,6 +66,7 @@ class frmUtility : public QWidget, public RunState {
     // One dictionary for the run, shared by the windows that read and write it.
     DictionaryFile dictionary_;
     Dialogs& dialogs_;
+    RunState runState_;
     bool unloaded_ = false;
     std::string portAdvice_; // why the last open failed, for the port box's tooltip
     std::string storedPort_; // the "Port" value read at start-up, and the box's text of it

@@ -17,9 +17,9 @@ constexpr int ClientHeight = 5265;
 } // namespace
 
 frmCodes::frmCodes(const std::string& codeListText, QWidget* parent)
-    : ToolWindow(parent, "frmCodes", "Quelvox Codes"), txtCodes(new QPlainTextEdit(this)) {
-    txtCodes->setObjectName(QStringLiteral("txtCodes"));
-    // Form_Resize places the buttons; only their sizes count here.
+    : ToolWindow(parent, "frmCodes", "Quelvox Codes") {
+    // Form_Resize places the controls; only the buttons' sizes count here.
+    txtCodes = MakeTextArea(this, "txtCodes", {});
     btnCopy =
         MakeButton(this, "btnCopy", "Copy to Clipboard", {0, 0, CopyButtonWidth, ButtonHeight},
                    "Copy the numeric Quelvox codes to the windows Clipboard.");

@@ -23,7 +23,7 @@ class frmCodes : public ToolWindow {
     void btnCopy_Click();
     void btnDone_Click();
 
-    QPlainTextEdit* txtCodes;
+    QPlainTextEdit* txtCodes = nullptr;
     QPushButton* btnCopy = nullptr;
     QPushButton* btnDone = nullptr;
 };

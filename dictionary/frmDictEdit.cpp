@@ -5,6 +5,7 @@
 #include "dictionary/DictionaryLines.h"
 #include "platform/AtomicFile.h"
 #include "platform/BusyCursor.h"
+#include "platform/BusyStep.h"
 #include "platform/Dialogs.h"
 #include "platform/EndOnSignal.h"
 #include "platform/ProfileLines.h"
@@ -47,9 +48,7 @@ frmDictEdit::frmDictEdit(DictionaryFile& dictionary, Dialogs& dialogs,
       dialogs_(dialogs), importList_(std::move(importList)) {
     SetFixedClientSize(ClientWidth, ClientHeight);
 
-    txtDictionary = new QPlainTextEdit(this);
-    txtDictionary->setObjectName(QStringLiteral("txtDictionary"));
-    PlaceInTwips(txtDictionary, {60, 60, 8925, 7395});
+    txtDictionary = MakeTextArea(this, "txtDictionary", {60, 60, 8925, 7395});
 
     struct ButtonPlace {
         QPushButton*& button;
@@ -201,10 +200,9 @@ void frmDictEdit::btnFind_Click() {
 }
 
 void frmDictEdit::btnReadTerms_Click() {
-    btnReadTerms->setEnabled(false);
     std::size_t added = 0;
     {
-        BusyCursor busy;
+        const BusyStep step(btnReadTerms);
         // The empty list is there for the user to fill in next time; when it cannot be made,
         // the read below finds no list and adds nothing, which is all this click could do.
         if (!std::filesystem::exists(importList_))
@@ -226,7 +224,6 @@ void frmDictEdit::btnReadTerms_Click() {
             end.insertText(QString::fromLatin1(inserted.data(), qsizetype(inserted.size())));
             txtDictionary->setTextCursor(end);
         }
-        btnReadTerms->setEnabled(true);
     }
     dialogs_.Ask(std::to_string(added) + " Words added", "Import Status", DialogButtons::OK);
 }

@@ -2,14 +2,15 @@
 
 #include "eeprom/ButtonsLayout.h"
 #include "eeprom/EepromSettings.h"
-#include "eeprom/ValueCheckBox.h"
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
-#include "platform/BusyCursor.h"
+#include "platform/BusyStep.h"
 #include "platform/FocusLineEdit.h"
+#include "platform/IndexedName.h"
 #include "platform/NumberReading.h"
 #include "platform/OptionPair.h"
 #include "platform/TextBytes.h"
+#include "platform/ValueCheckBox.h"
 #include "platform/WindowControls.h"
 #include "platform/WindowGeometry.h"
 
@@ -20,15 +21,8 @@
 
 namespace {
 
-ValueCheckBox* MakeBox(QWidget* parent, const std::string& name, const TwipsRect& place) {
-    auto* box = new ValueCheckBox(parent);
-    box->setObjectName(QString::fromStdString(name));
-    PlaceInTwips(box, place);
-    return box;
-}
-
-std::string Indexed(const char* name, int index) {
-    return std::string(name) + "(" + std::to_string(index) + ")";
+ValueCheckBox* MakeBox(QWidget* parent, const char* name, int index, const TwipsRect& place) {
+    return MakeValueCheckBox(parent, IndexedName(name, index).c_str(), "", place);
 }
 
 std::size_t At(int index) {
@@ -70,18 +64,18 @@ void frmButtons::BuildEvents(QGroupBox* frame) {
                                  : Qt::AlignLeft | Qt::AlignTop);
     }
     for (int k = 0; k < EventRowCount; ++k) {
-        Label1[At(k)] = MakeWrappingLabel(frame, Indexed("Label1", k).c_str(),
+        Label1[At(k)] = MakeWrappingLabel(frame, IndexedName("Label1", k).c_str(),
                                           EventRowCaption(k).c_str(), RowCaptionRect(k));
-        chPlay[At(k)] = MakeBox(frame, Indexed("chPlay", k), PlayBoxRect(k));
+        chPlay[At(k)] = MakeBox(frame, "chPlay", k, PlayBoxRect(k));
         FocusLineEdit* phrase =
-            MakeTextBox(frame, Indexed("txtPhrase", k).c_str(), "0", PhraseBoxRect(k));
+            MakeTextBox(frame, IndexedName("txtPhrase", k).c_str(), "0", PhraseBoxRect(k));
         connect(phrase, &FocusLineEdit::focusLost, this, [this, k] { txtPhrase_LostFocus(k); });
         txtPhrase[At(k)] = phrase;
         if (k == PowerUpRow)
             continue;
-        chClear[At(k)] = MakeBox(frame, Indexed("chClear", k), ClearBoxRect(k));
-        chInt[At(k)] = MakeBox(frame, Indexed("chInt", k), CallBoxRect(k));
-        chRestart[At(k)] = MakeBox(frame, Indexed("chRestart", k), RestartBoxRect(k));
+        chClear[At(k)] = MakeBox(frame, "chClear", k, ClearBoxRect(k));
+        chInt[At(k)] = MakeBox(frame, "chInt", k, CallBoxRect(k));
+        chRestart[At(k)] = MakeBox(frame, "chRestart", k, RestartBoxRect(k));
     }
 }
 
@@ -94,15 +88,13 @@ void frmButtons::BuildOptions() {
         QGroupBox* frame = frames_[At(static_cast<int>(row.frame))];
         MakeWrappingLabel(frame, row.rowCaption.name, row.rowCaption.caption, row.rowCaption.place);
         // Each pair stands in a small frame of its own, without caption or border.
-        auto* pair = new QFrame(frame);
-        pair->setObjectName(QString::fromStdString(Indexed("fraPair", row.leftIndex / 2)));
-        pair->setFrameShape(QFrame::NoFrame);
-        PlaceInTwips(pair, row.pairFrame);
+        QFrame* pair =
+            MakeBareFrame(frame, IndexedName("fraPair", row.leftIndex / 2).c_str(), row.pairFrame);
         const int top = (row.pairFrame.height - OptionButtonSize) / 2;
         for (int side = 0; side < 2; ++side) {
             const int index = row.leftIndex + side;
             const int left = (side == 0 ? row.leftButton : row.rightButton) - row.pairFrame.left;
-            optIO[At(index)] = MakeOption(pair, Indexed("optIO", index).c_str(), "",
+            optIO[At(index)] = MakeOption(pair, IndexedName("optIO", index).c_str(), "",
                                           {left, top, OptionButtonSize, OptionButtonSize});
         }
         // In the design the left button of every pair is selected; loading replaces that.
@@ -113,10 +105,8 @@ void frmButtons::BuildOptions() {
 }
 
 void frmButtons::BuildMiscellaneous(QGroupBox* frame) {
-    chAutoSil = new ValueCheckBox(QStringLiteral("Auto Silence"), frame);
-    chAutoSil->setObjectName(QStringLiteral("chAutoSil"));
+    chAutoSil = MakeValueCheckBox(frame, "chAutoSil", "Auto Silence", AutoSilenceRect);
     chAutoSil->SetValue(Ticked);
-    PlaceInTwips(chAutoSil, AutoSilenceRect);
     MakeWrappingLabel(frame, ScpNodeCaption.name, ScpNodeCaption.caption, ScpNodeCaption.place);
     txtSCPNode = MakeTextBox(frame, "txtSCPNode", "0", ScpNodeRect);
 }
@@ -179,13 +169,8 @@ void frmButtons::txtPhrase_LostFocus(int Index) {
 }
 
 void frmButtons::btnWrite_Click() {
-    btnWrite->setEnabled(false);
-    {
-        BusyCursor busy;
-        link_.SendToChip(EventConfigurationWrite(EncodeEventConfiguration(CurrentSettings())),
-                         false);
-    }
-    btnWrite->setEnabled(true);
+    const BusyStep step(btnWrite);
+    link_.SendToChip(EventConfigurationWrite(EncodeEventConfiguration(CurrentSettings())), false);
 }
 
 void frmButtons::btnShutUp_Click() {

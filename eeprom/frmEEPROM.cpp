@@ -7,9 +7,10 @@
 #include "link/ScpStrings.h"
 #include "phrase/frmPhrase.h"
 #include "platform/BackgroundColour.h"
-#include "platform/BusyCursor.h"
+#include "platform/BusyStep.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Dialogs.h"
+#include "platform/IndexedName.h"
 #include "platform/IndicatorColour.h"
 #include "platform/RunState.h"
 #include "platform/TextBytes.h"
@@ -20,18 +21,6 @@
 #include <QPushButton>
 
 namespace {
-
-// A label with a single sunken border, its text shown as it stands (no mnemonic, no markup).
-ClickableLabel* MakeBorderedLabel(QWidget* parent, const QString& name, const QString& caption,
-                                  const TwipsRect& place) {
-    auto* label = new ClickableLabel(caption, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setLineWidth(1);
-    PlaceInTwips(label, place);
-    return label;
-}
 
 void PaintBackground(QLabel* label, const QColor& colour) {
     SetBackgroundColour(label, colour);
@@ -51,20 +40,21 @@ frmEEPROM::frmEEPROM(ChipLink& link, Dialogs& dialogs, RunState& runState,
 
 void frmEEPROM::BuildControls() {
     for (int i = 0; i < PhraseCount; ++i) {
-        auto* phrase =
-            MakeBorderedLabel(this, QStringLiteral("Phrase(%1)").arg(i), {}, PhraseLabelRect(i));
+        ClickableLabel* phrase =
+            MakeBorderedLabel(this, IndexedName("Phrase", i).c_str(), "", PhraseLabelRect(i));
         phrase->setWordWrap(true);
         phrase->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         connect(phrase, &ClickableLabel::clicked, this, [this, i] { Phrase_Click(i); });
         Phrase[static_cast<std::size_t>(i)] = phrase;
 
-        auto* play = MakeBorderedLabel(this, QStringLiteral("lbs(%1)").arg(i),
-                                       QStringLiteral("%1 ").arg(i), PlayLabelRect(i));
+        ClickableLabel* play =
+            MakeBorderedLabel(this, IndexedName("lbs", i).c_str(),
+                              (std::to_string(i) + " ").c_str(), PlayLabelRect(i));
         PaintBackground(play, palette().color(QPalette::Base));
         connect(play, &ClickableLabel::clicked, this, [this, i] { lbs_Click(i); });
         lbs[static_cast<std::size_t>(i)] = play;
     }
-    txtUsed = MakeBorderedLabel(this, QStringLiteral("txtUsed"), {}, UsedRect);
+    txtUsed = MakeBorderedLabel(this, "txtUsed", "", UsedRect);
     PaintBackground(txtUsed, palette().color(QPalette::Button));
 
     btnWrite = MakeButton(this, "btnWrite", "Write Data to Quelvox", EepromWriteRect);
@@ -129,17 +119,13 @@ void frmEEPROM::lbs_Click(int Index) {
 }
 
 void frmEEPROM::btnWrite_Click() {
-    btnWrite->setEnabled(false);
-    {
-        BusyCursor busy;
-        const std::string image = GetEEPROMPhraseString();
-        if (image.size() <= MaximumImageSize)
-            link_.SendToChip(EepromPhraseImageWrite(image), false);
-        else
-            dialogs_.Ask("EEPROM Phrases too large.\nReduce and try again.", "Tellomat",
-                         DialogButtons::OK);
-    }
-    btnWrite->setEnabled(true);
+    const BusyStep step(btnWrite);
+    const std::string image = GetEEPROMPhraseString();
+    if (image.size() <= MaximumImageSize)
+        link_.SendToChip(EepromPhraseImageWrite(image), false);
+    else
+        dialogs_.Ask("EEPROM Phrases too large.\nReduce and try again.", "Tellomat",
+                     DialogButtons::OK);
 }
 
 void frmEEPROM::btnShutUp_Click() {

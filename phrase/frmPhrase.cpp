@@ -11,6 +11,7 @@
 #include "phrase/SayDataInsertion.h"
 #include "phrase/WordWalk.h"
 #include "platform/BusyCursor.h"
+#include "platform/BusyStep.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Dialogs.h"
 #include "platform/FocusLineEdit.h"
@@ -171,14 +172,10 @@ void frmPhrase::btnSaySelection_Click() {
 }
 
 void frmPhrase::SaySayData(QPushButton* button, bool selectionOnly) {
-    // The button stays disabled for its whole send, so it cannot start a second send of
-    // its own while the send lets other handlers run.
-    button->setEnabled(false);
     {
-        BusyCursor busy;
+        const BusyStep step(button);
         link_.SendToChip(SayDataCodes(selectionOnly), true);
     }
-    button->setEnabled(true);
     txtSayData->setFocus();
 }
 
@@ -195,13 +192,11 @@ void frmPhrase::Command2_Click() {
 }
 
 void frmPhrase::ListCodes(QPushButton* button, bool selectionOnly) {
-    button->setEnabled(false);
     std::string codes;
     {
-        BusyCursor busy;
+        const BusyStep step(button);
         codes = SayDataCodes(selectionOnly);
     }
-    button->setEnabled(true);
     txtSayData->setFocus();
     ShowThisCodeList(codes);
 }

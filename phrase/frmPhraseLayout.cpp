@@ -5,6 +5,7 @@
 #include "phrase/PhraseLayout.h"
 #include "platform/ClickableLabel.h"
 #include "platform/FocusLineEdit.h"
+#include "platform/IndexedName.h"
 #include "platform/WindowControls.h"
 #include "platform/WindowGeometry.h"
 
@@ -13,12 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
-
-namespace {
-
-constexpr std::array<const char*, 4> VoiceNames{"Volume", "Speed", "Pitch", "Bend"};
-
-} // namespace
 
 void frmPhrase::BuildLayout() {
     SetFixedClientSize(PhraseClientWidth, PhraseClientHeight);
@@ -44,7 +39,7 @@ void frmPhrase::BuildPalette() {
         auto* cell =
             new PaletteCell(QString::fromStdString(entry.caption),
                             QString::fromStdString(entry.tooltip), frames_[entry.place.frame]);
-        cell->setObjectName(QStringLiteral("Command1_%1").arg(entry.index));
+        cell->setObjectName(QString::fromStdString(IndexedName("Command1", entry.index)));
         PlaceInTwips(cell, CellRect(entry.place));
         Command1[entry.index] = cell;
     }
@@ -77,25 +72,21 @@ void frmPhrase::BuildPalette() {
 void frmPhrase::BuildVoiceControls(QGroupBox* controls) {
     for (int setting = 0; setting < 4; ++setting) {
         const VoiceSetting& voice = VoiceSettings[static_cast<std::size_t>(setting)];
-        const QString name = QString::fromUtf8(VoiceNames[static_cast<std::size_t>(setting)]);
+        // The setting's name is the label's caption and names its three controls.
+        const std::string name(voice.name);
         const int top = 240 + 300 * setting;
 
-        auto* label = new ClickableLabel(QString::fromUtf8(voice.name), controls);
-        label->setObjectName(QStringLiteral("lbl") + name);
-        label->setToolTip(QString::fromUtf8(voice.tooltip));
-        PlaceInTwips(label, {120, top, 675, 255});
-        voiceLabels[static_cast<std::size_t>(setting)] = label;
+        voiceLabels[static_cast<std::size_t>(setting)] = MakeClickableLabel(
+            controls, ("lbl" + name).c_str(), voice.name, {120, top, 675, 255}, voice.tooltip);
 
         // The box's text is replaced by the default when the window opens.
         voiceBoxes[static_cast<std::size_t>(setting)] =
-            MakeTextBox(controls, ("txt" + name.toStdString()).c_str(), "5", {790, top, 435, 285});
+            MakeTextBox(controls, ("txt" + name).c_str(), "5", {790, top, 435, 285});
 
-        auto* slider = new QSlider(Qt::Horizontal, controls);
-        slider->setObjectName(QStringLiteral("sc") + name);
-        slider->setRange(0, voice.maximum);
+        QSlider* slider =
+            MakeSlider(controls, ("sc" + name).c_str(), voice.maximum, 0, {1320, top, 4155, 255});
         // Change fires on release, keys and programmatic moves; dragging reports as Scroll.
         slider->setTracking(false);
-        PlaceInTwips(slider, {1320, top, 4155, 255});
         voiceSliders[static_cast<std::size_t>(setting)] = slider;
     }
 
@@ -108,10 +99,8 @@ void frmPhrase::BuildVoiceControls(QGroupBox* controls) {
 }
 
 void frmPhrase::BuildSayData(QGroupBox* frame) {
-    txtSayData = new QPlainTextEdit(frame);
-    txtSayData->setObjectName(QStringLiteral("txtSayData"));
+    txtSayData = MakeTextArea(frame, "txtSayData", {120, 210, 8775, 1065});
     txtSayData->setTabChangesFocus(true);
-    PlaceInTwips(txtSayData, {120, 210, 8775, 1065});
 
     const char* sayTip = "Send the sound codes in the Say Data window to the Quelvox.";
     const char* codesTip = "View the sound codes in the Say Data window.";

@@ -19,4 +19,10 @@ class Dialogs {
     // Shows an input box; returns the typed text, or the empty text on Cancel.
     virtual std::string InputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) = 0;
+
+    // Asks where to save a file: `suggestedName` is offered, `filter` lists the kinds of file
+    // as "Text files (*.log *.txt);;All files (*)". Returns the chosen path, or the empty
+    // text on Cancel.
+    virtual std::string SaveFileName(const std::string& title, const std::string& suggestedName,
+                                     const std::string& filter) = 0;
 };

@@ -1,10 +1,23 @@
 #include "platform/QtDialogs.h"
 
+#include "platform/TextBytes.h"
+
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
 namespace {
+
+// The ordinary pointer over a question, above whatever pointer the window shows; the one
+// before comes back when the question is answered.
+class OrdinaryPointer {
+  public:
+    OrdinaryPointer() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~OrdinaryPointer() { QApplication::restoreOverrideCursor(); }
+    OrdinaryPointer(const OrdinaryPointer&) = delete;
+    OrdinaryPointer& operator=(const OrdinaryPointer&) = delete;
+};
 
 QWidget* ActiveOwner() {
     if (QWidget* modal = QApplication::activeModalWidget())
@@ -16,6 +29,7 @@ QWidget* ActiveOwner() {
 
 DialogAnswer QtDialogs::Ask(const std::string& text, const std::string& title,
                             DialogButtons buttons) {
+    const OrdinaryPointer pointer;
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
                     QString::fromStdString(text), QMessageBox::NoButton, ActiveOwner());
     switch (buttons) {
@@ -50,9 +64,18 @@ DialogAnswer QtDialogs::Ask(const std::string& text, const std::string& title,
 
 std::string QtDialogs::InputBox(const std::string& prompt, const std::string& title,
                                 const std::string& defaultText) {
+    const OrdinaryPointer pointer;
     bool accepted = false;
     const QString answer = QInputDialog::getText(ActiveOwner(), QString::fromStdString(title),
                                                  QString::fromStdString(prompt), QLineEdit::Normal,
                                                  QString::fromStdString(defaultText), &accepted);
     return accepted ? answer.toStdString() : std::string();
+}
+
+std::string QtDialogs::SaveFileName(const std::string& title, const std::string& suggestedName,
+                                    const std::string& filter) {
+    const OrdinaryPointer pointer;
+    return BytesFromText(QFileDialog::getSaveFileName(ActiveOwner(), QString::fromStdString(title),
+                                                      QString::fromStdString(suggestedName),
+                                                      QString::fromStdString(filter)));
 }

@@ -1,12 +1,18 @@
 #include "platform/WindowControls.h"
 
+#include "platform/ClickableLabel.h"
 #include "platform/CommandButton.h"
 #include "platform/FocusLineEdit.h"
+#include "platform/PortBox.h"
+#include "platform/ValueCheckBox.h"
 #include "platform/WindowGeometry.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSlider>
 
 namespace {
 
@@ -73,4 +79,57 @@ QRadioButton* MakeOption(QWidget* parent, const char* name, const char* caption,
 FocusLineEdit* MakeTextBox(QWidget* parent, const char* name, const char* text,
                            const TwipsRect& place) {
     return Placed(new FocusLineEdit(QString::fromUtf8(text), parent), name, place);
+}
+
+QPlainTextEdit* MakeTextArea(QWidget* parent, const char* name, const TwipsRect& place) {
+    return Placed(new QPlainTextEdit(parent), name, place);
+}
+
+QSlider* MakeSlider(QWidget* parent, const char* name, int maximum, int value,
+                    const TwipsRect& place) {
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setRange(0, maximum);
+    slider->setValue(value);
+    return Placed(slider, name, place);
+}
+
+QFrame* MakeLine(QWidget* parent, const char* name, int top, int width) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return Placed(line, name, {0, top - 15, width, 30});
+}
+
+QFrame* MakeBareFrame(QWidget* parent, const char* name, const TwipsRect& place) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::NoFrame);
+    return Placed(frame, name, place);
+}
+
+ClickableLabel* MakeClickableLabel(QWidget* parent, const char* name, const char* caption,
+                                   const TwipsRect& place, const char* tooltip) {
+    auto* label = new ClickableLabel(QString::fromUtf8(caption), parent);
+    if (tooltip)
+        label->setToolTip(QString::fromUtf8(tooltip));
+    return Placed(label, name, place);
+}
+
+ClickableLabel* MakeBorderedLabel(QWidget* parent, const char* name, const char* caption,
+                                  const TwipsRect& place) {
+    ClickableLabel* label = MakeClickableLabel(parent, name, caption, place);
+    label->setTextFormat(Qt::PlainText);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setLineWidth(1);
+    return label;
+}
+
+ValueCheckBox* MakeValueCheckBox(QWidget* parent, const char* name, const char* caption,
+                                 const TwipsRect& place) {
+    return Placed(new ValueCheckBox(QString::fromUtf8(caption), parent), name, place);
+}
+
+PortBox* MakePortBox(QWidget* parent, const char* name, const char* text, const TwipsRect& place,
+                     std::function<std::vector<std::string>()> completions) {
+    return Placed(new PortBox(QString::fromUtf8(text), parent, std::move(completions)), name,
+                  place);
 }

@@ -2,11 +2,10 @@
 // frmSynthCtrl.cpp.
 #include "synth/frmSynthCtrl.h"
 
+#include "platform/IndexedName.h"
 #include "platform/WindowControls.h"
-#include "platform/WindowGeometry.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -23,30 +22,6 @@ constexpr int BoxWidth = 675;
 constexpr int BoxHeight = 285;
 constexpr int SliderHeight = 255;
 constexpr Qt::Alignment LabelAlignment = Qt::AlignLeft | Qt::AlignTop;
-
-std::string Indexed(const char* name, int index) {
-    return std::string(name) + "(" + std::to_string(index) + ")";
-}
-
-QSlider* MakeSlider(QWidget* parent, const std::string& name, int maximum, int value,
-                    const TwipsRect& place) {
-    auto* slider = new QSlider(Qt::Horizontal, parent);
-    slider->setObjectName(QString::fromStdString(name));
-    slider->setRange(0, maximum);
-    slider->setValue(value);
-    PlaceInTwips(slider, place);
-    return slider;
-}
-
-QFrame* MakeLine(QWidget* parent, const char* name, int top, int width) {
-    auto* line = new QFrame(parent);
-    line->setObjectName(QString::fromUtf8(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    // Drawn through the middle of its height, so centred on `top`.
-    PlaceInTwips(line, {0, top - 15, width, 30});
-    return line;
-}
 
 } // namespace
 
@@ -98,7 +73,7 @@ void FrmSynthCtrl::BuildLayout() {
 
     const int toneTops[] = {240, 1260, 2280};
     for (int n = 1; n <= 3; ++n) {
-        FrameOsc[n] = MakeFrame(Frame1, Indexed("FrameOsc", n).c_str(),
+        FrameOsc[n] = MakeFrame(Frame1, IndexedName("FrameOsc", n).c_str(),
                                 ("Oscillator #" + std::to_string(n)).c_str(),
                                 {1980, toneTops[n - 1], 7095, 975}, Bold);
         BuildOscillator(n, FrameOsc[n]);
@@ -114,7 +89,7 @@ void FrmSynthCtrl::BuildLayout() {
         MakeWrappingCheckBox(noise, "Check2(0)", "One Half Enveloped", {180, 420, 1155, 375});
     const int noiseTops[] = {660, 1680};
     for (int n = 4; n <= 5; ++n) {
-        FrameOsc[n] = MakeFrame(noise, Indexed("FrameOsc", n).c_str(),
+        FrameOsc[n] = MakeFrame(noise, IndexedName("FrameOsc", n).c_str(),
                                 ("Oscillator #" + std::to_string(n)).c_str(),
                                 {1980, noiseTops[n - 4], 7095, 975}, Bold);
         BuildOscillator(n, FrameOsc[n]);
@@ -131,14 +106,16 @@ void FrmSynthCtrl::BuildLayout() {
 }
 
 void FrmSynthCtrl::BuildOscillator(int n, QWidget* frame) {
-    lbl1[n] = MakeLabel(frame, Indexed("lbl1", n).c_str(),
+    lbl1[n] = MakeLabel(frame, IndexedName("lbl1", n).c_str(),
                         "Frequency:", {120, 300, 855, LabelHeight}, LabelAlignment);
     txtFreq[n] =
-        MakeTextBox(frame, Indexed("txtFreq", n).c_str(), "", {1020, 300, BoxWidth, BoxHeight});
-    scFreq[n] = MakeSlider(frame, Indexed("scFreq", n), 3999, 1, {1740, 300, 5175, SliderHeight});
-    Label1[n] = MakeLabel(frame, Indexed("Label1", n).c_str(),
+        MakeTextBox(frame, IndexedName("txtFreq", n).c_str(), "", {1020, 300, BoxWidth, BoxHeight});
+    scFreq[n] = MakeSlider(frame, IndexedName("scFreq", n).c_str(), 3999, 1,
+                           {1740, 300, 5175, SliderHeight});
+    Label1[n] = MakeLabel(frame, IndexedName("Label1", n).c_str(),
                           "Volume:", {120, 600, 855, LabelHeight}, LabelAlignment);
     txtVol[n] =
-        MakeTextBox(frame, Indexed("txtVol", n).c_str(), "", {1020, 600, BoxWidth, BoxHeight});
-    scVol[n] = MakeSlider(frame, Indexed("scVol", n), 31, 1, {1740, 600, 5175, SliderHeight});
+        MakeTextBox(frame, IndexedName("txtVol", n).c_str(), "", {1020, 600, BoxWidth, BoxHeight});
+    scVol[n] =
+        MakeSlider(frame, IndexedName("scVol", n).c_str(), 31, 1, {1740, 600, 5175, SliderHeight});
 }

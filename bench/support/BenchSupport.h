@@ -12,8 +12,8 @@ inline void UseOffscreenPlatformUnlessSet() {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
-// Answers every message box with the same button and every input box with the empty text,
-// so a benchmark never stops for a question.
+// Answers every message box with the same button and every input box and save-file question
+// with the empty text, so a benchmark never stops for a question.
 class AnsweringDialogs : public Dialogs {
   public:
     explicit AnsweringDialogs(DialogAnswer answer) : answer_(answer) {}
@@ -21,6 +21,9 @@ class AnsweringDialogs : public Dialogs {
         return answer_;
     }
     std::string InputBox(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+    std::string SaveFileName(const std::string&, const std::string&, const std::string&) override {
         return {};
     }
 

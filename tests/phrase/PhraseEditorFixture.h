@@ -3,6 +3,7 @@
 #include "codes/CodeTable.h"
 #include "dictionary/DictionaryFile.h"
 #include "phrase/frmPhrase.h"
+#include "platform/IndexedName.h"
 #include "platform/RunState.h"
 #include "tests/link/LinkOnPty.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -50,7 +51,7 @@ class PhraseEditorTest : public testing::Test {
     }
 
     QWidget* Cell(int index) const {
-        return Find<QWidget>(QStringLiteral("Command1_%1").arg(index));
+        return Find<QWidget>(QString::fromStdString(IndexedName("Command1", index)));
     }
     QPlainTextEdit* SayData() const { return Find<QPlainTextEdit>(QStringLiteral("txtSayData")); }
     QLineEdit* Box(const char* name) const { return Find<QLineEdit>(QString::fromLatin1(name)); }

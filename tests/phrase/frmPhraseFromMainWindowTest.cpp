@@ -28,8 +28,8 @@ TEST(PhraseEditorFromMainWindow, OpensEmptyAndDoneHandsTheTextsBack) {
     ScriptedDialogs dialogs;
     frmUtility main(ProgramFilesIn(folder.Path()), dialogs, std::make_unique<QtSerialPort>());
     main.show();
-    main.PhraseToMove = "\\IY left from before";
-    main.WordToMove = "before";
+    main.State().PhraseToMove = "\\IY left from before";
+    main.State().WordToMove = "before";
 
     WithPhraseEditor(main, [](frmPhrase& editor) {
         auto* sayData = editor.findChild<QPlainTextEdit*>(QStringLiteral("txtSayData"));
@@ -41,8 +41,8 @@ TEST(PhraseEditorFromMainWindow, OpensEmptyAndDoneHandsTheTextsBack) {
         QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("btnDone")),
                           Qt::LeftButton);
     });
-    EXPECT_EQ(main.PhraseToMove, "\\EH");
-    EXPECT_EQ(main.WordToMove, "eh");
+    EXPECT_EQ(main.State().PhraseToMove, "\\EH");
+    EXPECT_EQ(main.State().WordToMove, "eh");
 
     // The next opening is empty again.
     WithPhraseEditor(main, [](frmPhrase& editor) {
@@ -51,7 +51,7 @@ TEST(PhraseEditorFromMainWindow, OpensEmptyAndDoneHandsTheTextsBack) {
                         .isEmpty());
         editor.close();
     });
-    EXPECT_EQ(main.PhraseToMove, "");
+    EXPECT_EQ(main.State().PhraseToMove, "");
     main.close();
 }
 

@@ -116,7 +116,7 @@ TEST_F(PhraseLayoutTest, CellsThatTheTableNames) {
         EXPECT_EQ(qobject_cast<QGroupBox*>(cell->parentWidget())->title(),
                   QString::fromUtf8(named.frame));
     }
-    EXPECT_EQ(Misplaced(window.get(), {{"Command1_140", "Reset", {5880, 1140, 645, 255}}}),
+    EXPECT_EQ(Misplaced(window.get(), {{"Command1(140)", "Reset", {5880, 1140, 645, 255}}}),
               std::vector<std::string>{});
 }
 

@@ -1,17 +1,24 @@
 #include "platform/WindowControls.h"
 #include "platform/CaptionedFrame.h"
+#include "platform/ClickableLabel.h"
 #include "platform/CommandButton.h"
 #include "platform/FocusLineEdit.h"
+#include "platform/IndexedName.h"
 #include "platform/OptionPair.h"
+#include "platform/PortBox.h"
 #include "platform/ToolWindow.h"
+#include "platform/ValueCheckBox.h"
 #include "platform/WindowGeometry.h"
 #include "tests/support/Placement.h"
 #include "tests/support/Screenshot.h"
 
+#include <QCompleter>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSlider>
+#include <QStringListModel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -96,6 +103,96 @@ TEST_F(WindowControls, EachHelperNamesCaptionsAndPlacesItsControl) {
     EXPECT_EQ(window.findChild<QPushButton*>("btnGo")->toolTip(), "Go now.");
     EXPECT_EQ(window.findChild<QLabel*>("lblNote")->alignment(), Qt::AlignRight);
 }
+
+TEST_F(WindowControls, SlidersLinesAreasAndBareFramesStandWhereTheyAreTold) {
+    QSlider* slider = MakeSlider(&window, "scLevel(1)", 127, 9, {120, 120, 4335, 255});
+    QFrame* line = MakeLine(&window, "Line1", 1020, 1755);
+    QPlainTextEdit* area = MakeTextArea(&window, "txtArea", {120, 1200, 3000, 1000});
+    QFrame* pair = MakeBareFrame(&window, "fraPair(0)", {3300, 1200, 900, 300});
+    EXPECT_EQ(Misplaced(&window, {{"scLevel(1)", "", {120, 120, 4335, 255}},
+                                  // Drawn through the middle of its height, so centred on 1020.
+                                  {"Line1", "", {0, 1005, 1755, 30}},
+                                  {"txtArea", "", {120, 1200, 3000, 1000}},
+                                  {"fraPair(0)", "", {3300, 1200, 900, 300}}}),
+              std::vector<std::string>{});
+    EXPECT_EQ(slider->orientation(), Qt::Horizontal);
+    EXPECT_EQ(slider->minimum(), 0);
+    EXPECT_EQ(slider->maximum(), 127);
+    EXPECT_EQ(slider->value(), 9);
+    EXPECT_EQ(line->frameShape(), QFrame::HLine);
+    EXPECT_EQ(line->frameShadow(), QFrame::Sunken);
+    EXPECT_TRUE(area->toPlainText().isEmpty());
+    EXPECT_EQ(pair->frameShape(), QFrame::NoFrame);
+}
+
+TEST_F(WindowControls, LabelsThatAnswerClicksAndTheirBorderedForm) {
+    ClickableLabel* plain = MakeClickableLabel(&window, "lblVolume", "Volume", {120, 120, 675, 255},
+                                               "Set the Master Volume Level");
+    ClickableLabel* bordered =
+        MakeBorderedLabel(&window, "Phrase(3)", "<b>as typed</b> & more", {120, 600, 3000, 495});
+    EXPECT_EQ(Misplaced(&window, {{"lblVolume", "Volume", {120, 120, 675, 255}},
+                                  {"Phrase(3)", "<b>as typed</b> & more", {120, 600, 3000, 495}}}),
+              std::vector<std::string>{});
+    EXPECT_EQ(plain->toolTip(), "Set the Master Volume Level");
+    EXPECT_EQ(plain->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(plain->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(bordered->frameShape(), QFrame::Panel);
+    EXPECT_EQ(bordered->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(bordered->lineWidth(), 1);
+    // Shown as it stands: markup is text.
+    EXPECT_EQ(bordered->textFormat(), Qt::PlainText);
+
+    int clicks = 0;
+    QObject::connect(bordered, &ClickableLabel::clicked, [&clicks] { ++clicks; });
+    Show();
+    QTest::mouseClick(bordered, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowControls, AValueCheckBoxStartsUntickedAndHoldsTheGreyedValue) {
+    ValueCheckBox* box =
+        MakeValueCheckBox(&window, "chAutoSil", "Auto Silence", {120, 120, 1500, 255});
+    EXPECT_EQ(Misplaced(&window, {{"chAutoSil", "Auto Silence", {120, 120, 1500, 255}}}),
+              std::vector<std::string>{});
+    EXPECT_EQ(box->Value(), 0);
+    box->SetValue(2);
+    EXPECT_EQ(box->checkState(), Qt::PartiallyChecked);
+    Show();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    EXPECT_EQ(box->Value(), 1) << "a greyed box ticks";
+}
+
+TEST_F(WindowControls, APortBoxOffersTheNamesItIsGiven) {
+    PortBox* box = MakePortBox(&window, "txtComPort", "1", {1200, 330, 435, 315}, [] {
+        return std::vector<std::string>{"/dev/ttyS0", "virtual"};
+    });
+    EXPECT_EQ(Misplaced(&window, {{"txtComPort", "1", {1200, 330, 435, 315}}}),
+              std::vector<std::string>{});
+    Show();
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }));
+    auto* names = qobject_cast<QStringListModel*>(box->Completer()->model());
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->stringList(), (QStringList{"/dev/ttyS0", "virtual"}));
+}
+
+struct IndexedCase {
+    const char* name;
+    int index;
+    const char* expected;
+};
+
+class IndexedNames : public testing::TestWithParam<IndexedCase> {};
+
+TEST_P(IndexedNames, PutTheIndexInBracketsAfterTheName) {
+    EXPECT_EQ(IndexedName(GetParam().name, GetParam().index), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowControls, IndexedNames,
+                         testing::Values(IndexedCase{"Phrase", 3, "Phrase(3)"},
+                                         IndexedCase{"Command1", 140, "Command1(140)"},
+                                         IndexedCase{"optIO", 0, "optIO(0)"},
+                                         IndexedCase{"lbs", 15, "lbs(15)"}));
 
 TEST_F(WindowControls, AWrappingLabelWrapsItsCaptionFromTheTop) {
     QLabel* label = MakeWrappingLabel(&window, "lblLong", "A caption longer than its place",

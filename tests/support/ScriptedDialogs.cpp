@@ -32,3 +32,16 @@ std::string ScriptedDialogs::InputBox(const std::string& prompt, const std::stri
     inputs_.pop_front();
     return text;
 }
+
+std::string ScriptedDialogs::SaveFileName(const std::string& title,
+                                          const std::string& suggestedName,
+                                          const std::string& filter) {
+    saveFilesAsked.push_back({title, suggestedName, filter});
+    if (saveFiles_.empty()) {
+        ADD_FAILURE() << "Unexpected save-file question \"" << title << "\"";
+        return {};
+    }
+    std::string path = saveFiles_.front();
+    saveFiles_.pop_front();
+    return path;
+}

@@ -1,4 +1,4 @@
-#include "eeprom/ValueCheckBox.h"
+#include "platform/ValueCheckBox.h"
 
 int ValueCheckBox::Value() const {
     switch (checkState()) {

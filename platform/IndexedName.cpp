@@ -1,0 +1,5 @@
+#include "platform/IndexedName.h"
+
+std::string IndexedName(const char* name, int index) {
+    return std::string(name) + "(" + std::to_string(index) + ")";
+}
