@@ -8,6 +8,7 @@
 #include "dictionary/EncodeSayData.h"
 #include "link/ChipLink.h"
 #include "phrase/PaletteCell.h"
+#include "phrase/PaletteClick.h"
 #include "phrase/SayDataInsertion.h"
 #include "phrase/WordWalk.h"
 #include "platform/BusyCursor.h"
@@ -230,33 +231,26 @@ void frmPhrase::Command1_Click(int Index) {
     if (!entry)
         return;
     BusyCursor busy;
-    std::string codes;
-    if (runState_.RepeatPending)
-        runState_.RepeatPending = false; // the repeated sound follows its count directly
-    else if (chkApplyControlsBeforeSounds->isChecked())
-        codes = GetControlCodes();
+    PaletteClickState click;
+    click.code = FindCode("\\" + entry->caption);
+    click.repeatPending = runState_.RepeatPending;
+    click.applyControls = chkApplyControlsBeforeSounds->isChecked();
+    click.controlCodes = GetControlCodes();
+    if (QLineEdit* box = ValueBoxOf(click.code))
+        click.valueBoxText = BytesFromText(box->text());
 
-    const int code = FindCode("\\" + entry->caption);
-    if (code == WaitCode &&
+    // A pending repeat is used up by this click, even one that is called off.
+    runState_.RepeatPending = false;
+    if (click.code == WaitCode &&
         dialogs_.Ask(WaitWarningText(), "Notice", DialogButtons::OKCancel) != DialogAnswer::OK)
         return;
-    if (code == ResetCode)
-        SetDefaults(); // the prefix already holds the values from before the reset
-    if (code == NoSuchCode) {
-        // A caption the code table does not know plays nothing of its own.
-    } else if (code >= FirstNoteIndex) {
-        voiceSliders[Pitch]->setValue(NotePitch(code));
-        codes += CodeByte(PitchCode);
-        codes += CodeByte(voiceSliders[Pitch]->value());
-    } else {
-        codes += CodeByte(code);
-    }
-    if (QLineEdit* box = ValueBoxOf(code)) {
-        codes += CodeByte(ValueBoxByte(BytesFromText(box->text())));
-        if (code == RepeatCode)
-            runState_.RepeatPending = true;
-    }
-    link_.SendToChip(codes, true);
+    const PaletteClickCodes sent = PaletteClick(click);
+    if (sent.resetVoice)
+        SetDefaults();
+    if (sent.pitch)
+        voiceSliders[Pitch]->setValue(*sent.pitch);
+    runState_.RepeatPending = sent.repeatPending;
+    link_.SendToChip(sent.codes, true);
 }
 
 void frmPhrase::Command1_DblClick(int Index) {
