@@ -3,9 +3,11 @@
 #include "platform/AtomicFile.h"
 #include "tests/support/CaseName.h"
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 
-#include <unistd.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -139,7 +141,31 @@ struct FailedSaveCase {
     const char* what;
     const char* word;
     void (*makeUnwritable)(TempFolder& folder);
-    bool rootCanWrite;
+    // Files may grow to this many bytes during the save, the way a full disk stops a write
+    // part way (for root too).
+    rlim_t fileSizeLimit = RLIM_INFINITY;
+};
+
+// Holds the process's file size limit for as long as it lives. A write past the limit then
+// fails with EFBIG rather than ending the process with SIGXFSZ.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t limit) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        signalBefore_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit lowered{std::min(limit, before_.rlim_max), before_.rlim_max};
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signalBefore_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit before_{};
+    void (*signalBefore_)(int) = SIG_DFL;
 };
 
 class FailedSaveTest : public DictionaryFrameTest,
@@ -147,14 +173,15 @@ class FailedSaveTest : public DictionaryFrameTest,
 
 TEST_P(FailedSaveTest, IsToldAndTheSayDataAndTheFileStay) {
     const FailedSaveCase& c = GetParam();
-    if (c.rootCanWrite && geteuid() == 0)
-        GTEST_SKIP() << "root may write every file";
     c.makeUnwritable(folder);
     const std::optional<std::string> before = ReadWholeFile(folder / "Tellomat.Dic");
     dialogs.Answer(DialogAnswer::OK);
     SetSayData(QStringLiteral("\\DO \\GG"), 0);
     Box("txtDict")->setText(QString::fromUtf8(c.word));
-    Click(Button("cmdSave"));
+    {
+        const FileSizeLimit limit(c.fileSizeLimit);
+        Click(Button("cmdSave"));
+    }
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0],
               (ScriptedDialogs::Question{
@@ -171,18 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
                                    [](TempFolder& folder) {
                                        std::filesystem::remove(folder / "Tellomat.Dic");
                                        std::filesystem::create_directory(folder / "Tellomat.Dic");
-                                   },
-                                   false},
-                    FailedSaveCase{"read-only file in a read-only folder", "dog",
-                                   [](TempFolder& folder) {
-                                       using std::filesystem::perms;
-                                       std::filesystem::permissions(folder / "Tellomat.Dic",
-                                                                    perms::owner_read);
-                                       std::filesystem::permissions(
-                                           folder.Path(), perms::owner_read | perms::owner_exec);
-                                   },
-                                   true},
-                    FailedSaveCase{"word the file cannot hold", "a=b", [](TempFolder&) {}, false}),
+                                   }},
+                    // The new file is longer than the old one, which the limit lets stand.
+                    FailedSaveCase{"disk full part way", "dog", [](TempFolder&) {}, 16},
+                    FailedSaveCase{"word the file cannot hold", "a=b", [](TempFolder&) {}}),
     CaseName<FailedSaveCase>);
 
 class EmptyDictionaryTest : public PhraseEditorTest {};

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <grp.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -117,24 +118,58 @@ TEST(AtomicFile, FolderStandingAtThePathIsLeftAlone) {
     EXPECT_FALSE(ReadWholeFile(folder / "File.txt").has_value());
 }
 
+// Runs the write in a child process as an ordinary user, for whom file permissions hold (root
+// may write every file): a child of root gives the folder to the unprivileged user "nobody"
+// and becomes it; anyone else's child stays who it is. Returns what the write returned.
+bool WriteAsOrdinaryUser(const TempFolder& folder, const std::function<bool()>& write) {
+    constexpr uid_t Nobody = 65534;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0) {
+            std::error_code error;
+            bool given = ::chown(folder.Path().c_str(), Nobody, Nobody) == 0;
+            for (const auto& entry :
+                 std::filesystem::recursive_directory_iterator(folder.Path(), error))
+                given = given && ::lchown(entry.path().c_str(), Nobody, Nobody) == 0;
+            if (error || !given || setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 ||
+                setuid(Nobody) != 0)
+                _exit(2);
+        }
+        _exit(write() ? 1 : 0);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << "the child ended by a signal";
+    EXPECT_NE(WEXITSTATUS(status), 2) << "the child could not become an ordinary user";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
 TEST(AtomicFile, ReadOnlyFolderFails) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     TempFolder folder;
     folder.Write("File.txt", "old");
+    // A control run: the same user writes into the folder while it may.
+    EXPECT_TRUE(WriteAsOrdinaryUser(
+        folder, [&] { return WriteFileAtomically(folder / "Control.txt", "written"); }));
+    EXPECT_EQ(folder.Read("Control.txt"), "written");
+
     std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read |
                                                     std::filesystem::perms::owner_exec);
-    EXPECT_FALSE(WriteFileAtomically(folder / "File.txt", "new"));
+    EXPECT_FALSE(WriteAsOrdinaryUser(
+        folder, [&] { return WriteFileAtomically(folder / "File.txt", "new"); }));
     EXPECT_EQ(folder.Read("File.txt"), "old");
 }
 
 TEST(AtomicFile, ReadOnlyFileIsNotReplaced) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root may write every file";
     TempFolder folder;
     folder.Write("File.txt", "old");
+    folder.Write("Control.txt", "old");
+    EXPECT_TRUE(WriteAsOrdinaryUser(
+        folder, [&] { return WriteFileAtomically(folder / "Control.txt", "new"); }));
+    EXPECT_EQ(folder.Read("Control.txt"), "new");
+
     std::filesystem::permissions(folder / "File.txt", std::filesystem::perms::owner_read);
-    EXPECT_FALSE(WriteFileAtomically(folder / "File.txt", "new"));
+    EXPECT_FALSE(WriteAsOrdinaryUser(
+        folder, [&] { return WriteFileAtomically(folder / "File.txt", "new"); }));
     EXPECT_EQ(folder.Read("File.txt"), "old");
 }
 
