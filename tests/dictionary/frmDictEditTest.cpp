@@ -3,6 +3,7 @@
 #include "platform/WindowGeometry.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/Placement.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -32,10 +33,10 @@ class DictionaryEditor : public testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     QPlainTextEdit* Box() const {
-        return window->findChild<QPlainTextEdit*>(QStringLiteral("txtDictionary"));
+        return FindControl<QPlainTextEdit>(window.get(), "txtDictionary");
     }
     QPushButton* Button(const char* name) const {
-        return window->findChild<QPushButton*>(QString::fromLatin1(name));
+        return FindControl<QPushButton>(window.get(), name);
     }
     void Click(const char* name) const { QTest::mouseClick(Button(name), Qt::LeftButton); }
     std::string Shown() const { return Box()->toPlainText().toStdString(); }

@@ -2,15 +2,14 @@
 #include "eeprom/EventConfiguration.h"
 
 #include "link/ScpStrings.h"
+#include "platform/IndexedName.h"
 #include "platform/SettingsFile.h"
-#include "tests/link/LinkOnPty.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/OnceWhen.h"
 #include "tests/support/Placement.h"
 #include "tests/support/Screenshot.h"
-#include "tests/support/ScriptedDialogs.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/WindowOnPty.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -32,7 +31,7 @@ namespace {
 using namespace std::chrono_literals;
 
 std::string Name(const char* stem, int index) {
-    return std::string(stem) + "(" + std::to_string(index) + ")";
+    return IndexedName(stem, index);
 }
 
 // What the chip receives for an event configuration write of these bytes.
@@ -55,30 +54,22 @@ std::array<int, 16> AllEvents(int value) {
     return events;
 }
 
-class EventConfiguration : public testing::Test {
+class EventConfiguration : public WindowOnPty<frmButtons> {
   protected:
     EventConfiguration() { chip.baudRate = "115200"; }
 
     void Open() {
         window = std::make_unique<frmButtons>(chip.link, settings);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        Show();
     }
     void Reopen() {
         Click(Find<QPushButton>("btnDone"));
         window.reset();
         Open();
     }
-    template <typename T> T* Find(const std::string& name) {
-        T* control = window->findChild<T*>(QString::fromStdString(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
     QCheckBox* Box(const char* stem, int row) { return Find<QCheckBox>(Name(stem, row)); }
     QLineEdit* PhraseBox(int row) { return Find<QLineEdit>(Name("txtPhrase", row)); }
     QRadioButton* Option(int index) { return Find<QRadioButton>(Name("optIO", index)); }
-    void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
     // Replaces the box's text as the user types it, then leaves the box.
     void Type(QLineEdit* box, const QString& text) {
         box->setFocus();
@@ -98,12 +89,6 @@ class EventConfiguration : public testing::Test {
     std::string Stored(const std::string& key) {
         return settings.ReadIniSetting("EEPROM", key, "(missing)");
     }
-
-    TempFolder folder;
-    SettingsFile settings{folder / "Tellomat.ini"};
-    ScriptedDialogs dialogs;
-    LinkOnPty chip{dialogs};
-    std::unique_ptr<frmButtons> window;
 };
 
 TEST_F(EventConfiguration, EveryFrameRowAndControlAtItsPlace) {

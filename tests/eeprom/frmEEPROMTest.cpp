@@ -4,18 +4,17 @@
 #include "dictionary/DictionaryFile.h"
 #include "link/ScpStrings.h"
 #include "phrase/frmPhrase.h"
+#include "platform/IndexedName.h"
 #include "platform/RunState.h"
 #include "platform/SettingsFile.h"
-#include "tests/link/LinkOnPty.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ModalWindow.h"
 #include "tests/support/OnceWhen.h"
 #include "tests/support/Placement.h"
 #include "tests/support/Screenshot.h"
-#include "tests/support/ScriptedDialogs.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
+#include "tests/support/WindowOnPty.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -49,10 +48,8 @@ std::size_t WriteLength(int imageSize) {
     return EepromPhraseImageWrite(std::string(static_cast<std::size_t>(imageSize), '\0')).size();
 }
 
-class EepromEditor : public testing::Test {
+class EepromEditor : public WindowOnPty<frmEEPROM> {
   protected:
-    static void SetUpTestSuite() { LoadCodeTable(); }
-
     // A fast line, so that whole image writes take little time.
     EepromEditor() { chip.baudRate = "115200"; }
 
@@ -61,20 +58,12 @@ class EepromEditor : public testing::Test {
     }
     void Open() {
         window = std::make_unique<frmEEPROM>(chip.link, dialogs, state, dictionary, settings);
-        window->show();
+        Show();
     }
-    template <typename T> T* Control(const QString& name) {
-        T* control = window->findChild<T*>(name);
-        EXPECT_NE(control, nullptr) << name.toStdString();
-        return control;
-    }
-    QLabel* PhraseLabel(int index) {
-        return Control<QLabel>(QStringLiteral("Phrase(%1)").arg(index));
-    }
-    QLabel* PlayLabel(int index) { return Control<QLabel>(QStringLiteral("lbs(%1)").arg(index)); }
-    QLabel* Used() { return Control<QLabel>(QStringLiteral("txtUsed")); }
-    QPushButton* Button(const char* name) { return Control<QPushButton>(QString::fromUtf8(name)); }
-    void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+    QLabel* PhraseLabel(int index) { return Find<QLabel>(IndexedName("Phrase", index)); }
+    QLabel* PlayLabel(int index) { return Find<QLabel>(IndexedName("lbs", index)); }
+    QLabel* Used() { return Find<QLabel>("txtUsed"); }
+    QPushButton* Button(const char* name) { return Find<QPushButton>(name); }
     QColor UsedColour() { return Used()->palette().color(QPalette::Window); }
     QColor ButtonFace() { return window->palette().color(QPalette::Button); }
 
@@ -113,13 +102,8 @@ class EepromEditor : public testing::Test {
         return file.substr(at + 1, file.find('\n', at + 1) - at - 1);
     }
 
-    TempFolder folder;
-    SettingsFile settings{folder / "Tellomat.ini"};
     DictionaryFile dictionary{folder / "Tellomat.Dic"};
-    ScriptedDialogs dialogs;
-    LinkOnPty chip{dialogs};
     RunState state;
-    std::unique_ptr<frmEEPROM> window;
     std::size_t looked_ = 0; // the link's writes already looked at
 };
 

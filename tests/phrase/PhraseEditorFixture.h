@@ -1,13 +1,10 @@
 #pragma once
 
-#include "codes/CodeTable.h"
 #include "dictionary/DictionaryFile.h"
 #include "phrase/frmPhrase.h"
 #include "platform/IndexedName.h"
 #include "platform/RunState.h"
-#include "tests/link/LinkOnPty.h"
-#include "tests/support/ScriptedDialogs.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/WindowOnPty.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,48 +23,23 @@
 
 // The phrase editor opened on a real chip link to a pseudo-terminal, with its dictionary in
 // a temporary folder and the dialogs answered by the test.
-class PhraseEditorTest : public testing::Test {
+class PhraseEditorTest : public WindowOnPty<frmPhrase> {
   protected:
-    static void SetUpTestSuite() { LoadCodeTable(); }
-
     void SetUp() override { Open(); }
 
     void Open() {
         window = std::make_unique<frmPhrase>(chip.link, dialogs, state, dictionary);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        Show();
     }
 
-    void TearDown() override {
-        window.reset();
-        EXPECT_TRUE(dialogs.AllAnswersUsed());
-    }
+    QWidget* Cell(int index) const { return Find<QWidget>(IndexedName("Command1", index)); }
+    QPlainTextEdit* SayData() const { return Find<QPlainTextEdit>("txtSayData"); }
+    QLineEdit* Box(const char* name) const { return Find<QLineEdit>(name); }
+    QSlider* Slider(const char* name) const { return Find<QSlider>(name); }
+    QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
 
-    template <class Control> Control* Find(const QString& name) const {
-        auto* control = window->findChild<Control*>(name);
-        EXPECT_NE(control, nullptr) << name.toStdString();
-        return control;
-    }
-
-    QWidget* Cell(int index) const {
-        return Find<QWidget>(QString::fromStdString(IndexedName("Command1", index)));
-    }
-    QPlainTextEdit* SayData() const { return Find<QPlainTextEdit>(QStringLiteral("txtSayData")); }
-    QLineEdit* Box(const char* name) const { return Find<QLineEdit>(QString::fromLatin1(name)); }
-    QSlider* Slider(const char* name) const { return Find<QSlider>(QString::fromLatin1(name)); }
-    QPushButton* Button(const char* name) const {
-        return Find<QPushButton>(QString::fromLatin1(name));
-    }
-
-    QCheckBox* SoundsPrefixBox() const {
-        return Find<QCheckBox>(QStringLiteral("chkApplyControlsBeforeSounds"));
-    }
-    QCheckBox* SayDataPrefixBox() const {
-        return Find<QCheckBox>(QStringLiteral("chkApplyControlsBeforeSayData"));
-    }
-
-    void Click(QWidget* control) const { QTest::mouseClick(control, Qt::LeftButton); }
+    QCheckBox* SoundsPrefixBox() const { return Find<QCheckBox>("chkApplyControlsBeforeSounds"); }
+    QCheckBox* SayDataPrefixBox() const { return Find<QCheckBox>("chkApplyControlsBeforeSayData"); }
     // A double click as the platform delivers it: press, release, double click, release.
     void DoubleClick(QWidget* control) const {
         QWidget* top = control->window();
@@ -120,12 +92,8 @@ class PhraseEditorTest : public testing::Test {
     }
     static std::string DefaultPrefix() { return Codes({20, 96, 21, 114, 22, 88, 23, 5}); }
 
-    TempFolder folder;
-    ScriptedDialogs dialogs;
-    LinkOnPty chip{dialogs};
     RunState state;
     DictionaryFile dictionary{folder / "Tellomat.Dic"};
-    std::unique_ptr<frmPhrase> window;
 
   private:
     std::size_t looked_ = 0; // port writes already accounted for by Received

@@ -1,5 +1,6 @@
 #include "tests/phrase/PhraseEditorFixture.h"
 
+#include "codes/CodeTable.h"
 #include "phrase/SoundPalette.h"
 
 #include <QCheckBox>

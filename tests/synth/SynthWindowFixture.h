@@ -1,9 +1,8 @@
 #pragma once
 
+#include "platform/IndexedName.h"
 #include "synth/frmSynthCtrl.h"
-#include "tests/link/LinkOnPty.h"
-#include "tests/support/ScriptedDialogs.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/WindowOnPty.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -21,19 +20,13 @@
 // The synth window opened on a real chip link to a pseudo-terminal, its presets file in a
 // temporary folder, the dialogs answered by the test. What the chip heard is read back as
 // decoded events: Heard() after Settle() holds what the window sent since.
-class SynthWindowTest : public testing::Test {
+class SynthWindowTest : public WindowOnPty<FrmSynthCtrl> {
   protected:
     void SetUp() override { Open(); }
-    void TearDown() override {
-        window.reset();
-        EXPECT_TRUE(dialogs.AllAnswersUsed());
-    }
 
     void Open() {
         window = std::make_unique<FrmSynthCtrl>(chip.link, dialogs, folder / "QVSounds.txt");
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        Show();
     }
 
     // Marks what has been sent so far; Heard() then tells what came after. A send is complete
@@ -54,27 +47,17 @@ class SynthWindowTest : public testing::Test {
             [this] { return chip.pty.Count() == chip.port->writes.size(); });
     }
 
-    template <class Control> Control* Find(const QString& name) const {
-        auto* control = window->findChild<Control*>(name);
-        EXPECT_NE(control, nullptr) << name.toStdString();
-        return control;
-    }
-    static QString Indexed(const char* name, int index) {
-        return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
-    }
-    QSlider* Slider(const QString& name) const { return Find<QSlider>(name); }
+    static std::string Indexed(const char* name, int index) { return IndexedName(name, index); }
+    template <class Name> QSlider* Slider(const Name& name) const { return Find<QSlider>(name); }
     QSlider* FreqSlider(int n) const { return Slider(Indexed("scFreq", n)); }
     QSlider* VolSlider(int n) const { return Slider(Indexed("scVol", n)); }
-    QLineEdit* Box(const QString& name) const { return Find<QLineEdit>(name); }
+    template <class Name> QLineEdit* Box(const Name& name) const { return Find<QLineEdit>(name); }
     QLineEdit* FreqBox(int n) const { return Box(Indexed("txtFreq", n)); }
     QLineEdit* VolBox(int n) const { return Box(Indexed("txtVol", n)); }
-    QPushButton* Button(const char* name) const {
-        return Find<QPushButton>(QString::fromUtf8(name));
-    }
+    QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
     QRadioButton* Option(int index) const { return Find<QRadioButton>(Indexed("Option1", index)); }
     QCheckBox* Check(int index) const { return Find<QCheckBox>(Indexed("Check2", index)); }
 
-    void Click(QWidget* control) const { QTest::mouseClick(control, Qt::LeftButton); }
     // Types into a box as the user does and leaves it with Tab.
     void TypeAndLeave(QLineEdit* box, const QString& text) const {
         box->setFocus(Qt::TabFocusReason);
@@ -88,11 +71,6 @@ class SynthWindowTest : public testing::Test {
         FreqSlider(2)->setValue(f2);
         FreqSlider(3)->setValue(f3);
     }
-
-    TempFolder folder;
-    ScriptedDialogs dialogs;
-    LinkOnPty chip{dialogs};
-    std::unique_ptr<FrmSynthCtrl> window;
 
   private:
     std::size_t mark_ = 0;
