@@ -1,4 +1,4 @@
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -47,8 +47,7 @@ TEST(CommandLine, HelpNamesTheFolderOfTheFiles) {
     EXPECT_TRUE(help.out.contains("Files are kept in /srv/quelvox\n")) << help.out.toStdString();
 }
 
-struct DisplayCase {
-    const char* what;
+struct DisplayCase : NamedCase {
     std::vector<std::pair<const char*, const char*>> environment;
 };
 

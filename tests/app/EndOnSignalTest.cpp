@@ -5,7 +5,7 @@
 #include "dictionary/frmDictEdit.h"
 #include "platform/QtDialogs.h"
 #include "tests/app/MainWindowFixture.h"
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -47,8 +47,7 @@ class SignalEnding : public MainWindowFixture {
     std::unique_ptr<EndOnSignal> ending;
 };
 
-struct SignalCase {
-    const char* what;
+struct SignalCase : NamedCase {
     int number;
 };
 
@@ -106,8 +105,7 @@ TEST_F(SignalEnding, ADictionaryEditorWithoutChangesKeepsNothing) {
     EXPECT_FALSE(folder.Exists("Tellomat.Dic.unsaved"));
 }
 
-struct QuestionCase {
-    const char* what;
+struct QuestionCase : NamedCase {
     DialogButtons buttons;
     DialogAnswer answer;
 };

@@ -1,13 +1,12 @@
 // Where the three program files live for each kind of copy.
 #include "app/ProgramFiles.h"
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct FolderCase {
-    const char* what;
+struct FolderCase : NamedCase {
     const char* executable;
     const char* installedBin;
     std::optional<std::filesystem::path> dataDir;

@@ -1,6 +1,6 @@
 // The command line's options for the windows of a run, read as the program reads them.
 #include "app/ProgramWindows.h"
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
 
@@ -12,8 +12,7 @@
 
 namespace {
 
-struct OptionCase {
-    const char* what;
+struct OptionCase : NamedCase {
     QStringList arguments;
     bool monitorShown;
 };

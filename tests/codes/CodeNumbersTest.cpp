@@ -1,7 +1,7 @@
 #include "codes/CodeNumbers.h"
 #include "codes/CodeTable.h"
 
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +12,10 @@
 namespace {
 
 // Every code the program uses by number stands in the code table under its mnemonic.
-struct NamedCode {
-    const char* what;
+struct NamedCode : NamedCase {
     int code;
     std::string mnemonic;
 };
-
-void PrintTo(const NamedCode& c, std::ostream* out) {
-    *out << c.what;
-}
 
 class CodeByNumber : public testing::TestWithParam<NamedCode> {};
 

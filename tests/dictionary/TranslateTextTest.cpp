@@ -1,6 +1,6 @@
 #include "dictionary/TranslateText.h"
 
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
@@ -22,15 +22,10 @@ const char* const Words = "[words]\n"
                           "nothing=\n"
                           "silent=unknown\n";
 
-struct TranslateCase {
-    const char* what;
+struct TranslateCase : NamedCase {
     std::string text;
     std::string expected;
 };
-
-void PrintTo(const TranslateCase& c, std::ostream* out) {
-    *out << c.what;
-}
 
 class Translate : public testing::TestWithParam<TranslateCase> {
   protected:

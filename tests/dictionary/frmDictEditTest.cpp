@@ -2,8 +2,8 @@
 #include "dictionary/DictionaryFile.h"
 #include "platform/WindowGeometry.h"
 #include "tests/support/CaptionFit.h"
-#include "tests/support/CaseName.h"
 #include "tests/support/FindControl.h"
+#include "tests/support/NamedCase.h"
 #include "tests/support/Placement.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -197,8 +197,7 @@ TEST_F(DictionaryEditor, SaveAndSortWritesTheUnsortedTextAndShowsTheSortedOne) {
 // The ways a user closes the editor; each ends in the same question.
 enum class WayOut { Done, Escape, CloseBox };
 
-struct ClosingCase {
-    const char* what;
+struct ClosingCase : NamedCase {
     WayOut way;
     DialogAnswer answer;
     bool closes;
@@ -237,8 +236,7 @@ class LeavingTheEditor : public DictionaryEditor {
 class ClosingTheEditor : public LeavingTheEditor,
                          public testing::WithParamInterface<ClosingCase> {};
 
-struct WayCase {
-    const char* what;
+struct WayCase : NamedCase {
     WayOut way;
 };
 

@@ -2,7 +2,7 @@
 
 #include "codes/CodeTable.h"
 #include "dictionary/DictionaryFile.h"
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
@@ -21,8 +21,7 @@ EepromPhrases Phrases(std::initializer_list<std::pair<int, std::string>> set) {
     return phrases;
 }
 
-struct ImageCase {
-    const char* what;
+struct ImageCase : NamedCase {
     EepromPhrases phrases;
     std::string image;
 };
@@ -65,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                               Bytes({16, 17}) + std::string(14, '\xFF') + Bytes({255, 6, 255})}),
     CaseName<ImageCase>);
 
-struct UsedCase {
-    const char* what;
+struct UsedCase : NamedCase {
     int codes; // in phrase 0, all others empty
     int imageSize;
     const char* text;

@@ -1,7 +1,7 @@
 #include "eeprom/EepromSettings.h"
 
 #include "platform/SettingsFile.h"
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -85,8 +85,7 @@ TEST_F(EepromSettingsFile, AHandEditedFileReadsThroughTheValueRules) {
     EXPECT_EQ(loaded.AutoSilence, Ticked);
 }
 
-struct BoxCase {
-    const char* what;
+struct BoxCase : NamedCase {
     const char* stored;
     int value;
 };
@@ -107,8 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StoredBoxValues,
                                          BoxCase{"empty", "", 9}),
                          CaseName<BoxCase>);
 
-struct OptionCase {
-    const char* what;
+struct OptionCase : NamedCase {
     const char* stored;
     bool selected;
 };

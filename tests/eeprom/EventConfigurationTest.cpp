@@ -1,7 +1,7 @@
 #include "eeprom/EventConfiguration.h"
 
 #include "link/ScpStrings.h"
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +29,7 @@ EventConfigurationBytes FirstOpening() {
     return bytes;
 }
 
-struct EncodingCase {
-    const char* what;
+struct EncodingCase : NamedCase {
     std::function<void(EventSettings&)> change;
     std::function<void(EventConfigurationBytes&)> expected; // what differs from a first opening
 };

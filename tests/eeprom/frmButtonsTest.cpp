@@ -5,7 +5,7 @@
 #include "platform/IndexedName.h"
 #include "platform/SettingsFile.h"
 #include "tests/support/CaptionFit.h"
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 #include "tests/support/OnceWhen.h"
 #include "tests/support/Placement.h"
 #include "tests/support/Screenshot.h"
@@ -229,8 +229,7 @@ TEST_F(EventConfiguration, RowThreeWithPhraseFiveAllTickedAndAllUnticked) {
     EXPECT_EQ(Write(), ConfigurationWrite(events, 0xF0, 0xC8, 0x88));
 }
 
-struct PhraseCase {
-    const char* what;
+struct PhraseCase : NamedCase {
     const char* typed;
     const char* shown; // after leaving the box
     int phrase;

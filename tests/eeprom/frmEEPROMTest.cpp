@@ -8,8 +8,8 @@
 #include "platform/RunState.h"
 #include "platform/SettingsFile.h"
 #include "tests/support/CaptionFit.h"
-#include "tests/support/CaseName.h"
 #include "tests/support/ModalWindow.h"
+#include "tests/support/NamedCase.h"
 #include "tests/support/OnceWhen.h"
 #include "tests/support/Placement.h"
 #include "tests/support/Screenshot.h"
@@ -212,8 +212,7 @@ TEST_F(EepromEditor, AnEmptyPhraseZeroBeforeAFullPhraseOneAndACode255InPlace) {
     EXPECT_EQ(Received(WriteLength(20)), ImageWrite(image));
 }
 
-struct BoundaryCase {
-    const char* what;
+struct BoundaryCase : NamedCase {
     int codes; // in phrase 4
     const char* used;
     QColor colour; // invalid: the button face
@@ -316,8 +315,7 @@ TEST_F(EepromEditor, ShutUpDuringALongWriteStopsItBeforeTheClosingV) {
         EXPECT_NE(event, ChipEvent::V());
 }
 
-struct ClosingCase {
-    const char* what;
+struct ClosingCase : NamedCase {
     std::function<void(frmEEPROM&)> close;
 };
 

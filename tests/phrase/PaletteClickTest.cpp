@@ -2,7 +2,7 @@
 
 #include "codes/CodeNumbers.h"
 #include "codes/CodeTable.h"
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +22,10 @@ std::string Codes(std::initializer_list<int> values) {
 // The voice controls as the sliders stand: volume 50, speed 114, pitch 88, bend 9.
 const std::string Controls = Codes({20, 50, 21, 114, 22, 88, 23, 9});
 
-struct ClickCase {
-    const char* what;
+struct ClickCase : NamedCase {
     PaletteClickState click;
     PaletteClickCodes expected;
 };
-
-void PrintTo(const ClickCase& c, std::ostream* out) {
-    *out << c.what;
-}
 
 PaletteClickState Click(int code, bool repeatPending, bool applyControls,
                         std::string valueBoxText = "") {

@@ -1,6 +1,6 @@
 #include "phrase/SayDataInsertion.h"
 
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,7 @@
 
 namespace {
 
-struct InsertCase {
-    const char* what;
+struct InsertCase : NamedCase {
     const char16_t* sayData;
     int selectionStart;
     int selectionEnd;

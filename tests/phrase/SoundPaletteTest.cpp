@@ -1,7 +1,7 @@
 #include "phrase/SoundPalette.h"
 
 #include "codes/CodeTable.h"
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -99,8 +99,7 @@ TEST(SoundPalette, NoteCaptionsAndTooltips) {
     EXPECT_EQ(b3->tooltip, "Set the Pitch to the Frequency for B3");
 }
 
-struct ValueByteCase {
-    const char* what;
+struct ValueByteCase : NamedCase {
     const char* text;
     int byte;
 };

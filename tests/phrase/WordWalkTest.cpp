@@ -1,6 +1,6 @@
 #include "phrase/WordWalk.h"
 
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +20,7 @@ const char* const Dictionary = "[words]\n"
                                "Mouse=\\MM \\AW \\SE\n"
                                "zzzzzzzzzz=never reached\n";
 
-struct WalkCase {
-    const char* what;
+struct WalkCase : NamedCase {
     const char* wordBox;
     const char* next;
 };
@@ -80,8 +79,7 @@ TEST(NextDictionaryKey, ComparesByteCodesShorterFirst) {
     EXPECT_EQ(NextDictionaryKey(file, "abc"), std::string(WalkEndMark));
 }
 
-struct WordsCase {
-    const char* what;
+struct WordsCase : NamedCase {
     const char* wordBox;
     std::vector<std::string> words;
 };

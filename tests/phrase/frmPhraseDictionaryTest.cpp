@@ -1,7 +1,7 @@
 #include "tests/phrase/PhraseEditorFixture.h"
 
 #include "platform/AtomicFile.h"
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 
 #include <algorithm>
 #include <csignal>
@@ -137,8 +137,7 @@ TEST_F(DictionaryFrameTest, WordsSavedMeanwhileAreFoundAtOnce) {
 
 // Saves the Say Data cannot complete, each on a real file: the user is told, the Say Data
 // stays, and the file stays as it was.
-struct FailedSaveCase {
-    const char* what;
+struct FailedSaveCase : NamedCase {
     const char* word;
     void (*makeUnwritable)(TempFolder& folder);
     // Files may grow to this many bytes during the save, the way a full disk stops a write

@@ -1,7 +1,7 @@
 #include "tests/phrase/PhraseEditorFixture.h"
 
 #include "platform/ClickableLabel.h"
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 
 namespace {
 
@@ -15,8 +15,7 @@ TEST_F(VoiceTest, OpeningShowsTheDefaults) {
     EXPECT_EQ(window->GetControlCodes(), DefaultPrefix());
 }
 
-struct LeaveCase {
-    const char* what;
+struct LeaveCase : NamedCase {
     const char* box;
     const char* slider;
     const char* typed;

@@ -1,6 +1,6 @@
 #include "platform/NumberBoxRule.h"
 
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +10,11 @@
 
 namespace {
 
-struct BoxCase {
-    const char* what;
+struct BoxCase : NamedCase {
     std::string typed;
     int limit;
     NumberBoxOutcome outcome;
 };
-
-void PrintTo(const BoxCase& c, std::ostream* out) {
-    *out << c.what;
-}
 
 class NumberBox : public testing::TestWithParam<BoxCase> {};
 

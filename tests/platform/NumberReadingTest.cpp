@@ -1,7 +1,7 @@
 #include "platform/NumberReading.h"
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"empty", "", 0, 0}),
     CaseName<NumberCase>);
 
-struct AloneCase {
-    const char* what;
+struct AloneCase : NamedCase {
     std::string text;
     std::optional<double> number;
 };
@@ -67,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberAlone,
                                          AloneCase{"letters", "abc", std::nullopt}),
                          CaseName<AloneCase>);
 
-struct LowBitsCase {
-    const char* what;
+struct LowBitsCase : NamedCase {
     std::string text;
     int bits;
     unsigned low;
@@ -100,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         LowBitsCase{"point only after digits", "7.", 4, 7}),
     CaseName<LowBitsCase>);
 
-struct ShortestCase {
-    const char* what;
+struct ShortestCase : NamedCase {
     std::string text;
     std::string shortest;
 };

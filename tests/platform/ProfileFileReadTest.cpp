@@ -1,7 +1,7 @@
 #include "platform/ProfileFile.h"
 #include "platform/ProfileIndex.h"
 
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -11,17 +11,12 @@
 
 namespace {
 
-struct ReadCase {
-    const char* what;
+struct ReadCase : NamedCase {
     std::string content;
     std::string section;
     std::string key;
     std::string expected; // the default passed is "Default"
 };
-
-void PrintTo(const ReadCase& c, std::ostream* out) {
-    *out << c.what;
-}
 
 class ProfileRead : public testing::TestWithParam<ReadCase> {};
 

@@ -1,6 +1,6 @@
 #include "platform/ProfileFile.h"
 
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,18 +12,13 @@
 
 namespace {
 
-struct WriteCase {
-    const char* what;
+struct WriteCase : NamedCase {
     std::string before;
     std::string section;
     std::string key;
     std::string value;
     std::string after;
 };
-
-void PrintTo(const WriteCase& c, std::ostream* out) {
-    *out << c.what;
-}
 
 class ProfileWrite : public testing::TestWithParam<WriteCase> {};
 
@@ -70,15 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "[S]\nk=" + std::string(3000, 'z') + "\n"}),
     CaseName<WriteCase>);
 
-struct RefusedCase {
-    const char* what;
+struct RefusedCase : NamedCase {
     std::string section;
     std::string key;
 };
-
-void PrintTo(const RefusedCase& c, std::ostream* out) {
-    *out << c.what;
-}
 
 class ProfileWriteRefused : public testing::TestWithParam<RefusedCase> {};
 
@@ -131,8 +121,7 @@ TEST(ProfileWrite, UnreadableExistingFileIsNotOverwritten) {
     EXPECT_TRUE(std::filesystem::is_directory(folder / "Test.ini"));
 }
 
-struct BatchCase {
-    const char* what;
+struct BatchCase : NamedCase {
     std::string before;
     std::vector<std::pair<std::string, std::string>> entries;
 };

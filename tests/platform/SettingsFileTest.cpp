@@ -1,6 +1,6 @@
 #include "platform/SettingsFile.h"
 
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -108,15 +108,10 @@ TEST(SettingsFile, SerialSettingsAreStoredUnderTheirKeys) {
 
 // What a stored "FlowControl" does to the flow box: a whole number 0 unticks it, anything
 // else (a hand-edited file) falls back to ticked.
-struct FlowControlCase {
-    const char* what;
+struct FlowControlCase : NamedCase {
     const char* file;
     bool ticked;
 };
-
-void PrintTo(const FlowControlCase& c, std::ostream* out) {
-    *out << c.what;
-}
 
 class FlowControlSetting : public testing::TestWithParam<FlowControlCase> {};
 

@@ -1,6 +1,6 @@
 #include "platform/TextEncoding.h"
 
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,7 @@
 
 namespace {
 
-struct ReadCase {
-    const char* what;
+struct ReadCase : NamedCase {
     std::string bytes;
     TextEncoding detected;
     std::u16string text;

@@ -1,6 +1,6 @@
 #include "synth/SoundPresets.h"
 
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -50,16 +50,11 @@ TEST(SoundPresets, AnUnknownNameOrAMissingFileLoadsSilence) {
     EXPECT_EQ(LoadPreset(file, "Gong"), SoundPreset{});
 }
 
-struct StoredCase {
-    const char* what;
+struct StoredCase : NamedCase {
     std::string stored; // the text after "Freq2=" and "Vol3="
     int frequency;
     int volume;
 };
-
-void PrintTo(const StoredCase& c, std::ostream* out) {
-    *out << c.what;
-}
 
 class HandEditedPreset : public testing::TestWithParam<StoredCase> {};
 
@@ -83,15 +78,10 @@ INSTANTIATE_TEST_SUITE_P(Table, HandEditedPreset,
                                          StoredCase{"huge", "99999999999999999999", 3999, 31}),
                          CaseName<StoredCase>);
 
-struct NameCase {
-    const char* what;
+struct NameCase : NamedCase {
     std::string name;
     bool refused;
 };
-
-void PrintTo(const NameCase& c, std::ostream* out) {
-    *out << c.what;
-}
 
 class PresetName : public testing::TestWithParam<NameCase> {};
 

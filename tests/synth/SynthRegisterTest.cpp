@@ -2,7 +2,7 @@
 #include "synth/EnvelopeControl.h"
 #include "synth/SynthRegisters.h"
 #include "synth/VolumeIndicator.h"
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +13,11 @@
 
 namespace {
 
-struct WriteCase {
-    const char* what;
+struct WriteCase : NamedCase {
     int registerNumber;
     int value;
     std::string text;
 };
-
-void PrintTo(const WriteCase& c, std::ostream* out) {
-    *out << c.what;
-}
 
 class SynthRegisterWrite : public testing::TestWithParam<WriteCase> {};
 
@@ -54,17 +49,12 @@ TEST(SynthRegisterMap, NamesEveryRegisterTheWindowWritesAndNoOther) {
     EXPECT_EQ(SynthRegisterName(LevelRegister(1)), "Master Volume");
 }
 
-struct EnvelopeCase {
-    const char* what;
+struct EnvelopeCase : NamedCase {
     std::optional<EnvelopeType> type;
     bool oneHalfEnveloped;
     bool enveloped;
     int value;
 };
-
-void PrintTo(const EnvelopeCase& c, std::ostream* out) {
-    *out << c.what;
-}
 
 class EnvelopeValue : public testing::TestWithParam<EnvelopeCase> {};
 
@@ -85,15 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
                     EnvelopeCase{"no type counts as saw", std::nullopt, false, true, 64}),
     CaseName<EnvelopeCase>);
 
-struct IndicatorCase {
-    const char* what;
+struct IndicatorCase : NamedCase {
     int volume1, volume2, volume3;
     IndicatorLevel indicator;
 };
-
-void PrintTo(const IndicatorCase& c, std::ostream* out) {
-    *out << c.what;
-}
 
 class VolumeIndicatorRule : public testing::TestWithParam<IndicatorCase> {};
 

@@ -1,5 +1,5 @@
 #include "synth/ToneTools.h"
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +16,12 @@ TEST(CapHelper, ReturnsTheSmallerOfValueAndMaximum) {
     EXPECT_EQ(max(31, 31), 31);
 }
 
-struct AdjustCase {
-    const char* what;
+struct AdjustCase : NamedCase {
     int base;
     int adjust;
     int cap;
     int tone;
 };
-
-void PrintTo(const AdjustCase& c, std::ostream* out) {
-    *out << c.what;
-}
 
 class ToneAdjust : public testing::TestWithParam<AdjustCase> {};
 
@@ -53,16 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
                     AdjustCase{"at 0 silent", 3999, 0, HighestFrequency, 0}),
     CaseName<AdjustCase>);
 
-struct HarmoniseCase {
-    const char* what;
+struct HarmoniseCase : NamedCase {
     int frequency;
     double h;
     int harmonised;
 };
-
-void PrintTo(const HarmoniseCase& c, std::ostream* out) {
-    *out << c.what;
-}
 
 class Harmonise : public testing::TestWithParam<HarmoniseCase> {};
 
@@ -83,15 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
                     HarmoniseCase{"tiny base keeps the frequency", 440, 1e-9, 440}),
     CaseName<HarmoniseCase>);
 
-struct BaseCase {
-    const char* what;
+struct BaseCase : NamedCase {
     std::string text;
     std::optional<double> h;
 };
-
-void PrintTo(const BaseCase& c, std::ostream* out) {
-    *out << c.what;
-}
 
 class HarmoniseBase : public testing::TestWithParam<BaseCase> {};
 

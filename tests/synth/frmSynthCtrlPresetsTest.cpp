@@ -1,5 +1,5 @@
 #include "synth/SoundPresets.h"
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 #include "tests/synth/SynthWindowFixture.h"
 
 #include <vector>
@@ -63,15 +63,10 @@ TEST_F(SynthPresets, SavingTwiceKeepsOneSectionWithTheSecondValues) {
                                            "Vol3=0\nFreq4=0\nVol4=0\nFreq5=0\nVol5=0\n");
 }
 
-struct RefusedName {
-    const char* what;
+struct RefusedName : NamedCase {
     const char* name;
     std::string message;
 };
-
-void PrintTo(const RefusedName& c, std::ostream* out) {
-    *out << c.what;
-}
 
 class SynthPresetName : public SynthWindowTest, public testing::WithParamInterface<RefusedName> {};
 

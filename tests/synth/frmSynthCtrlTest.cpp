@@ -1,4 +1,4 @@
-#include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 #include "tests/synth/SynthWindowFixture.h"
 
 #include <QApplication>
@@ -81,8 +81,7 @@ TEST_F(SynthWindowTest, EverySliderWritesItsRegisterAndShowsItsValue) {
     EXPECT_EQ(VolBox(3)->text(), "31");
 }
 
-struct BoxCase {
-    const char* what;
+struct BoxCase : NamedCase {
     const char* box;
     int sliderBefore; // where the box's slider stands before the typing
     const char* typed;
@@ -90,10 +89,6 @@ struct BoxCase {
     int sliderAfter;
     Events written;
 };
-
-void PrintTo(const BoxCase& c, std::ostream* out) {
-    *out << c.what;
-}
 
 class SynthNumberBox : public SynthWindowTest, public testing::WithParamInterface<BoxCase> {};
 
@@ -125,15 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
             "the slider's own value writes nothing", "txtFreq(1)", 440, "440.2", "440.2", 440, {}}),
     CaseName<BoxCase>);
 
-struct IndicatorCase {
-    const char* what;
+struct IndicatorCase : NamedCase {
     int volumes[5];
     QColor colour; // invalid for the button-face colour
 };
-
-void PrintTo(const IndicatorCase& c, std::ostream* out) {
-    *out << c.what;
-}
 
 class SynthVolumeIndicator : public SynthWindowTest,
                              public testing::WithParamInterface<IndicatorCase> {};
@@ -240,14 +230,9 @@ TEST_F(SynthWindowTest, HarmoniseMovesTheFirstThreeToMultiplesOfH) {
     EXPECT_EQ(Heard(), (Events{Reg(1, 0)}));
 }
 
-struct HarmoniseCase {
-    const char* what;
+struct HarmoniseCase : NamedCase {
     const char* hFreq;
 };
-
-void PrintTo(const HarmoniseCase& c, std::ostream* out) {
-    *out << c.what;
-}
 
 class SynthHarmoniseWithoutBase : public SynthWindowTest,
                                   public testing::WithParamInterface<HarmoniseCase> {};
