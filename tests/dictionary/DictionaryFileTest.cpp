@@ -1,6 +1,7 @@
 #include "dictionary/DictionaryFile.h"
 #include "platform/ProfileFile.h"
 
+#include "tests/support/NamedCase.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -18,39 +19,46 @@ void SetModificationTime(const std::filesystem::path& file, time_t seconds) {
     ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
 }
 
-TEST(DictionaryFile, FindsKeysWhateverTheirCase) {
+// One look-up in a dictionary file as it stands on disk.
+struct ReadCase : NamedCase {
+    std::string file;
+    const char* key;
+    const char* defaultValue;
+    std::string expected;
+};
+
+class DictionaryFileRead : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(DictionaryFileRead, FindsTheEntryOrGivesTheDefault) {
+    const ReadCase& c = GetParam();
     TempFolder folder;
-    folder.Write("Tellomat.Dic", "[words]\nHello=\\HH \\EH\n");
+    folder.Write("Tellomat.Dic", c.file);
     const DictionaryFile dictionary(folder / "Tellomat.Dic");
-    EXPECT_EQ(dictionary.ReadDictionaryEntry("Words", "hello", ""), "\\HH \\EH");
-    EXPECT_EQ(dictionary.ReadDictionaryEntry("Words", "HELLO", ""), "\\HH \\EH");
+    EXPECT_EQ(dictionary.ReadDictionaryEntry("Words", c.key, c.defaultValue), c.expected);
 }
 
-TEST(DictionaryFile, EmptyValueIsNotTheDefault) {
-    TempFolder folder;
-    folder.Write("Tellomat.Dic", "[words]\nempty=\nblank=   \n");
-    const DictionaryFile dictionary(folder / "Tellomat.Dic");
-    EXPECT_EQ(dictionary.ReadDictionaryEntry("Words", "empty", "NoEntry"), "");
-    EXPECT_EQ(dictionary.ReadDictionaryEntry("Words", "blank", "NoEntry"), "");
-    EXPECT_EQ(dictionary.ReadDictionaryEntry("Words", "missing", "NoEntry"), "NoEntry");
-}
+const char WithNulsText[] = "[words]\nspaced=  \\AA \\BB  \nnul=\\CC\0\0\n";
+const std::string WithNuls(WithNulsText, sizeof WithNulsText - 1);
 
-TEST(DictionaryFile, ValueComesWithoutBlanksAndTrailingNuls) {
-    TempFolder folder;
-    static const char content[] = "[words]\nspaced=  \\AA \\BB  \nnul=\\CC\0\0\n";
-    folder.Write("Tellomat.Dic", std::string(content, sizeof content - 1));
-    const DictionaryFile dictionary(folder / "Tellomat.Dic");
-    EXPECT_EQ(dictionary.ReadDictionaryEntry("Words", "spaced", ""), "\\AA \\BB");
-    EXPECT_EQ(dictionary.ReadDictionaryEntry("Words", "nul", ""), "\\CC");
-}
-
-TEST(DictionaryFile, LinesThatCarryNoEntryAreNeverFound) {
-    TempFolder folder;
-    folder.Write("Tellomat.Dic", "above=\\AA\n[words]\nnoequals\n");
-    const DictionaryFile dictionary(folder / "Tellomat.Dic");
-    EXPECT_EQ(dictionary.ReadDictionaryEntry("Words", "above", "NoEntry"), "NoEntry");
-    EXPECT_EQ(dictionary.ReadDictionaryEntry("Words", "noequals", "NoEntry"), "NoEntry");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Table, DictionaryFileRead,
+    testing::Values(
+        ReadCase{"a key in lower case", "[words]\nHello=\\HH \\EH\n", "hello", "", "\\HH \\EH"},
+        ReadCase{"a key in upper case", "[words]\nHello=\\HH \\EH\n", "HELLO", "", "\\HH \\EH"},
+        ReadCase{"an empty value is not the default", "[words]\nempty=\nblank=   \n", "empty",
+                 "NoEntry", ""},
+        ReadCase{"a blank value is empty", "[words]\nempty=\nblank=   \n", "blank", "NoEntry", ""},
+        ReadCase{"a missing key gives the default", "[words]\nempty=\nblank=   \n", "missing",
+                 "NoEntry", "NoEntry"},
+        ReadCase{"a value comes without its blanks", WithNuls, "spaced", "", "\\AA \\BB"},
+        ReadCase{"a value comes without its trailing nuls", WithNuls, "nul", "", "\\CC"},
+        ReadCase{"an entry above every section is never found", "above=\\AA\n[words]\nnoequals\n",
+                 "above", "NoEntry", "NoEntry"},
+        ReadCase{"a line without an equals sign is never found", "above=\\AA\n[words]\nnoequals\n",
+                 "noequals", "NoEntry", "NoEntry"},
+        ReadCase{"a long value comes back whole", "[words]\nlong=" + std::string(3000, 'a') + "\n",
+                 "long", "", std::string(3000, 'a')}),
+    CaseName<ReadCase>);
 
 TEST(DictionaryFile, LongValueComesBackWhole) {
     TempFolder folder;
