@@ -1,12 +1,12 @@
-// Profile files: a write of any section, key and value into any file content either is
-// refused and leaves the file as it was, or reads back (without line breaks and the blanks
-// around it) and leaves every other key's value as it was.
+// Profile files: what the reader finds in any file content is what a plain reader of the
+// same rules finds, and a write of any section, key and value either is refused and leaves
+// the file as it was, or reads back (without line breaks and the blanks around it) and
+// leaves every other key's value as it was.
 #include "fuzz/FuzzSupport.h"
 #include "platform/AtomicFile.h"
 #include "platform/ProfileFile.h"
-#include "platform/ProfileIndex.h"
-#include "platform/ProfileLines.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,21 +21,109 @@ std::string WithoutLineBreaks(std::string_view value) {
     return kept;
 }
 
-// Every (section, key) of the content that carries an entry.
-std::vector<std::pair<std::string_view, std::string_view>> EntriesOf(std::string_view content) {
-    std::vector<std::pair<std::string_view, std::string_view>> entries;
+// A reader of its own, written plainly from the rules of the Windows profile functions, so
+// that the program's reader is checked against something other than itself. Lines end with
+// LF, CRLF or CR; blanks are spaces and tabs; names compare without regard to the case of A
+// to Z; a line starting with "[" (after blanks) heads a section whose name runs to the first
+// "]"; ";" starts a comment; any other line with "=" is an entry. Only the first header of a
+// section counts and, in it, the first entry of a key.
+namespace plain {
+
+bool Blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trim(std::string_view text) {
+    std::size_t from = 0;
+    std::size_t to = text.size();
+    while (from < to && Blank(text[from]))
+        ++from;
+    while (to > from && Blank(text[to - 1]))
+        --to;
+    return text.substr(from, to - from);
+}
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+bool Same(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i]))
+            return false;
+    return true;
+}
+
+std::vector<std::string_view> Lines(std::string_view content) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        if (content[i] != '\r' && content[i] != '\n')
+            continue;
+        lines.push_back(content.substr(start, i - start));
+        if (content[i] == '\r' && i + 1 < content.size() && content[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < content.size())
+        lines.push_back(content.substr(start));
+    return lines;
+}
+
+// The section a header line names, if the line is one.
+std::optional<std::string_view> Header(std::string_view line) {
+    const std::string_view body = Trim(line);
+    if (body.empty() || body[0] != '[')
+        return std::nullopt;
+    const std::string_view name = body.substr(1);
+    return Trim(name.substr(0, name.find(']')));
+}
+
+// The key and value an entry line holds, if the line is one.
+std::optional<std::pair<std::string_view, std::string_view>> Entry(std::string_view line) {
+    const std::string_view body = Trim(line);
+    if (body.empty() || body[0] == '[' || body[0] == ';')
+        return std::nullopt;
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    return std::pair{Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))};
+}
+
+std::optional<std::string> Read(std::string_view content, std::string_view section,
+                                std::string_view key) {
+    section = Trim(section);
+    key = Trim(key);
     bool inSection = false;
-    std::string_view section;
-    for (const ProfileLine& line : SplitProfileLines(content)) {
-        if (line.kind == ProfileLineKind::Section) {
-            inSection = true;
-            section = line.name;
-        } else if (line.kind == ProfileLineKind::Entry && inSection) {
-            entries.emplace_back(section, line.name);
+    for (std::string_view line : Lines(content)) {
+        if (const auto header = Header(line)) {
+            if (inSection)
+                return std::nullopt; // the section's first header has ended
+            inSection = Same(*header, section);
+        } else if (const auto entry = Entry(line); entry && inSection) {
+            if (!entry->first.empty() && Same(entry->first, key))
+                return std::string(entry->second);
         }
+    }
+    return std::nullopt;
+}
+
+// Every (section, key) of the content that carries an entry under a header.
+std::vector<std::pair<std::string_view, std::string_view>> Entries(std::string_view content) {
+    std::vector<std::pair<std::string_view, std::string_view>> entries;
+    std::optional<std::string_view> section;
+    for (std::string_view line : Lines(content)) {
+        if (const auto header = Header(line))
+            section = header;
+        else if (const auto entry = Entry(line); entry && section)
+            entries.emplace_back(*section, entry->first);
     }
     return entries;
 }
+
+} // namespace plain
 
 } // namespace
 
@@ -47,9 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view content = fields[3];
 
     const std::filesystem::path file = WriteScratchFile("Profile.ini", content);
-    const ProfileIndex before(content);
     FUZZ_CHECK(ReadProfileString(file, section, key, "\x01") ==
-               before.Find(section, key).value_or("\x01"));
+               plain::Read(content, section, key).value_or("\x01"));
 
     const bool written = WriteProfileString(file, section, key, value);
     const std::string after = ReadWholeFile(file).value_or("\x01 unreadable");
@@ -58,14 +145,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK(ReadProfileString(file, section, key, "\x01") ==
-               TrimProfileBlanks(WithoutLineBreaks(value)));
+               std::string(plain::Trim(WithoutLineBreaks(value))));
 
-    const ProfileIndex index(after);
-    for (const auto& [otherSection, otherKey] : EntriesOf(content)) {
-        if (SameProfileName(otherSection, TrimProfileBlanks(section)) &&
-            SameProfileName(otherKey, TrimProfileBlanks(key)))
+    for (const auto& [otherSection, otherKey] : plain::Entries(content)) {
+        if (plain::Same(otherSection, plain::Trim(section)) &&
+            plain::Same(otherKey, plain::Trim(key)))
             continue;
-        FUZZ_CHECK(index.Find(otherSection, otherKey) == before.Find(otherSection, otherKey));
+        FUZZ_CHECK(plain::Read(after, otherSection, otherKey) ==
+                   plain::Read(content, otherSection, otherKey));
     }
     return 0;
 }
