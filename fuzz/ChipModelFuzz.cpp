@@ -4,7 +4,6 @@
 // WAIT, overruns), it never holds more than its buffer and every Advance returns. The first
 // byte of the input sets the chunk sizes and how much time passes between chunks.
 #include "chip/ChipModel.h"
-#include "codes/CodeTable.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <algorithm>
@@ -28,8 +27,6 @@ bool SameState(const ChipModel& a, const ChipModel& b) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool loaded = (LoadCodeTable(), true);
-    (void)loaded;
     if (size == 0)
         return 0;
     const unsigned chunking = data[0];

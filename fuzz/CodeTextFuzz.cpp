@@ -1,12 +1,9 @@
 // The mnemonic encoder: normalising is idempotent, and a text encodes as its canonical form
 // does.
-#include "codes/CodeTable.h"
 #include "codes/CodeText.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool loaded = (LoadCodeTable(), true);
-    (void)loaded;
     const std::string_view text = InputBytes(data, size);
     const std::string canonical = NormalizeCodeText(text);
     FUZZ_CHECK(NormalizeCodeText(canonical) == canonical);

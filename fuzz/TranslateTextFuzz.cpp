@@ -6,7 +6,6 @@
 // The bounds are those of the program divided by 1024: the coverage instrumentation of the fuzz
 // build makes reading a whole budget take seconds, and libFuzzer would spend its time on the
 // inputs that do. The unit tests and the dictionary benchmark cover the real bounds.
-#include "codes/CodeTable.h"
 #include "codes/CodeText.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/TranslateText.h"
@@ -22,8 +21,6 @@ bool IsMnemonicTextCharacter(char c) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool loaded = (LoadCodeTable(), true);
-    (void)loaded;
     const std::vector<std::string_view> fields = InputFields(InputBytes(data, size), 2);
     const std::string_view sayData = fields[0];
     const DictionaryFile dictionary(WriteScratchFile("Tellomat.Dic", fields[1]));

@@ -22,7 +22,7 @@
 
 namespace {
 
-const std::string kTitle = "Tellomat";
+const std::string Title = "Tellomat";
 
 constexpr int OscillatorCount = 5;
 constexpr int ToneCount = 3; // the oscillators the tone tools and the indicator look at
@@ -310,7 +310,7 @@ void FrmSynthCtrl::Command1_Click() {
 void FrmSynthCtrl::btnSave_Click() {
     const std::string name = BytesFromText(txtSound->text());
     if (const std::optional<std::string> refusal = PresetNameRefusal(name)) {
-        (void)dialogs_.Ask(*refusal, kTitle, DialogButtons::OK);
+        (void)dialogs_.Ask(*refusal, Title, DialogButtons::OK);
         return;
     }
     SoundPreset preset;
@@ -319,7 +319,7 @@ void FrmSynthCtrl::btnSave_Click() {
         preset.volumes[n - 1] = scVol[n]->value();
     }
     if (!SavePreset(presets_, name, preset))
-        (void)dialogs_.Ask(PresetNotSavedMessage(presets_.Path()), kTitle, DialogButtons::OK);
+        (void)dialogs_.Ask(PresetNotSavedMessage(presets_.Path()), Title, DialogButtons::OK);
 }
 
 void FrmSynthCtrl::btnLoad_Click() {

@@ -7,7 +7,6 @@
 #include "bench/support/BenchSupport.h"
 #include "bench/support/Figures.h"
 #include "bench/support/IdleLink.h"
-#include "codes/CodeTable.h"
 #include "dictionary/DictionaryFile.h"
 #include "eeprom/frmButtons.h"
 #include "eeprom/frmEEPROM.h"
@@ -60,7 +59,6 @@ int main(int argc, char** argv) {
     UseOffscreenPlatformUnlessSet();
     QApplication app(argc, argv);
     UseProgramFont();
-    LoadCodeTable();
 
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() /

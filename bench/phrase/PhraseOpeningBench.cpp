@@ -4,7 +4,6 @@
 #include "bench/support/BenchSupport.h"
 #include "bench/support/Figures.h"
 #include "bench/support/IdleLink.h"
-#include "codes/CodeTable.h"
 #include "dictionary/DictionaryFile.h"
 #include "phrase/frmPhrase.h"
 #include "platform/ProgramFont.h"
@@ -27,7 +26,6 @@ int main(int argc, char** argv) {
     UseOffscreenPlatformUnlessSet();
     QApplication app(argc, argv);
     UseProgramFont();
-    LoadCodeTable();
 
     std::string screenshot;
     for (int i = 1; i + 1 < argc; ++i)

@@ -11,7 +11,6 @@
 #include "bench/support/BenchDictionary.h"
 #include "bench/support/BenchSupport.h"
 #include "bench/support/Figures.h"
-#include "codes/CodeTable.h"
 #include "dictionary/DictionaryFile.h"
 #include "phrase/frmPhrase.h"
 #include "platform/AtomicFile.h"
@@ -98,7 +97,6 @@ int main(int argc, char** argv) {
     UseOffscreenPlatformUnlessSet();
     QApplication app(argc, argv);
     UseProgramFont();
-    LoadCodeTable();
 
     std::string pattern =
         (std::filesystem::temp_directory_path() / "tellomat-bench-XXXXXX").string();

@@ -59,10 +59,7 @@ std::vector<std::string> ExpectedTable() {
     return table;
 }
 
-class CodeTableTest : public testing::Test {
-  protected:
-    void SetUp() override { LoadCodeTable(); }
-};
+class CodeTableTest : public testing::Test {};
 
 TEST_F(CodeTableTest, EveryEntryHoldsItsListedNameOrNothing) {
     const std::vector<std::string> expected = ExpectedTable();

@@ -9,10 +9,7 @@
 
 namespace {
 
-class CodeTextTest : public testing::Test {
-  protected:
-    void SetUp() override { LoadCodeTable(); }
-};
+class CodeTextTest : public testing::Test {};
 
 struct WorkedExample {
     const char* input;

@@ -1,6 +1,5 @@
 #include "eeprom/EepromImage.h"
 
-#include "codes/CodeTable.h"
 #include "dictionary/DictionaryFile.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/TempFolder.h"
@@ -28,7 +27,6 @@ struct ImageCase : NamedCase {
 
 class EepromImage : public testing::TestWithParam<ImageCase> {
   protected:
-    static void SetUpTestSuite() { LoadCodeTable(); }
     TempFolder folder;
     DictionaryFile dictionary{folder / "Tellomat.Dic"};
     void SetUp() override { folder.Write("Tellomat.Dic", "[words]\nhello=\\HE \\EH \\LE \\OW\n"); }
@@ -39,11 +37,11 @@ TEST_P(EepromImage, HoldsTheStartTableAndTheTerminatedPhrases) {
     EXPECT_EQ(GetEEPROMPhraseString(c.phrases, dictionary), c.image);
 }
 
-const std::string kSixteenEmpty(16, '\xFF');
+const std::string SixteenEmpty(16, '\xFF');
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EepromImage,
-    testing::Values(ImageCase{"all empty", {}, kSixteenEmpty},
+    testing::Values(ImageCase{"all empty", {}, SixteenEmpty},
                     ImageCase{"two phrases", Phrases({{0, "\\IY \\EH"}, {2, "\\P6"}}),
                               Bytes({16,  255, 19,  255, 255, 255, 255, 255, 255, 255, 255,
                                      255, 255, 255, 255, 255, 128, 131, 255, 6,   255})},
@@ -73,7 +71,6 @@ struct UsedCase : NamedCase {
 
 class UsedCounts : public testing::TestWithParam<UsedCase> {
   protected:
-    static void SetUpTestSuite() { LoadCodeTable(); }
     TempFolder folder;
     DictionaryFile dictionary{folder / "Tellomat.Dic"};
 };

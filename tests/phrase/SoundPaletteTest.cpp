@@ -11,10 +11,7 @@
 
 namespace {
 
-class PaletteEntryTest : public testing::TestWithParam<PaletteEntry> {
-  protected:
-    static void SetUpTestSuite() { LoadCodeTable(); }
-};
+class PaletteEntryTest : public testing::TestWithParam<PaletteEntry> {};
 
 // No cell may silently play nothing: each caption names a code (0 to 255) or a note.
 TEST_P(PaletteEntryTest, CaptionFindsACodeOrANote) {

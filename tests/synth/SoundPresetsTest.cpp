@@ -11,15 +11,15 @@
 
 namespace {
 
-const SoundPreset kBell{{440, 0, 0, 0, 0}, {20, 0, 0, 0, 0}};
+const SoundPreset Bell{{440, 0, 0, 0, 0}, {20, 0, 0, 0, 0}};
 
 TEST(SoundPresets, SaveWritesTheTenKeysInOrder) {
     TempFolder folder;
     const SoundPresetsFile file(folder / "QVSounds.txt");
-    EXPECT_TRUE(SavePreset(file, "Bell", kBell));
+    EXPECT_TRUE(SavePreset(file, "Bell", Bell));
     EXPECT_EQ(folder.Read("QVSounds.txt"), "[Bell]\nFreq1=440\nVol1=20\nFreq2=0\nVol2=0\nFreq3=0\n"
                                            "Vol3=0\nFreq4=0\nVol4=0\nFreq5=0\nVol5=0\n");
-    EXPECT_EQ(LoadPreset(file, "Bell"), kBell);
+    EXPECT_EQ(LoadPreset(file, "Bell"), Bell);
 }
 
 TEST(SoundPresets, SavingTwiceKeepsOneSectionWithTheSecondValuesAndOthersAlone) {
@@ -27,7 +27,7 @@ TEST(SoundPresets, SavingTwiceKeepsOneSectionWithTheSecondValuesAndOthersAlone) 
     folder.Write("QVSounds.txt", "[Drum]\nFreq1=80\nVol1=31\n");
     const SoundPresetsFile file(folder / "QVSounds.txt");
     const SoundPreset second{{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}};
-    EXPECT_TRUE(SavePreset(file, "Bell", kBell));
+    EXPECT_TRUE(SavePreset(file, "Bell", Bell));
     EXPECT_TRUE(SavePreset(file, "Bell", second));
     EXPECT_EQ(folder.Read("QVSounds.txt"),
               "[Drum]\nFreq1=80\nVol1=31\n[Bell]\nFreq1=1\nVol1=6\nFreq2=2\nVol2=7\nFreq3=3\n"
@@ -38,15 +38,15 @@ TEST(SoundPresets, SavingTwiceKeepsOneSectionWithTheSecondValuesAndOthersAlone) 
 TEST(SoundPresets, NamesMatchWithoutRegardToCase) {
     TempFolder folder;
     const SoundPresetsFile file(folder / "QVSounds.txt");
-    ASSERT_TRUE(SavePreset(file, "Bell", kBell));
-    EXPECT_EQ(LoadPreset(file, "bell"), kBell);
+    ASSERT_TRUE(SavePreset(file, "Bell", Bell));
+    EXPECT_EQ(LoadPreset(file, "bell"), Bell);
 }
 
 TEST(SoundPresets, AnUnknownNameOrAMissingFileLoadsSilence) {
     TempFolder folder;
     const SoundPresetsFile file(folder / "QVSounds.txt");
     EXPECT_EQ(LoadPreset(file, "Bell"), SoundPreset{});
-    ASSERT_TRUE(SavePreset(file, "Bell", kBell));
+    ASSERT_TRUE(SavePreset(file, "Bell", Bell));
     EXPECT_EQ(LoadPreset(file, "Gong"), SoundPreset{});
 }
 
@@ -103,7 +103,7 @@ TEST(SoundPresets, ASaveThatCannotWriteReportsIt) {
     TempFolder folder;
     // A folder that is not there cannot take the file, whoever runs the test.
     const SoundPresetsFile file(folder / "gone" / "QVSounds.txt");
-    EXPECT_FALSE(SavePreset(file, "Bell", kBell));
+    EXPECT_FALSE(SavePreset(file, "Bell", Bell));
     EXPECT_FALSE(std::filesystem::exists(folder / "gone"));
 }
 

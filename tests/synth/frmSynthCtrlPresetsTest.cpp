@@ -9,8 +9,8 @@ namespace {
 using Events = std::vector<ChipEvent>;
 using SynthPresets = SynthWindowTest;
 
-const std::string kBellFile = "[Bell]\nFreq1=440\nVol1=20\nFreq2=0\nVol2=0\nFreq3=0\nVol3=0\n"
-                              "Freq4=0\nVol4=0\nFreq5=0\nVol5=0\n";
+const std::string BellFile = "[Bell]\nFreq1=440\nVol1=20\nFreq2=0\nVol2=0\nFreq3=0\nVol3=0\n"
+                             "Freq4=0\nVol4=0\nFreq5=0\nVol5=0\n";
 
 TEST_F(SynthPresets, SaveThenLoadBringsBackOnlyWhatMoved) {
     FreqSlider(1)->setValue(440);
@@ -18,7 +18,7 @@ TEST_F(SynthPresets, SaveThenLoadBringsBackOnlyWhatMoved) {
     Box("txtSound")->setText("Bell");
     Settle();
     Click(Button("btnSave"));
-    EXPECT_EQ(folder.Read("QVSounds.txt"), kBellFile);
+    EXPECT_EQ(folder.Read("QVSounds.txt"), BellFile);
     EXPECT_EQ(Heard(), Events{});
     FreqSlider(1)->setValue(100);
     Settle();
@@ -39,7 +39,7 @@ TEST_F(SynthPresets, LoadWritesInTheOrderFrequencyThenVolumeOfEachOscillator) {
 }
 
 TEST_F(SynthPresets, AnUnknownNameSilencesAllFive) {
-    folder.Write("QVSounds.txt", kBellFile);
+    folder.Write("QVSounds.txt", BellFile);
     FreqSlider(2)->setValue(300);
     VolSlider(4)->setValue(9);
     Box("txtSound")->setText("Gong");

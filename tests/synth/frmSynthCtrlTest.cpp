@@ -11,14 +11,14 @@ namespace {
 
 using Events = std::vector<ChipEvent>;
 
-const Events kOpeningWrites = {
+const Events OpeningWrites = {
     ChipEvent::R(), Reg(11, 0), Reg(12, 0), Reg(13, 0), Reg(14, 0),
     Reg(15, 0),     Reg(0, 88), Reg(1, 0),  Reg(2, 0),  Reg(3, 0),
     Reg(4, 0),      Reg(5, 0),  Reg(6, 0),  Reg(7, 96), Reg(8, 0),
 };
 
 TEST_F(SynthWindowTest, OpeningWritesEveryRegisterInOrderAndFillsTheBoxes) {
-    EXPECT_EQ(Heard(), kOpeningWrites);
+    EXPECT_EQ(Heard(), OpeningWrites);
     for (int n = 1; n <= 5; ++n) {
         EXPECT_EQ(FreqBox(n)->text(), "0") << n;
         EXPECT_EQ(VolBox(n)->text(), "0") << n;
