@@ -3,6 +3,7 @@
 #include "app/ProgramFiles.h"
 #include "app/frmUtility.h"
 #include "platform/QtSerialPort.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
 
@@ -32,9 +33,7 @@ class MainWindowFixture : public testing::Test {
     void TearDown() override { Stop(); }
 
     template <typename T> T* Control(const char* name) {
-        T* control = window->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
+        return FindControl<T>(window.get(), name);
     }
     QLineEdit* PortBox() { return Control<QLineEdit>("txtComPort"); }
     QCheckBox* FlowBox() { return Control<QCheckBox>("chkFlow"); }

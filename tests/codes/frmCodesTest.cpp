@@ -2,6 +2,7 @@
 #include "codes/CodesLayout.h"
 #include "platform/WindowGeometry.h"
 #include "tests/support/CaptionFit.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/Placement.h"
 #include "tests/support/Screenshot.h"
 
@@ -21,10 +22,10 @@
 namespace {
 
 QPlainTextEdit* Box(const frmCodes& window) {
-    return window.findChild<QPlainTextEdit*>(QStringLiteral("txtCodes"));
+    return FindControl<QPlainTextEdit>(&window, "txtCodes");
 }
 QPushButton* Button(const frmCodes& window, const char* name) {
-    return window.findChild<QPushButton*>(QString::fromLatin1(name));
+    return FindControl<QPushButton>(&window, name);
 }
 
 void ShowAndWait(QWidget& window) {
