@@ -30,10 +30,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string Name(const char* stem, int index) {
-    return IndexedName(stem, index);
-}
-
 // What the chip receives for an event configuration write of these bytes.
 std::vector<ChipEvent> ConfigurationWrite(const std::array<int, 16>& events, int powerUp, int b238,
                                           int b239) {
@@ -67,9 +63,9 @@ class EventConfiguration : public WindowOnPty<frmButtons> {
         window.reset();
         Open();
     }
-    QCheckBox* Box(const char* stem, int row) { return Find<QCheckBox>(Name(stem, row)); }
-    QLineEdit* PhraseBox(int row) { return Find<QLineEdit>(Name("txtPhrase", row)); }
-    QRadioButton* Option(int index) { return Find<QRadioButton>(Name("optIO", index)); }
+    QCheckBox* Box(const char* stem, int row) { return Find<QCheckBox>(IndexedName(stem, row)); }
+    QLineEdit* PhraseBox(int row) { return Find<QLineEdit>(IndexedName("txtPhrase", row)); }
+    QRadioButton* Option(int index) { return Find<QRadioButton>(IndexedName("optIO", index)); }
     // Replaces the box's text as the user types it, then leaves the box.
     void Type(QLineEdit* box, const QString& text) {
         box->setFocus();
@@ -120,7 +116,7 @@ TEST_F(EventConfiguration, EveryFrameRowAndControlAtItsPlace) {
     std::vector<std::string> names; // kept alive for the placements
     names.reserve(17 * 6);
     auto place = [&](const char* stem, int k, const char* caption, TwipsRect rect) {
-        names.push_back(Name(stem, k));
+        names.push_back(IndexedName(stem, k));
         places.push_back({names.back().c_str(), caption, rect});
     };
     for (int k = 0; k <= 16; ++k) {

@@ -47,16 +47,17 @@ class SynthWindowTest : public WindowOnPty<FrmSynthCtrl> {
             [this] { return chip.pty.Count() == chip.port->writes.size(); });
     }
 
-    static std::string Indexed(const char* name, int index) { return IndexedName(name, index); }
     template <class Name> QSlider* Slider(const Name& name) const { return Find<QSlider>(name); }
-    QSlider* FreqSlider(int n) const { return Slider(Indexed("scFreq", n)); }
-    QSlider* VolSlider(int n) const { return Slider(Indexed("scVol", n)); }
+    QSlider* FreqSlider(int n) const { return Slider(IndexedName("scFreq", n)); }
+    QSlider* VolSlider(int n) const { return Slider(IndexedName("scVol", n)); }
     template <class Name> QLineEdit* Box(const Name& name) const { return Find<QLineEdit>(name); }
-    QLineEdit* FreqBox(int n) const { return Box(Indexed("txtFreq", n)); }
-    QLineEdit* VolBox(int n) const { return Box(Indexed("txtVol", n)); }
+    QLineEdit* FreqBox(int n) const { return Box(IndexedName("txtFreq", n)); }
+    QLineEdit* VolBox(int n) const { return Box(IndexedName("txtVol", n)); }
     QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
-    QRadioButton* Option(int index) const { return Find<QRadioButton>(Indexed("Option1", index)); }
-    QCheckBox* Check(int index) const { return Find<QCheckBox>(Indexed("Check2", index)); }
+    QRadioButton* Option(int index) const {
+        return Find<QRadioButton>(IndexedName("Option1", index));
+    }
+    QCheckBox* Check(int index) const { return Find<QCheckBox>(IndexedName("Check2", index)); }
 
     // Types into a box as the user does and leaves it with Tab.
     void TypeAndLeave(QLineEdit* box, const QString& text) const {

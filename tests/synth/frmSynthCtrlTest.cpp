@@ -25,8 +25,8 @@ TEST_F(SynthWindowTest, OpeningWritesEveryRegisterInOrderAndFillsTheBoxes) {
         EXPECT_EQ(FreqSlider(n)->value(), 0);
         EXPECT_EQ(VolSlider(n)->value(), 0);
     }
-    EXPECT_EQ(Box(Indexed("txtLevel", 0))->text(), "0");
-    EXPECT_EQ(Box(Indexed("txtLevel", 1))->text(), "96");
+    EXPECT_EQ(Box(IndexedName("txtLevel", 0))->text(), "0");
+    EXPECT_EQ(Box(IndexedName("txtLevel", 1))->text(), "96");
     EXPECT_EQ(Box("txtEnvFreq")->text(), "88");
     EXPECT_EQ(Box("txtHFreq")->text(), "110");
     EXPECT_EQ(Box("txtSound")->text(), "");
@@ -68,15 +68,15 @@ TEST_F(SynthWindowTest, EnvelopeOptionsAndBoxesWriteTheControlValue) {
 TEST_F(SynthWindowTest, EverySliderWritesItsRegisterAndShowsItsValue) {
     Settle();
     Slider("scEnvolopeFreq")->setValue(200);
-    Slider(Indexed("scLevel", 0))->setValue(31);
-    Slider(Indexed("scLevel", 1))->setValue(127);
+    Slider(IndexedName("scLevel", 0))->setValue(31);
+    Slider(IndexedName("scLevel", 1))->setValue(127);
     FreqSlider(5)->setValue(3999);
     VolSlider(3)->setValue(31);
     FreqSlider(5)->setValue(3999); // unchanged: nothing
     EXPECT_EQ(Heard(), (Events{Reg(0, 200), Reg(6, 31), Reg(7, 127), Reg(5, 3999), Reg(13, 31)}));
     EXPECT_EQ(Box("txtEnvFreq")->text(), "200");
-    EXPECT_EQ(Box(Indexed("txtLevel", 0))->text(), "31");
-    EXPECT_EQ(Box(Indexed("txtLevel", 1))->text(), "127");
+    EXPECT_EQ(Box(IndexedName("txtLevel", 0))->text(), "31");
+    EXPECT_EQ(Box(IndexedName("txtLevel", 1))->text(), "127");
     EXPECT_EQ(FreqBox(5)->text(), "3999");
     EXPECT_EQ(VolBox(3)->text(), "31");
 }
