@@ -2,6 +2,7 @@
 
 #include "phrase/UnknownWordMarks.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/Screenshot.h"
 
 #include <QAction>
 #include <QMenu>
@@ -68,6 +69,7 @@ TEST_F(ProposalTest, UnderlinesExactlyTheWordsThatSayNothing) {
     const std::vector<Underline> expected = {
         {"there"}, {"empty"}, {"silent"}, {"don't\u2029know"}, {"12"}};
     EXPECT_EQ(Underlines(), expected);
+    SaveScreenshot(window.get(), QStringLiteral("frmPhrase-unknown-words"));
 }
 
 TEST_F(ProposalTest, TheUnderlinesFollowTyping) {
