@@ -2,12 +2,16 @@
 
 #include "codes/CodeTable.h"
 #include "codes/CodeText.h"
+#include "codes/SoundPhonemes.h"
+#include "phrase/SoundPalette.h"
 #include "platform/SpeechEngine.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -77,6 +81,36 @@ INSTANTIATE_TEST_SUITE_P(
         ProposalCase{"letters and digits only", "don't", "\\DO \\OW \\NO \\TT"},
         ProposalCase{"no letters at all", "#", ""}),
     CaseName<ProposalCase>);
+
+// The palette's example words are the guide to the rules: each speech cell's example words are
+// proposed with the cell's sound, but for these, where the rules follow other example words.
+TEST(Proposal, OfAPaletteExampleWordHoldsItsCellsSound) {
+    const std::set<std::string> expectedOtherwise = {
+        "EY Hair",  "EY Gate",  "EY Beige", // en-us gives e@ (EYRR) and eI (EYIY, as in "Ate")
+        "UX Food",                          // "food" is \FF \UW \OD, UX is for "blue"
+        "ED Could",                         // U is back, as "Book" and "Took" end in OK
+        "KO Fox",                           // the k of "fox" ends its syllable: OK
+        "PO Pow",                           // aU is front by its first sound, as "Clown" begins KE
+        "WH who",   "WH whale", "WH White", // en-us says them with h and w
+    };
+    std::set<std::string> otherwise;
+    for (const SoundPhonemes& row : SoundPhonemeTable())
+        for (const PaletteEntry& entry : SoundPalette()) {
+            if (entry.caption != row.sound)
+                continue;
+            std::stringstream tooltip(entry.tooltip);
+            std::string word;
+            while (std::getline(tooltip, word, ',')) {
+                word.erase(0, word.find_first_not_of(' '));
+                if (word.empty())
+                    continue;
+                const std::string proposal = " " + ProposeSayData(word) + " ";
+                if (proposal.find(" \\" + std::string(row.sound) + " ") == std::string::npos)
+                    otherwise.insert(std::string(row.sound) + " " + word);
+            }
+        }
+    EXPECT_EQ(otherwise, expectedOtherwise);
+}
 
 TEST(Proposal, EncodesToTheCodesOfItsSoundsOnly) {
     LoadCodeTable();
