@@ -1,7 +1,6 @@
 #include "dictionary/UnknownWords.h"
 
 #include "dictionary/SayDataCharacters.h"
-#include "dictionary/TranslateText.h"
 
 #include <map>
 
@@ -33,7 +32,8 @@ std::vector<SayDataWord> PlainWords(std::string_view text) {
     return words;
 }
 
-std::vector<SayDataWord> UnknownWords(std::string_view text, const DictionaryFile& dictionary) {
+std::vector<SayDataWord> UnknownWords(std::string_view text, const DictionaryFile& dictionary,
+                                      const TranslationLimits& limits) {
     std::vector<SayDataWord> unknown;
     // A word said many times is looked up once. Letter case stays: the dictionary finds a key
     // whatever its case, but a value may differ for another spelling of the same key.
@@ -42,7 +42,8 @@ std::vector<SayDataWord> UnknownWords(std::string_view text, const DictionaryFil
         auto found = saysNothing.find(word.word);
         if (found == saysNothing.end())
             found =
-                saysNothing.emplace(word.word, TranslateText(word.word, dictionary).empty()).first;
+                saysNothing.emplace(word.word, TranslateText(word.word, dictionary, limits).empty())
+                    .first;
         if (found->second)
             unknown.push_back(std::move(word));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionary/DictionaryFile.h"
+#include "dictionary/TranslateText.h"
 
 #include <cstddef>
 #include <ostream>
@@ -26,6 +27,7 @@ inline std::ostream& operator<<(std::ostream& out, const SayDataWord& word) {
 [[nodiscard]] std::vector<SayDataWord> PlainWords(std::string_view text);
 
 // The plain words that say nothing: the dictionary does not hold them, holds them with a blank
-// value, or holds a value that translates to nothing.
+// value, or holds a value that translates to nothing (within the translator's bounds).
 [[nodiscard]] std::vector<SayDataWord> UnknownWords(std::string_view text,
-                                                    const DictionaryFile& dictionary);
+                                                    const DictionaryFile& dictionary,
+                                                    const TranslationLimits& limits = {});
