@@ -8,27 +8,15 @@ namespace {
 // the IPA bit stays clear, since with it "bob" and "father" both come out as one vowel.
 constexpr int PhonemeSeparatorMode = '_' << 8;
 
-// The characters handed to the engine. Whatever else a text holds (control characters, bytes
-// that are not ASCII, the brackets espeak-ng reads as phoneme input) becomes a blank, so the
-// engine is only ever asked to read plain English.
+// The characters handed to the engine: letters, digits, and the apostrophes, hyphens, full
+// stops and commas of words, numbers and clauses. Whatever else a text holds (control
+// characters, bytes beyond ASCII, the brackets of espeak-ng's phoneme input and markup, signs it
+// would say by name or read as a pause inside a word) becomes a blank, so the engine is only
+// ever asked to read plain English.
 char EngineCharacter(char c) {
     const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     const bool digit = c >= '0' && c <= '9';
-    if (letter || digit)
-        return c;
-    switch (c) {
-    case '\'':
-    case '.':
-    case ',':
-    case ';':
-    case ':':
-    case '!':
-    case '?':
-    case '-':
-        return c;
-    default:
-        return ' ';
-    }
+    return letter || digit || c == '\'' || c == '-' || c == '.' || c == ',' ? c : ' ';
 }
 
 } // namespace

@@ -26,8 +26,8 @@ class SpeechEngine {
 
     // espeak-ng's phonemes for an English text: phoneme names in its ASCII spelling, with a stress
     // mark in front of a stressed one, separated by "_", words separated by one blank and clauses
-    // too ("yes, no" gives "j_'E_s n_'oU"). Only letters, digits, blanks and common punctuation
-    // reach the engine, each as the ASCII character it is; anything else separates words.
+    // too ("yes, no" gives "j_'E_s n_'oU"). Only letters, digits, apostrophes, hyphens, full
+    // stops and commas reach the engine; any other character separates words.
     [[nodiscard]] std::string Phonemes(std::string_view text);
 
     // Runs the work with the engine started and no other call of the program inside it, for work
