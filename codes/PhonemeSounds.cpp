@@ -78,7 +78,9 @@ constexpr PhonemeSounds Table[] = {
     {"S", Consonant, "SH"},
     {"tS", Consonant, "CH"},
     {"dZ", Consonant, "JH"},
-    {"j", Consonant, "IY"}, // alone; with E and u: after it the rules make IYEH and IYUW
+    // The y sound: with E or u: after it the rules make the diphthongs IYEH ("yes") and IYUW
+    // ("cute"), before another back vowel the glide IYEH ("yarn"); else it is IY.
+    {"j", Consonant, "IY"},
     // Marks with no sound of their own
     {"?", Silent, ""},
     {";", Silent, ""},

@@ -110,6 +110,7 @@ TEST_F(ProposalTest, AddToDictionaryStoresTheProposalAtOnce) {
     EXPECT_EQ(add->text(), "Add to Dictionary as \\IYEH \\SE");
     EXPECT_EQ(Action(*menu, "actSayProposal")->text(), "Say Proposal");
     EXPECT_EQ(Action(*menu, "actEditProposal")->text(), "Edit Proposal");
+    SaveScreenshot(menu.get(), QStringLiteral("frmPhrase-proposal-menu"));
     add->trigger();
     EXPECT_EQ(DictionaryFile(folder / "Tellomat.Dic").ReadDictionaryEntry("Words", "yes", "none"),
               "\\IYEH \\SE");
