@@ -268,7 +268,6 @@ int main(int argc, char** argv) {
     UseOffscreenPlatformUnlessSet();
     QApplication app(argc, argv);
     UseProgramFont();
-    LoadCodeTable();
     if (!SpeechEngine::Shared().Available()) {
         std::printf("The speech engine (libespeak-ng) is not available: nothing to measure.\n");
         return 1;

@@ -54,7 +54,6 @@ bool HoldsInOrder(const std::vector<std::vector<std::string>>& words,
 }
 
 TEST(SoundPhonemes, EverySpeechCodeHasOneRowInCodeOrder) {
-    LoadCodeTable();
     const auto table = SoundPhonemeTable();
     ASSERT_EQ(table.size(), 72u);
     for (int code = 128; code <= 199; ++code) {
@@ -85,7 +84,6 @@ TEST(SoundPhonemes, EveryRowsPhonemesHaveAPhonemeRow) {
 }
 
 TEST(PhonemeSounds, EverySoundIsASpeechCodeOfTheCodeTable) {
-    LoadCodeTable();
     std::set<std::string_view> phonemes;
     for (const PhonemeSounds& row : PhonemeSoundTable()) {
         EXPECT_TRUE(phonemes.insert(row.phoneme).second) << "twice: " << row.phoneme;

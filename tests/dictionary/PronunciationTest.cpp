@@ -113,7 +113,6 @@ TEST(Proposal, OfAPaletteExampleWordHoldsItsCellsSound) {
 }
 
 TEST(Proposal, EncodesToTheCodesOfItsSoundsOnly) {
-    LoadCodeTable();
     for (const char* word : {"hello", "world", "thousand", "computer", "croissant", "1999"}) {
         const std::string proposal = ProposeSayData(word);
         ASSERT_FALSE(proposal.empty()) << word;
