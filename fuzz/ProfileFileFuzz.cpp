@@ -1,6 +1,7 @@
 // Profile files: a write of any section, key and value into any file content either is
 // refused and leaves the file as it was, or reads back (without line breaks and the blanks
-// around it) and leaves every other key's value as it was.
+// around it) and leaves every other key's value as it was; several keys written with one
+// replacement leave the file exactly as writing them one after another.
 #include "fuzz/FuzzSupport.h"
 #include "platform/AtomicFile.h"
 #include "platform/ProfileFile.h"
@@ -50,6 +51,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ProfileIndex before(content);
     FUZZ_CHECK(ReadProfileString(file, section, key, "\x01") ==
                before.Find(section, key).value_or("\x01"));
+
+    // The same keys, once one after another and once in a single pass.
+    const std::vector<std::pair<std::string, std::string>> batch = {
+        {std::string(key), std::string(value)},
+        {std::string(value), std::string(key)},
+        {std::string(key), std::string(section)}};
+    const std::filesystem::path oneByOne = WriteScratchFile("OneByOne.ini", content);
+    const std::filesystem::path together = WriteScratchFile("Together.ini", content);
+    bool allWritten = true;
+    for (const auto& [name, text] : batch)
+        allWritten = WriteProfileString(oneByOne, section, name, text) && allWritten;
+    FUZZ_CHECK(WriteProfileStrings(together, section, batch) == allWritten);
+    FUZZ_CHECK(ReadWholeFile(together) == ReadWholeFile(oneByOne));
 
     const bool written = WriteProfileString(file, section, key, value);
     const std::string after = ReadWholeFile(file).value_or("\x01 unreadable");
