@@ -25,13 +25,16 @@ bool SameLetters(const std::string& text, std::string_view word) {
     return true;
 }
 
-int ReadBox(const SettingsFile& settings, const char* stem, int row) {
+int ReadBox(const SettingsFile::Snapshot& settings, const char* stem, int row) {
     return ReadBoxValue(settings.ReadIniSetting(Section, Key(stem, row), "0"), Unticked);
 }
 
 } // namespace
 
-EepromPhrases LoadEepromPhrases(const SettingsFile& settings) {
+// Each load reads the file once for all its keys: a large settings file is parsed once, not
+// once a key.
+EepromPhrases LoadEepromPhrases(const SettingsFile& file) {
+    const SettingsFile::Snapshot settings = file.Read();
     EepromPhrases phrases;
     for (int i = 0; i < PhraseCount; ++i)
         phrases[static_cast<std::size_t>(i)] =
@@ -60,7 +63,8 @@ bool ReadOptionValue(const std::string& stored) {
     return number && *number != 0;
 }
 
-EventSettings LoadEventSettings(const SettingsFile& settings) {
+EventSettings LoadEventSettings(const SettingsFile& file) {
+    const SettingsFile::Snapshot settings = file.Read();
     EventSettings event;
     for (int k = 0; k < EventRowCount; ++k) {
         EventRow& row = event.Rows[static_cast<std::size_t>(k)];

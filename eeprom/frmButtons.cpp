@@ -9,6 +9,7 @@
 #include "platform/FocusLineEdit.h"
 #include "platform/NumberReading.h"
 #include "platform/OptionPair.h"
+#include "platform/SettingsFile.h"
 #include "platform/TextBytes.h"
 #include "platform/WindowControls.h"
 #include "platform/WindowGeometry.h"
@@ -37,9 +38,9 @@ std::size_t At(int index) {
 
 } // namespace
 
-frmButtons::frmButtons(ChipLink& link, SettingsFile& settings, QWidget* parent)
+frmButtons::frmButtons(ChipLink& link, Dialogs& dialogs, SettingsFile& settings, QWidget* parent)
     : ToolWindow(parent, "frmButtons", "Quelvox Event Configuration", EscapeKey::DoesNothing),
-      link_(link), settings_(settings) {
+      link_(link), dialogs_(dialogs), settings_(settings) {
     SetFixedClientSize(ButtonsClientWidth, ButtonsClientHeight);
     BuildControls();
     Form_Load();
@@ -166,6 +167,7 @@ void frmButtons::Form_Unload() {
         return;
     unloaded_ = true;
     SaveEventSettings(settings_, CurrentSettings());
+    TellSettingsNotSaved(settings_, dialogs_);
 }
 
 void frmButtons::done(int result) {

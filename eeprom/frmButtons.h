@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class Dialogs;
 class SettingsFile;
 class ValueCheckBox;
 
@@ -23,7 +24,7 @@ class ValueCheckBox;
 class frmButtons : public ToolWindow {
     Q_OBJECT
   public:
-    frmButtons(ChipLink& link, SettingsFile& settings, QWidget* parent = nullptr);
+    frmButtons(ChipLink& link, Dialogs& dialogs, SettingsFile& settings, QWidget* parent = nullptr);
 
     // The settings as the controls show them.
     [[nodiscard]] EventSettings CurrentSettings() const;
@@ -46,6 +47,7 @@ class frmButtons : public ToolWindow {
     void btnDone_Click();
 
     ChipLink& link_;
+    Dialogs& dialogs_;
     SettingsFile& settings_;
     bool unloaded_ = false;
 

@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         constexpr int Runs = 20;
         std::printf("Settings file in %s\n", folder.c_str());
         Measure<frmButtons>("frmButtons (99 keys)", Runs,
-                            [&] { return std::make_unique<frmButtons>(*link, settings); });
+                            [&] { return std::make_unique<frmButtons>(*link, dialogs, settings); });
         Measure<frmEEPROM>("frmEEPROM (16 keys)", Runs, [&] {
             return std::make_unique<frmEEPROM>(*link, dialogs, state, dictionary, settings);
         });

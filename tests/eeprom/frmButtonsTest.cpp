@@ -60,7 +60,7 @@ class EventConfiguration : public testing::Test {
     EventConfiguration() { chip.baudRate = "115200"; }
 
     void Open() {
-        window = std::make_unique<frmButtons>(chip.link, settings);
+        window = std::make_unique<frmButtons>(chip.link, dialogs, settings);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -400,6 +400,23 @@ TEST_F(EventConfiguration, EnterInATextBoxPressesNoButtonAndEnterOnAButtonClicks
     EXPECT_EQ(chip.port->writes.size(), 244u);
     QTest::keyClick(Find<QPushButton>("btnDone"), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(EventConfiguration, SettingsThatCannotBeSavedAreToldOnceWhenTheWindowCloses) {
+    // A settings file in a "folder" that is a regular file: nobody, root neither, can write it.
+    folder.Write("plain", "a file");
+    settings = SettingsFile(folder / "plain" / "Tellomat.ini");
+    Open();
+    Click(Box("chPlay", 3));
+    dialogs.Answer(DialogAnswer::OK);
+    Click(Find<QPushButton>("btnDone"));
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text,
+              "The settings could not be saved: " + (folder / "plain" / "Tellomat.ini").string() +
+                  ": Not a directory");
+    EXPECT_EQ(dialogs.asked[0].title, "Tellomat");
+    EXPECT_EQ(folder.Read("plain"), "a file");
 }
 
 } // namespace
