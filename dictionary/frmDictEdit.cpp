@@ -28,20 +28,6 @@ constexpr int ClientHeight = 7500;
 constexpr int ButtonLeft = 9060;
 constexpr int ButtonWidth = 1245;
 
-std::string WithLineEnding(const std::string& text, const std::string& ending) {
-    if (ending == "\n")
-        return text;
-    std::string converted;
-    converted.reserve(text.size() + text.size() / 16);
-    for (char c : text) {
-        if (c == '\n')
-            converted += ending;
-        else
-            converted += c;
-    }
-    return converted;
-}
-
 } // namespace
 
 frmDictEdit::frmDictEdit(DictionaryFile& dictionary, Dialogs& dialogs,
@@ -168,7 +154,7 @@ void frmDictEdit::KeepUnsavedText() {
     // free name beside it. The program is ending on a signal, so a copy that cannot be
     // written is told where a terminal or the session's log sees it; the dictionary itself is
     // untouched either way.
-    const std::string text = WithLineEnding(TextAsBytes(), lineEnding_);
+    const std::string text = TextAsBytes();
     std::string failure;
     for (int number = 1; number <= MostUnsavedTextFiles; ++number) {
         const std::filesystem::path file = UnsavedTextFile(dictionary_.Path(), number);
@@ -197,7 +183,7 @@ void frmDictEdit::ReplaceText(const std::string& bytes) {
 }
 
 std::string frmDictEdit::TextAsBytes() const {
-    return DictionaryLinesAsBytes(*txtDictionary, encoding_);
+    return DictionaryLinesAsBytes(*txtDictionary, encoding_, lineEnding_);
 }
 
 bool frmDictEdit::Save() {
@@ -208,7 +194,7 @@ bool frmDictEdit::Save() {
         return false;
     }
     const std::string text = TextAsBytes();
-    if (dictionary_.WriteWholeFile(WithLineEnding(text, lineEnding_))) {
+    if (dictionary_.WriteWholeFile(text)) {
         savedText_ = text;
         return true;
     }
@@ -269,7 +255,7 @@ void frmDictEdit::btnReadTerms_Click() {
         std::string inserted;
         // A last line without a line break would otherwise take the first new word into
         // its value.
-        if (!text.empty() && text.back() != '\n')
+        if (!text.empty() && text.back() != '\n' && text.back() != '\r')
             inserted += '\n';
         for (const std::string& word : NewImportWords(list, dictionary_, text)) {
             inserted.append(word).append("=\n");

@@ -131,7 +131,9 @@ void frmButtons::Form_Load() {
     for (int k = 0; k < EventRowCount; ++k) {
         const EventRow& row = stored.Rows[At(k)];
         chPlay[At(k)]->SetValue(row.Play);
+        storedPhrase_[At(k)] = row.PhraseToPlay;
         txtPhrase[At(k)]->setText(TextFromBytes(row.PhraseToPlay));
+        storedPhraseText_[At(k)] = txtPhrase[At(k)]->text();
         if (k == PowerUpRow)
             continue;
         chClear[At(k)]->SetValue(row.Clear);
@@ -148,7 +150,9 @@ EventSettings frmButtons::CurrentSettings() const {
     for (int k = 0; k < EventRowCount; ++k) {
         EventRow& row = settings.Rows[At(k)];
         row.Play = chPlay[At(k)]->Value();
-        row.PhraseToPlay = BytesFromText(txtPhrase[At(k)]->text());
+        const QString text = txtPhrase[At(k)]->text();
+        row.PhraseToPlay =
+            text == storedPhraseText_[At(k)] ? storedPhrase_[At(k)] : BytesFromText(text);
         if (k == PowerUpRow)
             continue;
         row.Clear = chClear[At(k)]->Value();

@@ -3,6 +3,8 @@
 #include "eeprom/EventConfiguration.h"
 #include "platform/ToolWindow.h"
 
+#include <QString>
+
 #include <array>
 
 class ChipLink;
@@ -55,6 +57,11 @@ class frmButtons : public ToolWindow {
     std::array<QLabel*, EventRowCount> Label1{};
     std::array<ValueCheckBox*, EventRowCount> chPlay{};
     std::array<FocusLineEdit*, EventRowCount> txtPhrase{};
+    // Each phrase box's value as stored, and the text the box showed of it: while the box
+    // shows that text the stored bytes are its value, since the box cuts a long value and
+    // stored bytes need not be in the encoding its text would go back in.
+    std::array<std::string, EventRowCount> storedPhrase_{};
+    std::array<QString, EventRowCount> storedPhraseText_{};
     std::array<ValueCheckBox*, InputEventCount> chClear{};
     std::array<ValueCheckBox*, InputEventCount> chInt{};
     std::array<ValueCheckBox*, InputEventCount> chRestart{};

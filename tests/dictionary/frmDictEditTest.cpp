@@ -127,6 +127,27 @@ TEST_F(DictionaryEditor, LinesNotEditedAreSavedByteForByteWhateverTheyHold) {
     EXPECT_EQ(folder.Read("Tellomat.Dic"), untouched + "last=\\LL \\AY\n");
 }
 
+TEST_F(DictionaryEditor, UntouchedLinesOfMixedEndingsKeepTheirOwnEndings) {
+    // The file's first line break (CRLF) is its style, for edited and new lines.
+    const std::string mixed = "[words]\r\nhello=\\HH\nworld=\\WW\rmiddle=\\MM\r\nlast=\\LL";
+    folder.Write("Tellomat.Dic", mixed);
+    Open();
+    Click("btnSaveChanges");
+    EXPECT_EQ(folder.Read("Tellomat.Dic"), mixed);
+
+    Box()->setFocus();
+    Box()->moveCursor(QTextCursor::Start);
+    Box()->moveCursor(QTextCursor::NextBlock);
+    Box()->moveCursor(QTextCursor::EndOfBlock);
+    QTest::keyClicks(Box(), " \\EH");
+    Box()->moveCursor(QTextCursor::End);
+    QTest::keyClick(Box(), Qt::Key_Return);
+    QTest::keyClicks(Box(), "new=\\NU");
+    Click("btnSaveChanges");
+    EXPECT_EQ(folder.Read("Tellomat.Dic"),
+              "[words]\r\nhello=\\HH \\EH\r\nworld=\\WW\rmiddle=\\MM\r\nlast=\\LL\r\nnew=\\NU");
+}
+
 TEST_F(DictionaryEditor, EditedLinesKeepTheLineSeparatorsTheyHold) {
     folder.Write("Tellomat.Dic", "[words]\na\xe2\x80\xa8"
                                  "b=1\n");

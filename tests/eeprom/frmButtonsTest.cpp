@@ -419,4 +419,18 @@ TEST_F(EventConfiguration, SettingsThatCannotBeSavedAreToldOnceWhenTheWindowClos
     EXPECT_EQ(folder.Read("plain"), "a file");
 }
 
+TEST_F(EventConfiguration, StoredPhraseValuesTheUserDidNotEditGoBackWhole) {
+    // A byte that is no UTF-8 and a value longer than a text box holds.
+    const std::string latin1 = "3\xe9";
+    const std::string longValue = "7" + std::string(40000, ' ') + "x";
+    folder.Write("Tellomat.ini", "[EEPROM]\nPhraseToPlay2=" + latin1 + "\nPhraseToPlay5=" +
+                                     longValue + "\nPhraseToPlay6=" + latin1 + "\n");
+    Open();
+    Type(PhraseBox(6), "4");
+    Click(Find<QPushButton>("btnDone"));
+    EXPECT_EQ(Stored("PhraseToPlay2"), latin1);
+    EXPECT_EQ(Stored("PhraseToPlay5"), "7" + std::string(40000, ' ') + "x");
+    EXPECT_EQ(Stored("PhraseToPlay6"), "4") << "an edited box goes back from its text";
+}
+
 } // namespace
