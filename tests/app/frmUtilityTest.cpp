@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -234,6 +235,23 @@ TEST_F(SerialSettings, SettingsThatCannotBeWrittenAreToldOnceOnExitAndStayAsThey
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "Tellomat.ini"));
     EXPECT_EQ(folder.Read("plain"), "a file");
     EXPECT_TRUE(dialogs.AllAnswersUsed());
+}
+
+TEST_F(SerialSettings, AFifoAtTheSettingsPathReadsAsNoFileAndIsNeverReplaced) {
+    ASSERT_EQ(mkfifo((folder / "Tellomat.ini").c_str(), 0600), 0);
+    // A blocking open would keep the window from ever appearing.
+    Start();
+    EXPECT_EQ(PortBox()->text().toStdString(), SettingsFile::DefaultPort);
+    EXPECT_TRUE(FlowBox()->isChecked());
+    dialogs.Answer(DialogAnswer::OK);
+    QTest::mouseClick(DoneButton(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text,
+              "The settings could not be saved: " + (folder / "Tellomat.ini").string() +
+                  ": it is not a regular file");
+    struct stat info {};
+    ASSERT_EQ(lstat((folder / "Tellomat.ini").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 } // namespace
