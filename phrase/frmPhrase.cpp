@@ -94,6 +94,21 @@ void frmPhrase::Form_Load() {
     chkApplyControlsBeforeSayData->setChecked(true);
 }
 
+void frmPhrase::Send(const std::string& codes) {
+    ++sending_;
+    link_.SendToChip(codes, true);
+    --sending_;
+}
+
+void frmPhrase::done(int result) {
+    // Nobody is left to hear the rest or to press Shut Up: what the chip holds plays out, the
+    // rest is not sent. The send returns after its character, and with it the window's
+    // handler.
+    if (sending_ > 0)
+        link_.StopSending();
+    ToolWindow::done(result);
+}
+
 void frmPhrase::changeEvent(QEvent* event) {
     ToolWindow::changeEvent(event);
     // Each time the window becomes active the user can type Say Data at once.
@@ -160,7 +175,7 @@ std::string frmPhrase::SayDataCodes(bool selectionOnly) const {
 }
 
 void frmPhrase::SayThisAllophoneList(const std::string& zAllophoneList) {
-    link_.SendToChip(SayDataPrefix() + EncodeCodeText(zAllophoneList), true);
+    Send(SayDataPrefix() + EncodeCodeText(zAllophoneList));
 }
 
 void frmPhrase::bntSayIt_Click() {
@@ -176,7 +191,7 @@ void frmPhrase::SaySayData(QPushButton* button, bool selectionOnly) {
     button->setEnabled(false);
     {
         BusyCursor busy;
-        link_.SendToChip(SayDataCodes(selectionOnly), true);
+        Send(SayDataCodes(selectionOnly));
     }
     button->setEnabled(true);
     txtSayData->setFocus();
@@ -261,7 +276,7 @@ void frmPhrase::Command1_Click(int Index) {
         if (code == RepeatCode)
             runState_.RepeatPending = true;
     }
-    link_.SendToChip(codes, true);
+    Send(codes);
 }
 
 void frmPhrase::Command1_DblClick(int Index) {
@@ -320,5 +335,5 @@ bool frmPhrase::GetNextWord() {
 
 void frmPhrase::btnNextWord_Click() {
     if (GetNextWord())
-        link_.SendToChip(SayDataCodes(false), true);
+        Send(SayDataCodes(false));
 }
