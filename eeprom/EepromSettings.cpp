@@ -7,7 +7,7 @@
 
 namespace {
 
-const char* const Section = "EEPROM";
+constexpr std::string_view Section = EepromSection;
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
@@ -64,7 +64,10 @@ bool ReadOptionValue(const std::string& stored) {
 }
 
 EventSettings LoadEventSettings(const SettingsFile& file) {
-    const SettingsFile::Snapshot settings = file.Read();
+    return ReadEventSettings(file.Read());
+}
+
+EventSettings ReadEventSettings(const SettingsFile::Snapshot& settings) {
     EventSettings event;
     for (int k = 0; k < EventRowCount; ++k) {
         EventRow& row = event.Rows[static_cast<std::size_t>(k)];
@@ -84,6 +87,10 @@ EventSettings LoadEventSettings(const SettingsFile& file) {
 }
 
 void SaveEventSettings(SettingsFile& settings, const EventSettings& event) {
+    settings.WriteIniSettings(Section, EventSettingsEntries(event));
+}
+
+Entries EventSettingsEntries(const EventSettings& event) {
     Entries entries;
     auto box = [&](const char* stem, int row, int value) {
         entries.emplace_back(Key(stem, row), std::to_string(value));
@@ -103,5 +110,5 @@ void SaveEventSettings(SettingsFile& settings, const EventSettings& event) {
         entries.emplace_back(OptionTag(i),
                              SettingsFile::TextOf(event.Options[static_cast<std::size_t>(i)]));
     entries.emplace_back("AutoSilence", std::to_string(event.AutoSilence));
-    settings.WriteIniSettings(Section, entries);
+    return entries;
 }

@@ -64,6 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         allWritten = WriteProfileString(oneByOne, section, name, text) && allWritten;
     FUZZ_CHECK(WriteProfileStrings(together, section, batch) == allWritten);
     FUZZ_CHECK(ReadWholeFile(together) == ReadWholeFile(oneByOne));
+    if (allWritten)
+        FUZZ_CHECK(ReadWholeFile(together) == ProfileContentWith(content, section, batch));
 
     const bool written = WriteProfileString(file, section, key, value);
     const std::string after = ReadWholeFile(file).value_or("\x01 unreadable");

@@ -103,23 +103,36 @@ std::string UpdatedContent(std::string_view content, std::string_view section,
 
     std::string updated;
     updated.reserve(content.size() + section.size() + 8 + 16 * added.size());
-    auto addNewLines = [&] {
-        for (const std::string& line : added)
-            updated.append(line).append(ending);
+    // The new lines go in after line `from`; returns the first original line after them. In a
+    // file whose line ending is a lone CR, a new line's CR and an empty LF-ended line after it
+    // read as one CRLF ending: the empty line becomes the new line's ending, as it does when
+    // the keys are written one at a time.
+    auto addNewLines = [&](std::size_t from) {
+        std::size_t next = from + 1;
+        for (const std::string& line : added) {
+            updated.append(line);
+            if (ending == "\r" && next < lines.size() && lines[next].text.empty() &&
+                lines[next].ending == "\n") {
+                updated.append("\r\n");
+                ++next;
+            } else {
+                updated.append(ending);
+            }
+        }
+        return next;
     };
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t i = 0; i < lines.size();) {
         const auto change = replaced.find(i);
         updated += change != replaced.end() ? std::string_view(change->second) : lines[i].text;
         // A line that had no ending (the file's last) gains one when something follows it.
         const bool followed =
             (i == last && !added.empty()) || (!sectionFound && i + 1 == lines.size());
         updated += lines[i].ending.empty() && followed ? ending : lines[i].ending;
-        if (i == last)
-            addNewLines();
+        i = i == last ? addNewLines(i) : i + 1;
     }
     if (!sectionFound) {
         updated.append("[").append(section).append("]").append(ending);
-        addNewLines();
+        (void)addNewLines(lines.size());
     }
     return updated;
 }
@@ -129,6 +142,12 @@ std::string UpdatedContent(std::string_view content, std::string_view section,
 ProfileSnapshot::ProfileSnapshot(const std::filesystem::path& file) {
     if (const std::optional<std::string> content = ReadWholeFile(file))
         entries_ = ProfileIndex(*content);
+}
+
+ProfileSnapshot ProfileSnapshot::OfContent(std::string_view content) {
+    ProfileSnapshot snapshot;
+    snapshot.entries_ = ProfileIndex(content);
+    return snapshot;
 }
 
 std::string ProfileSnapshot::ReadString(std::string_view section, std::string_view key,
@@ -178,6 +197,32 @@ bool WriteProfileString(const std::filesystem::path& file, std::string_view sect
     return WriteProfileStrings(file, section, {{std::string(key), std::string(value)}}, failure);
 }
 
+namespace {
+
+// The keys of the list that can be written, trimmed, with their values without line breaks.
+std::vector<KeyValue>
+WritableEntries(const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::vector<KeyValue> written;
+    written.reserve(entries.size());
+    for (const auto& [name, value] : entries) {
+        const std::string_view key = TrimProfileBlanks(name);
+        if (WritableKey(key))
+            written.push_back({key, WithoutLineBreaks(value)});
+    }
+    return written;
+}
+
+} // namespace
+
+std::string ProfileContentWith(std::string_view content, std::string_view section,
+                               const std::vector<std::pair<std::string, std::string>>& entries) {
+    section = TrimProfileBlanks(section);
+    const std::vector<KeyValue> written = WritableEntries(entries);
+    if (!WritableSection(section) || written.empty())
+        return std::string(content);
+    return UpdatedContent(content, section, written);
+}
+
 bool WriteProfileStrings(const std::filesystem::path& file, std::string_view section,
                          const std::vector<std::pair<std::string, std::string>>& entries,
                          std::string* failure) {
@@ -187,13 +232,7 @@ bool WriteProfileStrings(const std::filesystem::path& file, std::string_view sec
     const std::optional<std::string> content = ReadForUpdate(file, failure);
     if (!content)
         return false;
-    std::vector<KeyValue> written;
-    written.reserve(entries.size());
-    for (const auto& [name, value] : entries) {
-        const std::string_view key = TrimProfileBlanks(name);
-        if (WritableKey(key))
-            written.push_back({key, WithoutLineBreaks(value)});
-    }
+    const std::vector<KeyValue> written = WritableEntries(entries);
     const bool allWritable = written.size() == entries.size();
     if (written.empty())
         return allWritable;

@@ -30,12 +30,15 @@
 class ProfileSnapshot {
   public:
     explicit ProfileSnapshot(const std::filesystem::path& file);
+    // The same for content at hand, as if it were the file's.
+    [[nodiscard]] static ProfileSnapshot OfContent(std::string_view content);
     [[nodiscard]] std::string ReadString(std::string_view section, std::string_view key,
                                          std::string_view defaultValue) const;
     [[nodiscard]] std::string ReadSetting(std::string_view section, std::string_view key,
                                           std::string_view defaultValue) const;
 
   private:
+    ProfileSnapshot() = default;
     ProfileIndex entries_;
 };
 
@@ -59,3 +62,10 @@ class ProfileSnapshot {
 WriteProfileStrings(const std::filesystem::path& file, std::string_view section,
                     const std::vector<std::pair<std::string, std::string>>& entries,
                     std::string* failure = nullptr);
+
+// The content as WriteProfileStrings leaves a file that held it: every writable key of the
+// list written into the section, in order, the refused ones left out; the content as it was
+// when the section name is refused.
+[[nodiscard]] std::string
+ProfileContentWith(std::string_view content, std::string_view section,
+                   const std::vector<std::pair<std::string, std::string>>& entries);

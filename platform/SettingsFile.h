@@ -28,6 +28,7 @@ class SettingsFile {
     class Snapshot {
       public:
         explicit Snapshot(const std::filesystem::path& file) : file_(file) {}
+        explicit Snapshot(ProfileSnapshot read) : file_(std::move(read)) {}
         [[nodiscard]] std::string ReadIniSetting(std::string_view section, std::string_view key,
                                                  std::string_view defaultValue) const {
             return file_.ReadSetting(section, key, defaultValue);
