@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <grp.h>
+#include <pwd.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -118,25 +120,55 @@ TEST(AtomicFile, FolderStandingAtThePathIsLeftAlone) {
     EXPECT_FALSE(ReadWholeFile(folder / "File.txt").has_value());
 }
 
+// Runs `work` as an ordinary user, for the permission checks root would pass whatever the
+// permissions: as root in a child process turned into the user "nobody", who is then given
+// the folder and what is in it. Returns what the work returned.
+bool AsOrdinaryUser(const TempFolder& folder, const std::function<bool()>& work) {
+    if (geteuid() != 0)
+        return work();
+    const passwd* nobody = getpwnam("nobody");
+    EXPECT_NE(nobody, nullptr);
+    if (nobody == nullptr)
+        return false;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+        EXPECT_EQ(lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    EXPECT_EQ(chown(folder.Path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 ||
+            setuid(nobody->pw_uid) != 0)
+            _exit(2);
+        _exit(work() ? 1 : 0);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "cannot become nobody";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
 TEST(AtomicFile, ReadOnlyFolderFails) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     TempFolder folder;
     folder.Write("File.txt", "old");
+    const auto write = [&] { return WriteFileAtomically(folder / "File.txt", "new"); };
+    // A control run: the same user writes while the folder may be written.
+    EXPECT_TRUE(AsOrdinaryUser(folder, write));
+    EXPECT_EQ(folder.Read("File.txt"), "new");
     std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read |
                                                     std::filesystem::perms::owner_exec);
-    EXPECT_FALSE(WriteFileAtomically(folder / "File.txt", "new"));
-    EXPECT_EQ(folder.Read("File.txt"), "old");
+    EXPECT_FALSE(
+        AsOrdinaryUser(folder, [&] { return WriteFileAtomically(folder / "File.txt", "newer"); }));
+    EXPECT_EQ(folder.Read("File.txt"), "new");
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
 }
 
 TEST(AtomicFile, ReadOnlyFileIsNotReplaced) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root may write every file";
     TempFolder folder;
     folder.Write("File.txt", "old");
     std::filesystem::permissions(folder / "File.txt", std::filesystem::perms::owner_read);
-    EXPECT_FALSE(WriteFileAtomically(folder / "File.txt", "new"));
+    EXPECT_FALSE(
+        AsOrdinaryUser(folder, [&] { return WriteFileAtomically(folder / "File.txt", "new"); }));
     EXPECT_EQ(folder.Read("File.txt"), "old");
+    EXPECT_EQ(FilesIn(folder), 1u);
 }
 
 // What a save killed part way leaves: its temporary file, named after its process.
