@@ -483,13 +483,18 @@ class UnreadableDictionary : public DictionaryEditor,
 TEST_P(UnreadableDictionary, IsToldWhenTheEditorOpensAndNeverSavedOver) {
     const UnreadableCase& c = GetParam();
     const std::string content = "[words]\nhello=\\HH \\EH \\LL \\OW\nworld=\\WW \\ER \\LL \\DD\n";
-    // A window made and gone first, so that nothing Qt loads once is left to the opening
+    // A window made and gone first, asking its question, so that nothing loaded once (by Qt,
+    // or by a sanitizer's first look at a call through the dialogs) is left to the opening
     // without descriptors.
     folder.Write("Warm.Dic", content);
+    folder.Write("Warm.Dic.unsaved", content);
+    dialogs.Answer(DialogAnswer::OK);
     {
         DictionaryFile warm(folder / "Warm.Dic");
         frmDictEdit first(warm, dialogs, folder / "ImportWords.txt", nullptr);
     }
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    dialogs.asked.clear();
     switch (c.kind) {
     case Unreadable::Folder:
         std::filesystem::create_directory(folder / "Tellomat.Dic");
