@@ -200,7 +200,7 @@ bool WriteThrough(const std::filesystem::path& file, std::string_view content, R
     };
     if (exists)
         step(::fchmod(fd.Get(), old.st_mode & 07777) == 0);
-    step(WriteAll(fd.Get(), content));
+    step(ok && WriteAll(fd.Get(), content));
     step(ok && ::fsync(fd.Get()) == 0);
     const bool closed = fd.Close();
     step(closed);
