@@ -93,8 +93,9 @@ void frmUtility::Form_Unload() {
         return;
     unloaded_ = true;
     link_.CloseSerialPort();
-    settings_.SetPort(PortBoxBytes());
-    settings_.SetFlowControl(chkFlow->isChecked());
+    settings_.SetSerialSettings(PortBoxBytes(), chkFlow->isChecked());
+    // Also what the baud rate window failed to write since the last telling.
+    TellSettingsNotSaved(settings_, dialogs_);
 }
 
 void frmUtility::UseVirtualChipForThisRun() {
@@ -133,7 +134,7 @@ void frmUtility::EditEEPROM_Click() {
     window.exec();
 }
 void frmUtility::btnSetSerialPort_Click() {
-    frmButtons window(link_, settings_, this);
+    frmButtons window(link_, dialogs_, settings_, this);
     window.exec();
 }
 void frmUtility::btnSynth_Click() {

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <cstdlib>
 
 #ifndef TELLOMAT_INSTALLED_BINDIR
 #define TELLOMAT_INSTALLED_BINDIR ""
@@ -53,6 +54,13 @@ QString ReadCommandLine(const QCoreApplication& application, QCommandLineParser&
                        "Files are kept in %1")
             .arg(folder));
     parser.process(application);
+    // An empty folder would quietly mean the current one, which is seldom what was meant.
+    if (parser.isSet(dataDir) && parser.value(dataDir).isEmpty()) {
+        std::fputs("tellomat: --data-dir needs a folder; \"\" names none.\n"
+                   "Try 'tellomat --help' for more information.\n",
+                   stderr);
+        std::exit(2);
+    }
     return folder;
 }
 

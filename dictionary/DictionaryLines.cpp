@@ -16,6 +16,7 @@ namespace {
 // (several when the box broke it).
 struct FileLine {
     std::string bytes;
+    std::string ending; // "\n", "\r\n", "\r", or empty for a last line without one
     std::vector<QString> shownAs;
 };
 
@@ -52,6 +53,7 @@ void ShowDictionaryLines(QPlainTextEdit& box, const std::string& bytes, TextEnco
     for (const ProfileLine& line : SplitProfileLines(bytes)) {
         auto fileLine = std::make_shared<FileLine>();
         fileLine->bytes = std::string(line.text);
+        fileLine->ending = std::string(line.ending);
         texts.push_back(TextFromBytes(fileLine->bytes, encoding));
         shown += texts.back();
         if (!line.ending.empty())
@@ -87,7 +89,8 @@ void ShowDictionaryLines(QPlainTextEdit& box, const std::string& bytes, TextEnco
     }
 }
 
-std::string DictionaryLinesAsBytes(const QPlainTextEdit& box, TextEncoding encoding) {
+std::string DictionaryLinesAsBytes(const QPlainTextEdit& box, TextEncoding encoding,
+                                   std::string_view lineEnding) {
     const QTextDocument* document = box.document();
     bool fitsLatin1 = true;
     for (QTextBlock block = document->firstBlock(); block.isValid() && fitsLatin1;
@@ -98,17 +101,22 @@ std::string DictionaryLinesAsBytes(const QPlainTextEdit& box, TextEncoding encod
     const TextEncoding written = fitsLatin1 ? encoding : TextEncoding::Utf8;
 
     std::string bytes;
+    // What ends the line before: an unedited line keeps its own ending, so that a file of
+    // mixed endings changes only where it was edited.
+    std::string_view ending = lineEnding;
     for (QTextBlock block = document->firstBlock(); block.isValid();) {
         if (block != document->firstBlock())
-            bytes += '\n';
+            bytes += ending;
         const LinePiece* piece = PieceOf(block);
         if (keepRead && piece != nullptr && piece->index == 0 &&
             ShowsUnedited(block, *piece->line)) {
             bytes += piece->line->bytes;
+            ending = piece->line->ending.empty() ? lineEnding : piece->line->ending;
             for (std::size_t i = 0; i < piece->line->shownAs.size(); ++i)
                 block = block.next();
         } else {
             bytes += BytesFromText(block.text(), written);
+            ending = lineEnding;
             block = block.next();
         }
     }

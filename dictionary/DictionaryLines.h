@@ -3,6 +3,7 @@
 #include "platform/TextEncoding.h"
 
 #include <string>
+#include <string_view>
 
 class QPlainTextEdit;
 
@@ -14,7 +15,9 @@ class QPlainTextEdit;
 // Shows the bytes, one line of the box for each line of the file (ended by LF, CRLF or CR).
 void ShowDictionaryLines(QPlainTextEdit& box, const std::string& bytes, TextEncoding encoding);
 
-// The box's lines as bytes, each followed by "\n" but the last: lines the user did not edit
-// as they were read, the others from their text in the encoding. When a Latin-1 text gained a
+// The box's lines as bytes, each followed by a line ending but the last: lines the user did not
+// edit as they were read and ended as they were, the others from their text in the encoding
+// and ended with `lineEnding`. When a Latin-1 text gained a
 // character beyond Latin-1 every line goes back as UTF-8, so that the file keeps one encoding.
-[[nodiscard]] std::string DictionaryLinesAsBytes(const QPlainTextEdit& box, TextEncoding encoding);
+[[nodiscard]] std::string DictionaryLinesAsBytes(const QPlainTextEdit& box, TextEncoding encoding,
+                                                 std::string_view lineEnding = "\n");

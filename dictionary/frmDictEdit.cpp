@@ -18,7 +18,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <cstdio>
 #include <optional>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -26,20 +29,6 @@ constexpr int ClientWidth = 10350;
 constexpr int ClientHeight = 7500;
 constexpr int ButtonLeft = 9060;
 constexpr int ButtonWidth = 1245;
-
-std::string WithLineEnding(const std::string& text, const std::string& ending) {
-    if (ending == "\n")
-        return text;
-    std::string converted;
-    converted.reserve(text.size() + text.size() / 16);
-    for (char c : text) {
-        if (c == '\n')
-            converted += ending;
-        else
-            converted += c;
-    }
-    return converted;
-}
 
 } // namespace
 
@@ -82,24 +71,55 @@ frmDictEdit::frmDictEdit(DictionaryFile& dictionary, Dialogs& dialogs,
 }
 
 void frmDictEdit::Form_Load() {
-    // A missing dictionary opens as an empty box; the first save creates the file.
-    const std::string bytes = ReadWholeFile(dictionary_.Path()).value_or(std::string());
+    // A missing dictionary opens as an empty box; the first save creates the file. One that
+    // is there but cannot be read (or is no regular file, such as a FIFO) also opens empty,
+    // but the user is told, and no save may replace what the editor never showed.
+    const FileRead read = ReadRegularFile(dictionary_.Path());
+    const std::string& bytes = read.content;
     encoding_ = DetectEncoding(bytes);
     lineEnding_ = std::string(ProfileLineEnding(bytes, "\n"));
     ReplaceText(bytes);
     savedText_ = TextAsBytes();
-    const std::filesystem::path kept = UnsavedTextFile(dictionary_.Path());
-    std::error_code error;
-    if (std::filesystem::exists(kept, error))
-        dialogs_.Ask("Unsaved changes of an earlier run of the dictionary editor, which was "
-                     "ended before they could be saved, are kept in " +
-                         kept.string() + ".",
+    if (read.state == FileReadState::Unreadable || read.state == FileReadState::NotRegular) {
+        unreadable_ = true;
+        dialogs_.Ask("The dictionary could not be read: " + dictionary_.Path().string() + ": " +
+                         read.failure + ". It is not saved over.",
                      "Tellomat", DialogButtons::OK);
+    }
+    const std::vector<std::filesystem::path> kept = UnsavedTextFiles(dictionary_.Path());
+    if (kept.empty())
+        return;
+    std::string names;
+    for (const std::filesystem::path& file : kept)
+        names += "\n" + file.string();
+    dialogs_.Ask(std::string(kept.size() == 1 ? "Unsaved changes of an earlier run"
+                                              : "Unsaved changes of earlier runs") +
+                     " of the dictionary editor, which was ended before they could be saved, "
+                     "are kept in:" +
+                     names,
+                 "Tellomat", DialogButtons::OK);
 }
 
-std::filesystem::path frmDictEdit::UnsavedTextFile(const std::filesystem::path& dictionary) {
+std::filesystem::path frmDictEdit::UnsavedTextFile(const std::filesystem::path& dictionary,
+                                                   int number) {
     std::filesystem::path kept = dictionary;
     kept += ".unsaved";
+    if (number > 1)
+        kept += "." + std::to_string(number);
+    return kept;
+}
+
+std::vector<std::filesystem::path>
+frmDictEdit::UnsavedTextFiles(const std::filesystem::path& dictionary) {
+    // Numbered from 1 without gaps as they are made; a gap the user left by removing one is
+    // looked past, up to the highest number a run would make.
+    std::vector<std::filesystem::path> kept;
+    for (int number = 1; number <= MostUnsavedTextFiles; ++number) {
+        const std::filesystem::path file = UnsavedTextFile(dictionary, number);
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) == 0)
+            kept.push_back(file);
+    }
     return kept;
 }
 
@@ -128,12 +148,27 @@ void frmDictEdit::done(int result) {
 }
 
 void frmDictEdit::KeepUnsavedText() {
-    // The program is ending on a signal: a copy that cannot be written has nobody left to
-    // tell, and the dictionary itself is untouched either way.
-    if (HasUnsavedChanges())
-        (void)WriteFileAtomically(UnsavedTextFile(dictionary_.Path()),
-                                  WithLineEnding(TextAsBytes(), lineEnding_));
     programEnding_ = true;
+    if (!HasUnsavedChanges())
+        return;
+    // A rescue the user has not dealt with yet is never replaced: this one takes the first
+    // free name beside it. The program is ending on a signal, so a copy that cannot be
+    // written is told where a terminal or the session's log sees it; the dictionary itself is
+    // untouched either way.
+    const std::string text = TextAsBytes();
+    std::string failure;
+    for (int number = 1; number <= MostUnsavedTextFiles; ++number) {
+        const std::filesystem::path file = UnsavedTextFile(dictionary_.Path(), number);
+        if (WriteNewFileAtomically(file, text, &failure))
+            return;
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) != 0)
+            break; // not taken: the folder cannot be written
+    }
+    std::fprintf(stderr,
+                 "tellomat: the unsaved changes of the dictionary editor could not be kept "
+                 "beside %s: %s\n",
+                 dictionary_.Path().c_str(), failure.c_str());
 }
 
 bool frmDictEdit::event(QEvent* event) {
@@ -149,12 +184,18 @@ void frmDictEdit::ReplaceText(const std::string& bytes) {
 }
 
 std::string frmDictEdit::TextAsBytes() const {
-    return DictionaryLinesAsBytes(*txtDictionary, encoding_);
+    return DictionaryLinesAsBytes(*txtDictionary, encoding_, lineEnding_);
 }
 
 bool frmDictEdit::Save() {
+    if (unreadable_) {
+        dialogs_.Ask("The dictionary could not be read when the editor opened, so it is not "
+                     "saved over. Your changes are still in the editor.",
+                     "Tellomat", DialogButtons::OK);
+        return false;
+    }
     const std::string text = TextAsBytes();
-    if (dictionary_.WriteWholeFile(WithLineEnding(text, lineEnding_))) {
+    if (dictionary_.WriteWholeFile(text)) {
         savedText_ = text;
         return true;
     }
@@ -214,7 +255,7 @@ void frmDictEdit::btnReadTerms_Click() {
         std::string inserted;
         // A last line without a line break would otherwise take the first new word into
         // its value.
-        if (!text.empty() && text.back() != '\n')
+        if (!text.empty() && text.back() != '\n' && text.back() != '\r')
             inserted += '\n';
         for (const std::string& word : NewImportWords(list, dictionary_, text)) {
             inserted.append(word).append("=\n");

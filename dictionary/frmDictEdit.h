@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class Dialogs;
 class DictionaryFile;
@@ -16,7 +17,8 @@ class QPushButton;
 // tools to erase the entries without a value, save and sort, find, and import new words
 // from a word list. The file is written only by the save steps. Closing it with unsaved
 // changes (Done, Escape, the close box) asks whether to save them; when the program is ended
-// by a signal it keeps them in "Tellomat.Dic.unsaved" beside the dictionary instead.
+// by a signal it keeps them in "Tellomat.Dic.unsaved" beside the dictionary instead (or in
+// "Tellomat.Dic.unsaved.2" and on, when an earlier one is still there).
 class frmDictEdit : public ToolWindow {
     Q_OBJECT
   public:
@@ -25,9 +27,14 @@ class frmDictEdit : public ToolWindow {
                 QWidget* parent);
 
     // Where the text of an editor with unsaved changes is kept when the program is ended by
-    // a signal: beside the dictionary, never over it.
+    // a signal: beside the dictionary, never over it nor over an earlier such file:
+    // "Tellomat.Dic.unsaved", then "Tellomat.Dic.unsaved.2", "Tellomat.Dic.unsaved.3", ...
     [[nodiscard]] static std::filesystem::path
-    UnsavedTextFile(const std::filesystem::path& dictionary);
+    UnsavedTextFile(const std::filesystem::path& dictionary, int number = 1);
+    // Those that are there now, in the order they were made.
+    [[nodiscard]] static std::vector<std::filesystem::path>
+    UnsavedTextFiles(const std::filesystem::path& dictionary);
+    static constexpr int MostUnsavedTextFiles = 100;
 
   protected:
     // Every way of closing (Done, Escape, the close box) comes here.
@@ -59,6 +66,9 @@ class frmDictEdit : public ToolWindow {
     // The box's text as the file last had it: loaded or saved.
     std::string savedText_;
     bool programEnding_ = false;
+    // The file was there but could not be read: the box does not hold it, so no save may
+    // replace it.
+    bool unreadable_ = false;
 
     QPlainTextEdit* txtDictionary = nullptr;
     QPushButton* btnReadTerms = nullptr;

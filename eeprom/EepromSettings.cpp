@@ -7,7 +7,7 @@
 
 namespace {
 
-const char* const Section = "EEPROM";
+constexpr std::string_view Section = EepromSection;
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
@@ -25,13 +25,16 @@ bool SameLetters(const std::string& text, std::string_view word) {
     return true;
 }
 
-int ReadBox(const SettingsFile& settings, const char* stem, int row) {
+int ReadBox(const SettingsFile::Snapshot& settings, const char* stem, int row) {
     return ReadBoxValue(settings.ReadIniSetting(Section, Key(stem, row), "0"), Unticked);
 }
 
 } // namespace
 
-EepromPhrases LoadEepromPhrases(const SettingsFile& settings) {
+// Each load reads the file once for all its keys: a large settings file is parsed once, not
+// once a key.
+EepromPhrases LoadEepromPhrases(const SettingsFile& file) {
+    const SettingsFile::Snapshot settings = file.Read();
     EepromPhrases phrases;
     for (int i = 0; i < PhraseCount; ++i)
         phrases[static_cast<std::size_t>(i)] =
@@ -60,7 +63,11 @@ bool ReadOptionValue(const std::string& stored) {
     return number && *number != 0;
 }
 
-EventSettings LoadEventSettings(const SettingsFile& settings) {
+EventSettings LoadEventSettings(const SettingsFile& file) {
+    return ReadEventSettings(file.Read());
+}
+
+EventSettings ReadEventSettings(const SettingsFile::Snapshot& settings) {
     EventSettings event;
     for (int k = 0; k < EventRowCount; ++k) {
         EventRow& row = event.Rows[static_cast<std::size_t>(k)];
@@ -80,6 +87,10 @@ EventSettings LoadEventSettings(const SettingsFile& settings) {
 }
 
 void SaveEventSettings(SettingsFile& settings, const EventSettings& event) {
+    settings.WriteIniSettings(Section, EventSettingsEntries(event));
+}
+
+Entries EventSettingsEntries(const EventSettings& event) {
     Entries entries;
     auto box = [&](const char* stem, int row, int value) {
         entries.emplace_back(Key(stem, row), std::to_string(value));
@@ -99,5 +110,5 @@ void SaveEventSettings(SettingsFile& settings, const EventSettings& event) {
         entries.emplace_back(OptionTag(i),
                              SettingsFile::TextOf(event.Options[static_cast<std::size_t>(i)]));
     entries.emplace_back("AutoSilence", std::to_string(event.AutoSilence));
-    settings.WriteIniSettings(Section, entries);
+    return entries;
 }

@@ -3,12 +3,17 @@
 #include "eeprom/EepromImage.h"
 #include "eeprom/EventConfiguration.h"
 
-#include <string>
+#include "platform/SettingsFile.h"
 
-class SettingsFile;
+#include <string>
+#include <utility>
+#include <vector>
 
 // The EEPROM editor's phrases and the event configuration in section "EEPROM" of the
 // settings file. Each save writes all its keys with one replacement of the file.
+
+// The section of the settings file the EEPROM windows keep their keys in.
+inline constexpr std::string_view EepromSection = "EEPROM";
 
 // "Phrase0" to "Phrase15", default "", each text as it stands.
 [[nodiscard]] EepromPhrases LoadEepromPhrases(const SettingsFile& settings);
@@ -20,6 +25,12 @@ void SaveEepromPhrases(SettingsFile& settings, const EepromPhrases& phrases);
 // "1". The SCP node is not stored: it is "0" after every load.
 [[nodiscard]] EventSettings LoadEventSettings(const SettingsFile& settings);
 void SaveEventSettings(SettingsFile& settings, const EventSettings& event);
+
+// The same two steps on a settings file read already, and as the keys to write, in the order
+// they are written.
+[[nodiscard]] EventSettings ReadEventSettings(const SettingsFile::Snapshot& settings);
+[[nodiscard]] std::vector<std::pair<std::string, std::string>>
+EventSettingsEntries(const EventSettings& event);
 
 // How a stored box value reads: 0, 1 or 2 (a number that rounds to one of them); anything
 // else is the key's default.

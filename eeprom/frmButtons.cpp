@@ -9,6 +9,7 @@
 #include "platform/IndexedName.h"
 #include "platform/NumberReading.h"
 #include "platform/OptionPair.h"
+#include "platform/SettingsFile.h"
 #include "platform/TextBytes.h"
 #include "platform/ValueCheckBox.h"
 #include "platform/WindowControls.h"
@@ -31,9 +32,9 @@ std::size_t At(int index) {
 
 } // namespace
 
-frmButtons::frmButtons(ChipLink& link, SettingsFile& settings, QWidget* parent)
+frmButtons::frmButtons(ChipLink& link, Dialogs& dialogs, SettingsFile& settings, QWidget* parent)
     : ToolWindow(parent, "frmButtons", "Quelvox Event Configuration", EscapeKey::DoesNothing),
-      link_(link), settings_(settings) {
+      link_(link), dialogs_(dialogs), settings_(settings) {
     SetFixedClientSize(ButtonsClientWidth, ButtonsClientHeight);
     BuildControls();
     Form_Load();
@@ -120,7 +121,9 @@ void frmButtons::Form_Load() {
     for (int k = 0; k < EventRowCount; ++k) {
         const EventRow& row = stored.Rows[At(k)];
         chPlay[At(k)]->SetValue(row.Play);
+        storedPhrase_[At(k)] = row.PhraseToPlay;
         txtPhrase[At(k)]->setText(TextFromBytes(row.PhraseToPlay));
+        storedPhraseText_[At(k)] = txtPhrase[At(k)]->text();
         if (k == PowerUpRow)
             continue;
         chClear[At(k)]->SetValue(row.Clear);
@@ -137,7 +140,9 @@ EventSettings frmButtons::CurrentSettings() const {
     for (int k = 0; k < EventRowCount; ++k) {
         EventRow& row = settings.Rows[At(k)];
         row.Play = chPlay[At(k)]->Value();
-        row.PhraseToPlay = BytesFromText(txtPhrase[At(k)]->text());
+        const QString text = txtPhrase[At(k)]->text();
+        row.PhraseToPlay =
+            text == storedPhraseText_[At(k)] ? storedPhrase_[At(k)] : BytesFromText(text);
         if (k == PowerUpRow)
             continue;
         row.Clear = chClear[At(k)]->Value();
@@ -156,6 +161,7 @@ void frmButtons::Form_Unload() {
         return;
     unloaded_ = true;
     SaveEventSettings(settings_, CurrentSettings());
+    TellSettingsNotSaved(settings_, dialogs_);
 }
 
 void frmButtons::done(int result) {

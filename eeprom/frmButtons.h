@@ -3,6 +3,8 @@
 #include "eeprom/EventConfiguration.h"
 #include "platform/ToolWindow.h"
 
+#include <QString>
+
 #include <array>
 
 class ChipLink;
@@ -13,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class Dialogs;
 class SettingsFile;
 class ValueCheckBox;
 
@@ -23,7 +26,7 @@ class ValueCheckBox;
 class frmButtons : public ToolWindow {
     Q_OBJECT
   public:
-    frmButtons(ChipLink& link, SettingsFile& settings, QWidget* parent = nullptr);
+    frmButtons(ChipLink& link, Dialogs& dialogs, SettingsFile& settings, QWidget* parent = nullptr);
 
     // The settings as the controls show them.
     [[nodiscard]] EventSettings CurrentSettings() const;
@@ -46,6 +49,7 @@ class frmButtons : public ToolWindow {
     void btnDone_Click();
 
     ChipLink& link_;
+    Dialogs& dialogs_;
     SettingsFile& settings_;
     bool unloaded_ = false;
 
@@ -53,6 +57,11 @@ class frmButtons : public ToolWindow {
     std::array<QLabel*, EventRowCount> Label1{};
     std::array<ValueCheckBox*, EventRowCount> chPlay{};
     std::array<FocusLineEdit*, EventRowCount> txtPhrase{};
+    // Each phrase box's value as stored, and the text the box showed of it: while the box
+    // shows that text the stored bytes are its value, since the box cuts a long value and
+    // stored bytes need not be in the encoding its text would go back in.
+    std::array<std::string, EventRowCount> storedPhrase_{};
+    std::array<QString, EventRowCount> storedPhraseText_{};
     std::array<ValueCheckBox*, InputEventCount> chClear{};
     std::array<ValueCheckBox*, InputEventCount> chInt{};
     std::array<ValueCheckBox*, InputEventCount> chRestart{};

@@ -13,6 +13,7 @@
 #include "platform/IndexedName.h"
 #include "platform/IndicatorColour.h"
 #include "platform/RunState.h"
+#include "platform/SettingsFile.h"
 #include "platform/TextBytes.h"
 #include "platform/WindowControls.h"
 #include "platform/WindowGeometry.h"
@@ -83,6 +84,7 @@ void frmEEPROM::Form_Unload() {
         return;
     unloaded_ = true;
     SaveEepromPhrases(settings_, phrases_);
+    TellSettingsNotSaved(settings_, dialogs_);
 }
 
 void frmEEPROM::done(int result) {

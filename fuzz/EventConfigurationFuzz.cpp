@@ -1,12 +1,17 @@
 // The event configuration from any settings file: it reads into settings whose nineteen bytes
-// keep their fixed bits and whose SCP write decodes back to those bytes; saved and read again,
-// they give the same bytes.
+// keep their fixed bits and whose SCP write decodes back to those bytes. On the settings text
+// in memory: the file's own reading and writing are the profile file target's, and a file a
+// run would cost far more than the work looked at here. Saving and reading again is the event
+// settings target's.
 #include "chip/ChipStreamDecoder.h"
 #include "eeprom/EepromSettings.h"
 #include "eeprom/EventConfiguration.h"
 #include "fuzz/FuzzSupport.h"
 #include "link/ScpStrings.h"
+#include "platform/ProfileFile.h"
 #include "platform/SettingsFile.h"
+
+#include <string_view>
 
 namespace {
 
@@ -32,16 +37,14 @@ void CheckBytes(const EventConfigurationBytes& bytes) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    SettingsFile settings(WriteScratchFile("Tellomat.ini", InputBytes(data, size)));
-    const EventSettings loaded = LoadEventSettings(settings);
+    const std::string_view content = InputBytes(data, size);
+    const EventSettings loaded =
+        ReadEventSettings(SettingsFile::Snapshot(ProfileSnapshot::OfContent(content)));
     for (const EventRow& row : loaded.Rows)
         for (int value : {row.Play, row.Clear, row.Restart, row.Interupt})
             FUZZ_CHECK(value == Unticked || value == Ticked || value == Greyed);
     const EventConfigurationBytes bytes = EncodeEventConfiguration(loaded);
     CheckBytes(bytes);
 
-    SaveEventSettings(settings, loaded);
-    const EventSettings reloaded = LoadEventSettings(settings);
-    FUZZ_CHECK(EncodeEventConfiguration(reloaded) == bytes);
     return 0;
 }

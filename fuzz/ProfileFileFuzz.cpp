@@ -1,7 +1,8 @@
 // Profile files: what the reader finds in any file content is what a plain reader of the
-// same rules finds, and a write of any section, key and value either is refused and leaves
-// the file as it was, or reads back (without line breaks and the blanks around it) and
-// leaves every other key's value as it was.
+// same rules finds; a write of any section, key and value either is refused and leaves the
+// file as it was, or reads back (without line breaks and the blanks around it) and leaves
+// every other key's value as it was; several keys written with one replacement leave the
+// file exactly as writing them one after another.
 #include "fuzz/FuzzSupport.h"
 #include "platform/AtomicFile.h"
 #include "platform/ProfileFile.h"
@@ -137,6 +138,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::filesystem::path file = WriteScratchFile("Profile.ini", content);
     FUZZ_CHECK(ReadProfileString(file, section, key, "\x01") ==
                plain::Read(content, section, key).value_or("\x01"));
+
+    // The same keys, once one after another and once in a single pass.
+    const std::vector<std::pair<std::string, std::string>> batch = {
+        {std::string(key), std::string(value)},
+        {std::string(value), std::string(key)},
+        {std::string(key), std::string(section)}};
+    const std::filesystem::path oneByOne = WriteScratchFile("OneByOne.ini", content);
+    const std::filesystem::path together = WriteScratchFile("Together.ini", content);
+    bool allWritten = true;
+    for (const auto& [name, text] : batch)
+        allWritten = WriteProfileString(oneByOne, section, name, text) && allWritten;
+    FUZZ_CHECK(WriteProfileStrings(together, section, batch) == allWritten);
+    FUZZ_CHECK(ReadWholeFile(together) == ReadWholeFile(oneByOne));
+    if (allWritten)
+        FUZZ_CHECK(ReadWholeFile(together) == ProfileContentWith(content, section, batch));
 
     const bool written = WriteProfileString(file, section, key, value);
     const std::string after = ReadWholeFile(file).value_or("\x01 unreadable");

@@ -62,22 +62,23 @@ void ChipLink::SendToChip(const std::string& text, bool isPhrase) {
     OpenSerialPort(true, isPhrase);
 
     if (port_->IsOpen()) {
-        PendingText = text;
+        SetPending(text);
         // The program never reads the chip's answers; what has arrived only fills the port's
         // receive buffer.
         (void)port_->ReadAll();
         // PendingText is read afresh after every yield: a send started meanwhile has replaced
         // it, a "Shut Up" has emptied it.
-        while (!PendingText.empty()) {
-            if (!WaitForRoom() || PendingText.empty())
+        while (Pending()) {
+            if (!WaitForRoom() || !Pending())
                 break;
-            const char character = PendingText.front();
+            // Read at a position, so that a character costs the same however many remain.
+            const char character = PendingText[pendingFrom_];
             if (!port_->Write(character)) {
                 EndFailedSend();
                 break;
             }
             line_.CharacterWritten(LineModel::Clock::now());
-            PendingText.erase(0, 1);
+            ++pendingFrom_;
             deepestQueue_ = std::max(deepestQueue_, QueuedNow());
             QCoreApplication::processEvents();
         }
@@ -94,6 +95,10 @@ int ChipLink::QueuedNow() const {
 }
 
 bool ChipLink::WaitForRoom() {
+    int lastReported = -1;
+    LineModel::Clock::duration heldWait = line_.CharacterTime();
+    const LineModel::Clock::duration longestHeldWait = std::max<LineModel::Clock::duration>(
+        line_.CharacterTime() * kTransmitBuffer, std::chrono::milliseconds(10));
     for (;;) {
         if (port_->Failed()) {
             EndFailedSend();
@@ -102,21 +107,32 @@ bool ChipLink::WaitForRoom() {
         if (!port_->IsOpen()) {
             // Closed by a handler that ran meanwhile (the port box left, the window closed):
             // the rest of the text has nowhere to go.
-            PendingText.clear();
+            SetPending({});
             return false;
         }
-        if (PendingText.empty())
+        if (!Pending())
             return true;
         const auto now = LineModel::Clock::now();
         const int modelled = line_.QueuedAt(now);
         const int reported = port_->Queued();
         if (std::max(modelled, reported) < kTransmitBuffer)
             return true;
-        // The model knows when the line has room; a queue the port reports beyond it (the
-        // peer holding the line with flow control) is looked at again a character later.
-        const auto wait = modelled >= kTransmitBuffer ? line_.FewerThanAt(kTransmitBuffer) - now
-                                                      : line_.CharacterTime();
-        WaitInEventLoop(wait);
+        // The model knows when the line has room. A queue the port reports beyond it (the
+        // peer holding the line with flow control, a legacy port with nothing behind it that
+        // never drains) is looked at again a character later, and while it does not shrink,
+        // after twice as long each time, up to the time the whole buffer takes on the line:
+        // the link then sleeps instead of waking a thousand times a second.
+        if (modelled >= kTransmitBuffer) {
+            heldWait = line_.CharacterTime();
+            WaitInEventLoop(line_.FewerThanAt(kTransmitBuffer) - now);
+            continue;
+        }
+        if (lastReported >= 0 && reported >= lastReported)
+            heldWait = std::min(heldWait * 2, longestHeldWait);
+        else
+            heldWait = line_.CharacterTime();
+        lastReported = reported;
+        WaitInEventLoop(heldWait);
     }
 }
 
@@ -130,13 +146,21 @@ void ChipLink::WaitInEventLoop(LineModel::Clock::duration wait) {
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);
     wake.start(static_cast<int>(milliseconds));
-    // Sleeps in the event loop until the timer or any window event comes; the events run.
-    while (wake.isActive())
+    // Sleeps in the event loop until the timer or any window event comes; the events run. A
+    // handler that stopped or replaced the send ends the wait at once.
+    const unsigned changes = pendingChanges_;
+    while (wake.isActive() && changes == pendingChanges_)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+void ChipLink::SetPending(const std::string& text) {
+    PendingText = text;
+    pendingFrom_ = 0;
+    ++pendingChanges_;
+}
+
 void ChipLink::EndFailedSend() {
-    PendingText.clear();
+    SetPending({});
     port_->Close();
     Paint(PortBoxState::Red);
 }
@@ -170,7 +194,7 @@ void ChipLink::OpenSerialPort(bool markFailure, bool isPhrase) {
 }
 
 void ChipLink::StopSending() {
-    PendingText.clear();
+    SetPending({});
 }
 
 void ChipLink::ShutUp() {

@@ -66,7 +66,7 @@ class ChipLink {
     void ShutUp();
 
     // How many characters the send in progress still has to write; 0 when none is running.
-    [[nodiscard]] std::size_t PendingCount() const { return PendingText.size(); }
+    [[nodiscard]] std::size_t PendingCount() const { return PendingText.size() - pendingFrom_; }
 
     [[nodiscard]] bool IsPortOpen() const { return port_->IsOpen(); }
     [[nodiscard]] bool IdleTimerArmed() const { return idleTimer_.isActive(); }
@@ -87,13 +87,19 @@ class ChipLink {
     [[nodiscard]] bool WaitForRoom();
     void WaitInEventLoop(LineModel::Clock::duration wait);
     void EndFailedSend();
+    // Replaces what the send in progress still has to write (empty: stops it).
+    void SetPending(const std::string& text);
+    [[nodiscard]] bool Pending() const { return pendingFrom_ < PendingText.size(); }
     void Paint(PortBoxState state);
 
     std::unique_ptr<SerialPort> port_;
     Dialogs& dialogs_;
     ChipLinkControls controls_;
-    // What the send in progress still has to write; a later send replaces it.
+    // What the send in progress still has to write, from pendingFrom_ on; a later send
+    // replaces it. Every replacement counts in pendingChanges_, so that a wait sees it.
     std::string PendingText;
+    std::size_t pendingFrom_ = 0;
+    unsigned pendingChanges_ = 0;
     QTimer idleTimer_;
     LineModel line_;
     int deepestQueue_ = 0;

@@ -1,8 +1,7 @@
 #include "phrase/WordWalk.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/PlainText.h"
-
-#include <fstream>
 
 std::string NextDictionaryKey(const std::filesystem::path& dictionaryFile,
                               std::string_view position) {
@@ -10,13 +9,18 @@ std::string NextDictionaryKey(const std::filesystem::path& dictionaryFile,
     // begins with: the order the walk promises.
     const std::string current = LowerCaseLetters(position);
     std::string best(WalkEndMark);
-    std::ifstream file(dictionaryFile, std::ios::binary);
-    std::string line;
-    while (std::getline(file, line)) {
+    // Read as every other read of the dictionary: a FIFO or folder at its path is no file,
+    // and is never waited on.
+    const std::string content = ReadWholeFile(dictionaryFile).value_or(std::string());
+    std::string_view rest = content;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
         const std::size_t equals = line.find('=');
-        if (equals == std::string::npos)
+        if (equals == std::string_view::npos)
             continue;
-        std::string key(TrimBlanks(LowerCaseLetters(std::string_view(line).substr(0, equals))));
+        std::string key(TrimBlanks(LowerCaseLetters(line.substr(0, equals))));
         if (key > current && key < best)
             best = std::move(key);
     }

@@ -103,6 +103,21 @@ void frmPhrase::Form_Load() {
     chkApplyControlsBeforeSayData->setChecked(true);
 }
 
+void frmPhrase::Send(const std::string& codes) {
+    ++sending_;
+    link_.SendToChip(codes, true);
+    --sending_;
+}
+
+void frmPhrase::done(int result) {
+    // Nobody is left to hear the rest or to press Shut Up: what the chip holds plays out, the
+    // rest is not sent. The send returns after its character, and with it the window's
+    // handler.
+    if (sending_ > 0)
+        link_.StopSending();
+    ToolWindow::done(result);
+}
+
 void frmPhrase::changeEvent(QEvent* event) {
     ToolWindow::changeEvent(event);
     // Each time the window becomes active the user can type Say Data at once.
@@ -169,7 +184,7 @@ std::string frmPhrase::SayDataCodes(bool selectionOnly) const {
 }
 
 void frmPhrase::SayThisAllophoneList(const std::string& zAllophoneList) {
-    link_.SendToChip(SayDataPrefix() + EncodeCodeText(zAllophoneList), true);
+    Send(SayDataPrefix() + EncodeCodeText(zAllophoneList));
 }
 
 void frmPhrase::bntSayIt_Click() {
@@ -182,7 +197,7 @@ void frmPhrase::btnSaySelection_Click() {
 void frmPhrase::SaySayData(QPushButton* button, bool selectionOnly) {
     {
         const BusyStep step(button);
-        link_.SendToChip(SayDataCodes(selectionOnly), true);
+        Send(SayDataCodes(selectionOnly));
     }
     txtSayData->setFocus();
 }
@@ -257,7 +272,7 @@ void frmPhrase::Command1_Click(int Index) {
     if (sent.pitch)
         voiceSliders[Pitch]->setValue(*sent.pitch);
     runState_.RepeatPending = sent.repeatPending;
-    link_.SendToChip(sent.codes, true);
+    Send(sent.codes);
 }
 
 void frmPhrase::Command1_DblClick(int Index) {
@@ -314,5 +329,5 @@ bool frmPhrase::GetNextWord() {
 
 void frmPhrase::btnNextWord_Click() {
     if (GetNextWord())
-        link_.SendToChip(SayDataCodes(false), true);
+        Send(SayDataCodes(false));
 }

@@ -51,8 +51,15 @@ class frmPhrase : public ToolWindow {
 
   protected:
     void changeEvent(QEvent* event) override;
+    // Every way of closing (Done, Escape, the close box) comes here; closing during one of
+    // this window's sends stops that send after the code being written.
+    void done(int result) override;
 
   private:
+    // Every send of this window goes through here, so that closing it knows whether one of
+    // its own sends is under way (the EEPROM editor beneath may have one of its own).
+    void Send(const std::string& codes);
+
     void BuildLayout();
     void BuildPalette();
     void BuildVoiceControls(QGroupBox* controls);
@@ -124,6 +131,8 @@ class frmPhrase : public ToolWindow {
     QPushButton* btnDone = nullptr;
 
     ChipLink& link_;
+    // How many of this window's sends are running, nested in each other's handlers.
+    int sending_ = 0;
     Dialogs& dialogs_;
     RunState& runState_;
     DictionaryFile& dictionary_;

@@ -3,9 +3,11 @@
 #include <cerrno>
 #include <charconv>
 #include <csignal>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -123,53 +125,152 @@ void SyncFolder(const std::filesystem::path& folder) {
     }
 }
 
+// The path a write lands on: a symbolic link's target (relative targets are taken from the
+// link's folder), the path itself otherwise. Nothing after too many links, as the system
+// itself gives up on a loop.
+std::optional<std::filesystem::path> WrittenPath(const std::filesystem::path& file) {
+    std::filesystem::path current = file;
+    for (int links = 0; links < 40; ++links) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current;
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(current, error);
+        if (error)
+            return std::nullopt;
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    errno = ELOOP;
+    return std::nullopt;
+}
+
+std::string SystemReason(int error) {
+    return std::strerror(error);
+}
+
+void Tell(std::string* failure, std::string reason) {
+    if (failure)
+        *failure = std::move(reason);
+}
+
+constexpr std::string_view NotRegularReason = "it is not a regular file";
+
+enum class Replacing { Allowed, Refused };
+
+bool WriteThrough(const std::filesystem::path& file, std::string_view content, Replacing replacing,
+                  std::string* failure) {
+    const std::optional<std::filesystem::path> written = WrittenPath(file);
+    if (!written) {
+        Tell(failure, SystemReason(errno));
+        return false;
+    }
+    struct stat old {};
+    const bool exists = ::stat(written->c_str(), &old) == 0;
+    if (exists && replacing == Replacing::Refused) {
+        Tell(failure, SystemReason(EEXIST));
+        return false;
+    }
+    if (exists && !S_ISREG(old.st_mode)) {
+        Tell(failure, std::string(NotRegularReason));
+        return false;
+    }
+    // A file marked read-only is not replaced behind its owner's back, although the rename
+    // would allow it.
+    if (exists && ::access(written->c_str(), W_OK) != 0) {
+        Tell(failure, SystemReason(errno));
+        return false;
+    }
+
+    RemoveStaleTemporaries(*written);
+    std::filesystem::path temporary;
+    FileDescriptor fd(CreateTemporaryNextTo(*written, temporary));
+    if (fd.Get() < 0) {
+        Tell(failure, SystemReason(errno));
+        return false;
+    }
+
+    // The file keeps its permissions; a new one gets the usual ones (0666 less the umask).
+    bool ok = true;
+    int error = 0;
+    auto step = [&](bool done) {
+        if (ok && !done) {
+            ok = false;
+            error = errno;
+        }
+    };
+    if (exists)
+        step(::fchmod(fd.Get(), old.st_mode & 07777) == 0);
+    step(ok && WriteAll(fd.Get(), content));
+    step(ok && ::fsync(fd.Get()) == 0);
+    const bool closed = fd.Close();
+    step(closed);
+    if (replacing == Replacing::Allowed) {
+        step(ok && ::rename(temporary.c_str(), written->c_str()) == 0);
+    } else {
+        // A hard link fails where something exists already, where a rename would replace it.
+        step(ok && ::link(temporary.c_str(), written->c_str()) == 0);
+        if (ok)
+            ::unlink(temporary.c_str());
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        Tell(failure, SystemReason(error != 0 ? error : EIO));
+        return false;
+    }
+    SyncFolder(written->parent_path());
+    return true;
+}
+
 } // namespace
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.Get() < 0)
-        return std::nullopt;
-    std::string content;
+FileRead ReadRegularFile(const std::filesystem::path& file) {
+    // Looked at before the open: opening a FIFO blocks, and opening a serial device would
+    // raise its control lines.
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) {
+        if (errno == ENOENT)
+            return {};
+        return {FileReadState::Unreadable, {}, SystemReason(errno)};
+    }
+    if (!S_ISREG(info.st_mode))
+        return {FileReadState::NotRegular, {}, std::string(NotRegularReason)};
+    // Without blocking all the same, should the path have been swapped since.
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        if (errno == ENOENT)
+            return {};
+        return {FileReadState::Unreadable, {}, SystemReason(errno)};
+    }
+    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {FileReadState::NotRegular, {}, std::string(NotRegularReason)};
+    FileRead read{FileReadState::Read, {}, {}};
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return std::nullopt; // a folder, or a read error: not a file's content
+            return {FileReadState::Unreadable, {}, SystemReason(errno)};
         }
         if (got == 0)
-            return content;
-        content.append(buffer, static_cast<std::size_t>(got));
+            return read;
+        read.content.append(buffer, static_cast<std::size_t>(got));
     }
 }
 
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content) {
-    // A file marked read-only is not replaced behind its owner's back, although the rename
-    // would allow it.
-    if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0)
-        return false;
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+    FileRead read = ReadRegularFile(file);
+    if (read.state != FileReadState::Read)
+        return std::nullopt;
+    return std::move(read.content);
+}
 
-    RemoveStaleTemporaries(file);
-    std::filesystem::path temporary;
-    FileDescriptor fd(CreateTemporaryNextTo(file, temporary));
-    if (fd.Get() < 0)
-        return false;
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
+                         std::string* failure) {
+    return WriteThrough(file, content, Replacing::Allowed, failure);
+}
 
-    // The file keeps its permissions; a new one gets the usual ones (0666 less the umask).
-    struct stat old {};
-    bool ok = true;
-    if (::stat(file.c_str(), &old) == 0)
-        ok = ::fchmod(fd.Get(), old.st_mode & 07777) == 0;
-
-    ok = ok && WriteAll(fd.Get(), content);
-    ok = ok && ::fsync(fd.Get()) == 0;
-    ok = fd.Close() && ok;
-    ok = ok && ::rename(temporary.c_str(), file.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    SyncFolder(file.parent_path());
-    return true;
+bool WriteNewFileAtomically(const std::filesystem::path& file, std::string_view content,
+                            std::string* failure) {
+    return WriteThrough(file, content, Replacing::Refused, failure);
 }

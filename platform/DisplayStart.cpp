@@ -20,11 +20,54 @@ QList<HeldMessage>& HeldMessages() {
     return held;
 }
 
-// Qt reports a display it cannot reach with warnings and then qFatal, which aborts; the
-// fatal message is where the program takes over.
+// The platform plugin QT_QPA_PLATFORM asked for when Qt found no such plugin: Qt warns
+// 'Could not find the Qt platform plugin "NAME" in ...' before its fatal message. A plugin
+// that was found but could not start (no display to reach) is no such case.
+QString MissingPlugin() {
+    const QString start = QStringLiteral("Could not find the Qt platform plugin \"");
+    for (const HeldMessage& message : HeldMessages()) {
+        const qsizetype at = message.text.indexOf(start);
+        if (at < 0)
+            continue;
+        const qsizetype from = at + start.size();
+        const qsizetype end = message.text.indexOf(QLatin1Char('"'), from);
+        if (end > from)
+            return message.text.mid(from, end - from);
+    }
+    return {};
+}
+
+// Those Qt's fatal message names: "Available platform plugins are: a, b, c."
+QString AvailablePlugins(const QString& fatalText) {
+    const QString start = QStringLiteral("Available platform plugins are: ");
+    const qsizetype at = fatalText.indexOf(start);
+    if (at < 0)
+        return {};
+    QString names = fatalText.mid(at + start.size()).trimmed();
+    if (names.endsWith(QLatin1Char('.')))
+        names.chop(1);
+    return names;
+}
+
+[[noreturn]] void ExitForMissingPlugin(const QString& plugin, const QString& available) {
+    std::fprintf(stderr,
+                 "tellomat: there is no Qt platform plugin \"%s\", which QT_QPA_PLATFORM asks "
+                 "for.\nUnset QT_QPA_PLATFORM to use the desktop's own, or name one of: %s\n",
+                 plugin.toLocal8Bit().constData(),
+                 available.isEmpty() ? "(none found)" : available.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// Qt reports a display it cannot reach, or a platform plugin it cannot find, with warnings
+// and then qFatal, which aborts; the fatal message is where the program takes over.
 void HoldStartMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg)
+    if (type == QtFatalMsg) {
+        const QString plugin = MissingPlugin();
+        if (!plugin.isEmpty())
+            ExitForMissingPlugin(plugin, AvailablePlugins(text));
         ExitForLackOfDisplay();
+    }
     HeldMessages().append({type, context.category, text});
 }
 

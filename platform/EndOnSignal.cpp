@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QWidget>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -28,8 +30,10 @@ void WriteSignalNumber(int number) {
     errno = saved;
 }
 
-// The question is nobody's to answer now: the careful answer.
+// The question is nobody's to answer now: the careful answer. What it said (a save that
+// failed, say) goes where a terminal or the session's log sees it.
 void AnswerNoOrCancel(QMessageBox* box) {
+    std::fprintf(stderr, "tellomat: %s\n", box->text().toLocal8Bit().constData());
     for (QMessageBox::StandardButton careful :
          {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok}) {
         if (QAbstractButton* button = box->button(careful)) {
@@ -105,12 +109,26 @@ void EndOnSignal::Step() {
     QWidget* innermost = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(innermost)) {
         AnswerNoOrCancel(box);
-    } else if (auto* input = qobject_cast<QInputDialog*>(innermost)) {
-        input->reject();
-    } else if (innermost) {
-        CloseAsByItsCloseBox(innermost);
-    } else {
-        steps_.stop();
-        CloseAsByItsCloseBox(&mainWindow_);
+        return;
     }
+    if (auto* input = qobject_cast<QInputDialog*>(innermost)) {
+        input->reject();
+        return;
+    }
+    if (closeUnderWay_)
+        return;
+    QWidget* next = innermost ? innermost : mainWindow_.isVisible() ? &mainWindow_ : nullptr;
+    if (!next) {
+        steps_.stop();
+        return;
+    }
+    // The close runs from a timer of its own: a message the window shows while closing
+    // (a save that failed) then runs its own event loop, in which these steps, which a timer
+    // never interrupts with itself, go on and answer it.
+    closeUnderWay_ = true;
+    QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(next)] {
+        if (window)
+            CloseAsByItsCloseBox(window);
+        closeUnderWay_ = false;
+    });
 }

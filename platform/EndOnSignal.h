@@ -46,4 +46,5 @@ class EndOnSignal : public QObject {
     QSocketNotifier* notifier_ = nullptr;
     QTimer steps_;
     bool ending_ = false;
+    bool closeUnderWay_ = false;
 };

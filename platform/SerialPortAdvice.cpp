@@ -1,5 +1,7 @@
 #include "platform/SerialPortAdvice.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 namespace {
@@ -29,15 +31,43 @@ std::string Describe(const SerialPortDescription& port) {
     return line;
 }
 
+// Whether the system refuses the name for its length alone: a part of the path longer than
+// a file name may be, or the whole longer than a path may be. Qt reports such an open as a
+// permission failure, which would otherwise read as a busy device.
+bool NameTooLong(const std::string& device) {
+    if (device.size() >= PATH_MAX)
+        return true;
+    std::size_t start = 0;
+    while (start <= device.size()) {
+        const std::size_t slash = std::min(device.find('/', start), device.size());
+        if (slash - start > NAME_MAX)
+            return true;
+        start = slash + 1;
+    }
+    return false;
+}
+
 } // namespace
 
 std::string OpenFailureAdvice(OpenFailure failure, const std::string& device,
                               const std::string& deviceGroup, const std::string& systemText) {
     const std::string group = deviceGroup.empty() ? "dialout" : deviceGroup;
+    const bool opened = failure == OpenFailure::None || failure == OpenFailure::BadName ||
+                        failure == OpenFailure::BadSettings;
+    if (!opened && NameTooLong(device))
+        return "The port name is too long for the system (at most " + std::to_string(NAME_MAX) +
+               " characters between slashes and " + std::to_string(PATH_MAX - 1) +
+               " in all): type a port number or a shorter device name.";
     switch (failure) {
     case OpenFailure::None:
         return {};
     case OpenFailure::PermissionDenied:
+        // Joining the group root would hand the whole machine to the user's account; a device
+        // of the group root is one that only root is meant to open.
+        if (group == "root")
+            return "No permission to open " + device +
+                   ". Only root may open it: ask for it to be given to the group \"dialout\" "
+                   "(a udev rule), or start Tellomat as root.";
         return "No permission to open " + device + ". Its users are the group \"" + group +
                "\": add yourself with\n  sudo usermod -aG " + group +
                " $USER\nthen log out and in again.";

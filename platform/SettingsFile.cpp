@@ -1,5 +1,6 @@
 #include "platform/SettingsFile.h"
 
+#include "platform/Dialogs.h"
 #include "platform/ProfileFile.h"
 
 #include <string>
@@ -20,8 +21,9 @@ std::string SettingsFile::ReadIniSetting(std::string_view section, std::string_v
 
 void SettingsFile::WriteIniSetting(std::string_view section, std::string_view key,
                                    std::string_view value) {
-    // As with the profile functions, nothing is reported: a failed write keeps the old file.
-    (void)WriteProfileString(file_, section, key, value);
+    std::string failure;
+    const bool written = WriteProfileString(file_, section, key, value, &failure);
+    Wrote(written, failure);
 }
 
 void SettingsFile::WriteIniSetting(std::string_view section, std::string_view key,
@@ -35,8 +37,9 @@ void SettingsFile::WriteIniSetting(std::string_view section, std::string_view ke
 
 void SettingsFile::WriteIniSettings(
     std::string_view section, const std::vector<std::pair<std::string, std::string>>& values) {
-    // As with the profile functions, nothing is reported: a failed write keeps the old file.
-    (void)WriteProfileStrings(file_, section, values);
+    std::string failure;
+    const bool written = WriteProfileStrings(file_, section, values, &failure);
+    Wrote(written, failure);
 }
 
 std::string SettingsFile::Port() const {
@@ -54,6 +57,29 @@ bool SettingsFile::FlowControl() const {
 void SettingsFile::SetFlowControl(bool ticked) {
     // A check box state is stored as its number, not as "True"/"False".
     WriteIniSetting(SerialSection, FlowControlKey, ticked ? 1 : 0);
+}
+
+void SettingsFile::SetSerialSettings(std::string_view portText, bool flowTicked) {
+    WriteIniSettings(SerialSection, {{std::string(PortKey), std::string(portText)},
+                                     {std::string(FlowControlKey), flowTicked ? "1" : "0"}});
+}
+
+void SettingsFile::Wrote(bool written, const std::string& failure) {
+    // A refused key name leaves no reason: the file itself was fine, and the names are the
+    // program's own.
+    if (!written && !failure.empty() && !writeFailure_)
+        writeFailure_ = file_.string() + ": " + failure;
+}
+
+std::optional<std::string> SettingsFile::TakeWriteFailure() {
+    std::optional<std::string> failure = std::move(writeFailure_);
+    writeFailure_.reset();
+    return failure;
+}
+
+void TellSettingsNotSaved(SettingsFile& settings, Dialogs& dialogs) {
+    if (const std::optional<std::string> failure = settings.TakeWriteFailure())
+        dialogs.Ask("The settings could not be saved: " + *failure, "Tellomat", DialogButtons::OK);
 }
 
 std::string SettingsFile::BaudRate() const {

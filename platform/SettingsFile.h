@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/ProfileFile.h"
 #include "platform/SerialPortName.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +12,8 @@
 
 // The settings file: sections "Serial" and "EEPROM". Nothing is cached; every read goes to
 // the file, so what one window writes the next read anywhere sees.
+class Dialogs;
+
 class SettingsFile {
   public:
     explicit SettingsFile(std::filesystem::path file) : file_(std::move(file)) {}
@@ -19,8 +23,25 @@ class SettingsFile {
     [[nodiscard]] std::string ReadIniSetting(std::string_view section, std::string_view key,
                                              std::string_view defaultValue) const;
 
+    // The file read once, for a window that reads many keys: each read answers as
+    // ReadIniSetting would have when the snapshot was taken.
+    class Snapshot {
+      public:
+        explicit Snapshot(const std::filesystem::path& file) : file_(file) {}
+        explicit Snapshot(ProfileSnapshot read) : file_(std::move(read)) {}
+        [[nodiscard]] std::string ReadIniSetting(std::string_view section, std::string_view key,
+                                                 std::string_view defaultValue) const {
+            return file_.ReadSetting(section, key, defaultValue);
+        }
+
+      private:
+        ProfileSnapshot file_;
+    };
+    [[nodiscard]] Snapshot Read() const { return Snapshot(file_); }
+
     // Values in their text form: texts as they stand, whole numbers in decimal, true/false
-    // as "True"/"False". A failed write leaves the old file as it was.
+    // as "True"/"False". A failed write leaves the old file as it was and is kept, to be
+    // told (TellSettingsNotSaved) when the window that wrote closes.
     void WriteIniSetting(std::string_view section, std::string_view key, std::string_view value);
     void WriteIniSetting(std::string_view section, std::string_view key, const char* value) {
         WriteIniSetting(section, key, std::string_view(value));
@@ -54,6 +75,10 @@ class SettingsFile {
     [[nodiscard]] bool FlowControl() const;
     void SetFlowControl(bool ticked);
 
+    // "Port" and "FlowControl" together, with one replacement of the file, so that a program
+    // killed while saving never leaves one of them new and the other old.
+    void SetSerialSettings(std::string_view portText, bool flowTicked);
+
     // "BaudRate": the rate the port opens at, as text ("2400", "4800", "9600", "19200" when
     // the baud rate window wrote it; a hand-edited file may hold anything).
     [[nodiscard]] std::string BaudRate() const;
@@ -61,9 +86,20 @@ class SettingsFile {
 
     [[nodiscard]] const std::filesystem::path& Path() const { return file_; }
 
+    // Why a write since the last call failed, as "FILE: REASON" (the first such failure);
+    // nothing when all of them succeeded. Taking it forgets it.
+    [[nodiscard]] std::optional<std::string> TakeWriteFailure();
+
   private:
+    void Wrote(bool written, const std::string& failure);
+
     std::filesystem::path file_;
+    std::optional<std::string> writeFailure_;
 };
+
+// After a window's settings writes: when one of them failed, says so once, "The settings
+// could not be saved: FILE: REASON", titled "Tellomat". The old values stay in the file.
+void TellSettingsNotSaved(SettingsFile& settings, Dialogs& dialogs);
 
 // How a stored "FlowControl" value ticks the flow box: only a whole number 0 ("0", "00",
 // "+0", "-0") leaves it unticked; anything else a hand-edited file may hold falls back to the

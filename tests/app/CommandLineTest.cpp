@@ -1,5 +1,7 @@
 #include "tests/support/NamedCase.h"
 
+#include <QDir>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -62,12 +64,25 @@ const DisplayCase DisplayCases[] = {
 
 class WithoutAUsableDisplay : public testing::TestWithParam<DisplayCase> {};
 
+// Whether Qt has the platform plugin of that name ("xcb" is libqxcb.so).
+bool PlatformPluginInstalled(const QString& name) {
+    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms");
+    return !plugins.entryList({"libq" + name + ".so"}, QDir::Files).isEmpty();
+}
+
 TEST_P(WithoutAUsableDisplay, ItSaysSoInTwoLinesAndHowToUseXvfb) {
     QProcessEnvironment environment = WithoutDisplay();
     for (const auto& [name, value] : GetParam().environment)
         environment.insert(name, value);
     const ProgramRun run = Tellomat({}, environment);
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    const QString plugin = environment.value("QT_QPA_PLATFORM");
+    if (!plugin.isEmpty() && !PlatformPluginInstalled(plugin)) {
+        // Without the plugin the display is never tried: the missing plugin is what to mend.
+        EXPECT_TRUE(run.err.startsWith("tellomat: there is no Qt platform plugin \"" + plugin))
+            << run.err.toStdString();
+        return;
+    }
     EXPECT_TRUE(run.err.startsWith("tellomat: no display")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("DISPLAY")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("xvfb-run")) << run.err.toStdString();
@@ -76,5 +91,35 @@ TEST_P(WithoutAUsableDisplay, ItSaysSoInTwoLinesAndHowToUseXvfb) {
 
 INSTANTIATE_TEST_SUITE_P(Displays, WithoutAUsableDisplay, testing::ValuesIn(DisplayCases),
                          CaseName<DisplayCase>);
+
+TEST(CommandLine, AMissingPlatformPluginIsNamedEvenWithADisplay) {
+    QProcessEnvironment environment = WithoutDisplay();
+    environment.insert("QT_QPA_PLATFORM", "tellomat-no-such-plugin");
+    environment.insert("DISPLAY", ":0");
+    const ProgramRun run = Tellomat({}, environment);
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith("tellomat: there is no Qt platform plugin "
+                                   "\"tellomat-no-such-plugin\", which QT_QPA_PLATFORM asks for.\n"
+                                   "Unset QT_QPA_PLATFORM to use the desktop's own, or name one "
+                                   "of: "))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("offscreen")) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("xvfb-run")) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 2) << run.err.toStdString();
+}
+
+TEST(CommandLine, AnEmptyDataDirIsAUsageError) {
+    QProcessEnvironment environment = WithoutDisplay();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const QProcessEnvironment& where : {WithoutDisplay(), environment}) {
+        const ProgramRun run = Tellomat({"--data-dir", ""}, where);
+        EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith("tellomat: --data-dir needs a folder; \"\" names none.\n"
+                                     "Try 'tellomat --help' for more information.\n"))
+            << run.err.toStdString();
+        const ProgramRun joined = Tellomat({"--data-dir="}, where);
+        EXPECT_EQ(joined.exitCode, 2) << joined.err.toStdString();
+    }
+}
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <filesystem>
 
 namespace {
 
@@ -161,6 +162,26 @@ TEST_F(SignalEnding, TheDictionaryEditorsOwnQuestionIsCancelledAndItsTextKept) {
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(folder.Read("Tellomat.Dic"), dictionary) << "Cancel saved nothing";
     EXPECT_EQ(folder.Read("Tellomat.Dic.unsaved"), "[words]\nhello=\\HH\nnew=\\NU");
+}
+
+TEST(SignalEndingOfTheMainWindow, AMessageItsClosingShowsIsAnsweredAndSaidOnStandardError) {
+    // Settings that nobody, root neither, can write: a link into a "folder" that is a file.
+    TempFolder folder;
+    folder.Write("plain", "a file");
+    std::filesystem::create_symlink("plain/Tellomat.ini", folder / "Tellomat.ini");
+    QtDialogs real;
+    frmUtility main(ProgramFilesIn(folder.Path()), real, std::make_unique<QtSerialPort>());
+    main.show();
+    const EndOnSignal ending(main, [&main] { main.Link().StopSending(); });
+    testing::internal::CaptureStderr();
+    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    const bool closed = QTest::qWaitFor([&] { return !main.isVisible(); }, 60000);
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(closed);
+    EXPECT_NE(said.find("tellomat: The settings could not be saved: " +
+                        (folder / "Tellomat.ini").string() + ": Not a directory\n"),
+              std::string::npos)
+        << said;
 }
 
 } // namespace

@@ -8,6 +8,11 @@
 #include <QLabel>
 #include <QTest>
 
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 namespace {
 
 using FirstStart = MainWindowFixture;
@@ -166,6 +171,87 @@ TEST_F(Layout, EnterOnAFocusedButtonClicksItAndEnterInThePortBoxClicksNone) {
     QTest::keyClick(DoneButton(), Qt::Key_Return);
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(folder.Exists("Tellomat.ini")) << "Done saved the settings";
+}
+
+// A limit on the size of the files this process writes, which binds root as well; writes that
+// would go past it fail (SIGXFSZ is ignored meanwhile, as it would otherwise end the run).
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &previous_), 0);
+        const rlimit limit{bytes, previous_.rlim_max};
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~FileSizeLimit() {
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &previous_), 0);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+};
+
+TEST_F(SerialSettings, PortAndFlowAreWrittenTogetherOrNotAtAllAndAFailureIsTold) {
+    // The new port is shorter and the flow key is new: port alone would fit under the limit,
+    // port and flow together do not. A program that wrote them one at a time would leave the
+    // new port beside the old flow setting.
+    const std::string before =
+        "[Serial]\nPort=virtual\n[Other]\n; " + std::string(1000, 'x') + "\n";
+    folder.Write("Tellomat.ini", before);
+    Start();
+    PortBox()->setText("3");
+    ASSERT_TRUE(FlowBox()->isChecked());
+    dialogs.Answer(DialogAnswer::OK);
+    {
+        const FileSizeLimit limit(before.size() + 1);
+        QTest::mouseClick(DoneButton(), Qt::LeftButton);
+    }
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(folder.Read("Tellomat.ini"), before);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text, "The settings could not be saved: " +
+                                         (folder / "Tellomat.ini").string() + ": File too large");
+    EXPECT_EQ(dialogs.asked[0].title, "Tellomat");
+    EXPECT_EQ(dialogs.asked[0].buttons, DialogButtons::OK);
+    EXPECT_TRUE(dialogs.AllAnswersUsed());
+}
+
+TEST_F(SerialSettings, SettingsThatCannotBeWrittenAreToldOnceOnExitAndStayAsTheyWere) {
+    // The settings file is a link into a "folder" that is a regular file: nobody, root
+    // neither, can write there.
+    folder.Write("plain", "a file");
+    std::filesystem::create_symlink("plain/Tellomat.ini", folder / "Tellomat.ini");
+    Start();
+    PortBox()->setText("/dev/ttyUSB0");
+    dialogs.Answer(DialogAnswer::OK);
+    QTest::mouseClick(DoneButton(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text, "The settings could not be saved: " +
+                                         (folder / "Tellomat.ini").string() + ": Not a directory");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "Tellomat.ini"));
+    EXPECT_EQ(folder.Read("plain"), "a file");
+    EXPECT_TRUE(dialogs.AllAnswersUsed());
+}
+
+TEST_F(SerialSettings, AFifoAtTheSettingsPathReadsAsNoFileAndIsNeverReplaced) {
+    ASSERT_EQ(mkfifo((folder / "Tellomat.ini").c_str(), 0600), 0);
+    // A blocking open would keep the window from ever appearing.
+    Start();
+    EXPECT_EQ(PortBox()->text().toStdString(), SettingsFile::DefaultPort);
+    EXPECT_TRUE(FlowBox()->isChecked());
+    dialogs.Answer(DialogAnswer::OK);
+    QTest::mouseClick(DoneButton(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text,
+              "The settings could not be saved: " + (folder / "Tellomat.ini").string() +
+                  ": it is not a regular file");
+    struct stat info {};
+    ASSERT_EQ(lstat((folder / "Tellomat.ini").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 } // namespace

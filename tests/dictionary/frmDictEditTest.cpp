@@ -1,5 +1,6 @@
 #include "dictionary/frmDictEdit.h"
 #include "dictionary/DictionaryFile.h"
+#include "platform/EndOnSignal.h"
 #include "platform/WindowGeometry.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/FindControl.h"
@@ -9,6 +10,7 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -19,6 +21,9 @@
 
 #include <memory>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -121,6 +126,27 @@ TEST_F(DictionaryEditor, LinesNotEditedAreSavedByteForByteWhateverTheyHold) {
     QTest::keyClicks(Box(), " \\AY");
     Click("btnSaveChanges");
     EXPECT_EQ(folder.Read("Tellomat.Dic"), untouched + "last=\\LL \\AY\n");
+}
+
+TEST_F(DictionaryEditor, UntouchedLinesOfMixedEndingsKeepTheirOwnEndings) {
+    // The file's first line break (CRLF) is its style, for edited and new lines.
+    const std::string mixed = "[words]\r\nhello=\\HH\nworld=\\WW\rmiddle=\\MM\r\nlast=\\LL";
+    folder.Write("Tellomat.Dic", mixed);
+    Open();
+    Click("btnSaveChanges");
+    EXPECT_EQ(folder.Read("Tellomat.Dic"), mixed);
+
+    Box()->setFocus();
+    Box()->moveCursor(QTextCursor::Start);
+    Box()->moveCursor(QTextCursor::NextBlock);
+    Box()->moveCursor(QTextCursor::EndOfBlock);
+    QTest::keyClicks(Box(), " \\EH");
+    Box()->moveCursor(QTextCursor::End);
+    QTest::keyClick(Box(), Qt::Key_Return);
+    QTest::keyClicks(Box(), "new=\\NU");
+    Click("btnSaveChanges");
+    EXPECT_EQ(folder.Read("Tellomat.Dic"),
+              "[words]\r\nhello=\\HH \\EH\r\nworld=\\WW\rmiddle=\\MM\r\nlast=\\LL\r\nnew=\\NU");
 }
 
 TEST_F(DictionaryEditor, EditedLinesKeepTheLineSeparatorsTheyHold) {
@@ -415,6 +441,166 @@ TEST_F(DictionaryEditor, EscapeClosesTheEditorWithoutSaving) {
     EXPECT_EQ(dialogs.asked.size(), 1u);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(folder.Read("Tellomat.Dic"), "[words]\n");
+}
+
+// What stands at the dictionary's path, set up so that not even root can read it.
+enum class Unreadable { Folder, Fifo, NoDescriptorLeft };
+
+struct UnreadableCase {
+    const char* what;
+    Unreadable kind;
+    const char* reason;
+};
+
+const UnreadableCase UnreadableCases[] = {
+    {"a folder", Unreadable::Folder, "it is not a regular file"},
+    {"a FIFO", Unreadable::Fifo, "it is not a regular file"},
+    {"an open the system refuses", Unreadable::NoDescriptorLeft, "Too many open files"},
+};
+
+class UnreadableDictionary : public DictionaryEditor,
+                             public testing::WithParamInterface<UnreadableCase> {
+  protected:
+    // Opens the editor while every file descriptor is taken, so that its read of the
+    // dictionary fails as a read of an unreadable file does; the limit ends with the opening.
+    void OpenWithoutDescriptors() {
+        rlimit old{};
+        ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
+        const int lowestFree = dup(0);
+        ASSERT_GE(lowestFree, 0);
+        close(lowestFree);
+        const rlimit none{static_cast<rlim_t>(lowestFree), old.rlim_max};
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+        window =
+            std::make_unique<frmDictEdit>(dictionary, dialogs, folder / "ImportWords.txt", nullptr);
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &old), 0);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+};
+
+TEST_P(UnreadableDictionary, IsToldWhenTheEditorOpensAndNeverSavedOver) {
+    const UnreadableCase& c = GetParam();
+    const std::string content = "[words]\nhello=\\HH \\EH \\LL \\OW\nworld=\\WW \\ER \\LL \\DD\n";
+    // A window made and gone first, asking its question, so that nothing loaded once (by Qt,
+    // or by a sanitizer's first look at a call through the dialogs) is left to the opening
+    // without descriptors.
+    folder.Write("Warm.Dic", content);
+    folder.Write("Warm.Dic.unsaved", content);
+    dialogs.Answer(DialogAnswer::OK);
+    {
+        DictionaryFile warm(folder / "Warm.Dic");
+        frmDictEdit first(warm, dialogs, folder / "ImportWords.txt", nullptr);
+    }
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    dialogs.asked.clear();
+    switch (c.kind) {
+    case Unreadable::Folder:
+        std::filesystem::create_directory(folder / "Tellomat.Dic");
+        break;
+    case Unreadable::Fifo:
+        ASSERT_EQ(mkfifo((folder / "Tellomat.Dic").c_str(), 0600), 0);
+        break;
+    case Unreadable::NoDescriptorLeft:
+        folder.Write("Tellomat.Dic", content);
+        break;
+    }
+    dialogs.Answer(DialogAnswer::OK);
+    if (c.kind == Unreadable::NoDescriptorLeft)
+        OpenWithoutDescriptors();
+    else
+        Open();
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text,
+              "The dictionary could not be read: " + (folder / "Tellomat.Dic").string() + ": " +
+                  c.reason + ". It is not saved over.");
+    EXPECT_EQ(dialogs.asked[0].title, "Tellomat");
+    EXPECT_EQ(dialogs.asked[0].buttons, DialogButtons::OK);
+    EXPECT_EQ(Shown(), "");
+
+    Box()->setPlainText(QStringLiteral("[words]\ntyped=\\TT"));
+    for (const char* button : {"btnSaveChanges", "btnSort", "btnEraseBlank"}) {
+        dialogs.Answer(DialogAnswer::OK);
+        Click(button);
+        EXPECT_EQ(dialogs.asked.back().title, "Tellomat") << button;
+        EXPECT_NE(dialogs.asked.back().text.find("not saved over"), std::string::npos) << button;
+    }
+    EXPECT_EQ(Shown(), "[words]\ntyped=\\TT") << "the typed text stays";
+    struct stat info {};
+    ASSERT_EQ(lstat((folder / "Tellomat.Dic").c_str(), &info), 0);
+    switch (c.kind) {
+    case Unreadable::Folder:
+        EXPECT_TRUE(S_ISDIR(info.st_mode));
+        break;
+    case Unreadable::Fifo:
+        EXPECT_TRUE(S_ISFIFO(info.st_mode));
+        break;
+    case Unreadable::NoDescriptorLeft:
+        EXPECT_EQ(folder.Read("Tellomat.Dic"), content);
+        break;
+    }
+    dialogs.Answer(DialogAnswer::No);
+    Click("btnDone");
+    EXPECT_FALSE(window->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableDictionary, testing::ValuesIn(UnreadableCases),
+                         CaseName<UnreadableCase>);
+
+// Ends the program's way: the editor keeps its unsaved text beside the dictionary.
+void EndTheProgram(frmDictEdit& editor) {
+    ProgramEndingEvent ending;
+    QCoreApplication::sendEvent(&editor, &ending);
+    editor.close();
+}
+
+TEST_F(DictionaryEditor, EachEndedRunKeepsItsTextBesideTheEarlierOnesAndAllAreNamed) {
+    folder.Write("Tellomat.Dic", "[words]\n");
+    const std::vector<std::string> typed = {"first=\\FF", "second=\\SS", "third=\\TH"};
+    for (std::size_t run = 0; run < typed.size(); ++run) {
+        if (run > 0)
+            dialogs.Answer(DialogAnswer::OK); // the notice of the earlier ones
+        Open();
+        Box()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(Box(), QString::fromStdString(typed[run]));
+        EndTheProgram(*window);
+        EXPECT_FALSE(window->isVisible());
+    }
+    EXPECT_EQ(folder.Read("Tellomat.Dic.unsaved"), "[words]\nfirst=\\FF");
+    EXPECT_EQ(folder.Read("Tellomat.Dic.unsaved.2"), "[words]\nsecond=\\SS");
+    EXPECT_EQ(folder.Read("Tellomat.Dic.unsaved.3"), "[words]\nthird=\\TH");
+    EXPECT_EQ(folder.Read("Tellomat.Dic"), "[words]\n");
+
+    dialogs.Answer(DialogAnswer::OK);
+    Open();
+    ASSERT_EQ(dialogs.asked.size(), 3u);
+    EXPECT_EQ(dialogs.asked.back().text,
+              "Unsaved changes of earlier runs of the dictionary editor, which was ended before "
+              "they could be saved, are kept in:\n" +
+                  (folder / "Tellomat.Dic.unsaved").string() + "\n" +
+                  (folder / "Tellomat.Dic.unsaved.2").string() + "\n" +
+                  (folder / "Tellomat.Dic.unsaved.3").string());
+    EXPECT_EQ(dialogs.asked.back().title, "Tellomat");
+}
+
+TEST_F(DictionaryEditor, ARescueThatCannotBeWrittenIsSaidOnStandardError) {
+    // The dictionary's folder is a regular file: nothing can be made beside the dictionary,
+    // whoever runs the program.
+    folder.Write("plain", "a file");
+    DictionaryFile unreachable(folder / "plain" / "Tellomat.Dic");
+    dialogs.Answer(DialogAnswer::OK); // it could not be read
+    window =
+        std::make_unique<frmDictEdit>(unreachable, dialogs, folder / "ImportWords.txt", nullptr);
+    window->show();
+    Box()->setPlainText(QStringLiteral("[words]\nkept=\\KK"));
+    testing::internal::CaptureStderr();
+    EndTheProgram(*window);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "tellomat: the unsaved changes of the dictionary editor could not be kept "
+                    "beside " +
+                        (folder / "plain" / "Tellomat.Dic").string() + ": Not a directory\n");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(folder.Read("plain"), "a file");
 }
 
 } // namespace

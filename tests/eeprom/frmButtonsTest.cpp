@@ -55,7 +55,7 @@ class EventConfiguration : public WindowOnPty<frmButtons> {
     EventConfiguration() { chip.baudRate = "115200"; }
 
     void Open() {
-        window = std::make_unique<frmButtons>(chip.link, settings);
+        window = std::make_unique<frmButtons>(chip.link, dialogs, settings);
         Show();
     }
     void Reopen() {
@@ -380,6 +380,37 @@ TEST_F(EventConfiguration, EnterInATextBoxPressesNoButtonAndEnterOnAButtonClicks
     EXPECT_EQ(chip.port->writes.size(), 244u);
     QTest::keyClick(Find<QPushButton>("btnDone"), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(EventConfiguration, SettingsThatCannotBeSavedAreToldOnceWhenTheWindowCloses) {
+    // A settings file in a "folder" that is a regular file: nobody, root neither, can write it.
+    folder.Write("plain", "a file");
+    settings = SettingsFile(folder / "plain" / "Tellomat.ini");
+    Open();
+    Click(Box("chPlay", 3));
+    dialogs.Answer(DialogAnswer::OK);
+    Click(Find<QPushButton>("btnDone"));
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text,
+              "The settings could not be saved: " + (folder / "plain" / "Tellomat.ini").string() +
+                  ": Not a directory");
+    EXPECT_EQ(dialogs.asked[0].title, "Tellomat");
+    EXPECT_EQ(folder.Read("plain"), "a file");
+}
+
+TEST_F(EventConfiguration, StoredPhraseValuesTheUserDidNotEditGoBackWhole) {
+    // A byte that is no UTF-8 and a value longer than a text box holds.
+    const std::string latin1 = "3\xe9";
+    const std::string longValue = "7" + std::string(40000, ' ') + "x";
+    folder.Write("Tellomat.ini", "[EEPROM]\nPhraseToPlay2=" + latin1 + "\nPhraseToPlay5=" +
+                                     longValue + "\nPhraseToPlay6=" + latin1 + "\n");
+    Open();
+    Type(PhraseBox(6), "4");
+    Click(Find<QPushButton>("btnDone"));
+    EXPECT_EQ(Stored("PhraseToPlay2"), latin1);
+    EXPECT_EQ(Stored("PhraseToPlay5"), "7" + std::string(40000, ' ') + "x");
+    EXPECT_EQ(Stored("PhraseToPlay6"), "4") << "an edited box goes back from its text";
 }
 
 } // namespace

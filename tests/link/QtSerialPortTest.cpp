@@ -65,10 +65,15 @@ TEST(QtSerialPortDeathTest, APermissionFailureNamesTheDeviceAndTheGroupToJoin) {
     const group* owner = getgrgid(status.st_gid);
     ASSERT_NE(owner, nullptr);
     const std::string name = owner->gr_name;
-    EXPECT_EXIT(OpenWithoutPermission(locked.Slave()), testing::ExitedWithCode(0),
-                "No permission to open " + locked.Slave() + "\\. Its users are the group \"" +
-                    name + "\": add yourself with\n  sudo usermod -aG " + name +
-                    " \\$USER\nthen log out and in again\\.");
+    // Where the terminals belong to the group root (a container, say), joining it is never
+    // the advice: only root is meant to open them.
+    const std::string advice =
+        name == "root"
+            ? "No permission to open " + locked.Slave() + "\\. Only root may open it"
+            : "No permission to open " + locked.Slave() + "\\. Its users are the group \"" + name +
+                  "\": add yourself with\n  sudo usermod -aG " + name +
+                  " \\$USER\nthen log out and in again\\.";
+    EXPECT_EXIT(OpenWithoutPermission(locked.Slave()), testing::ExitedWithCode(0), advice);
     GTEST_FLAG_SET(death_test_style, style);
 }
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -98,5 +100,17 @@ INSTANTIATE_TEST_SUITE_P(
                     WordsCase{"runs of blanks", "  hello   world  ", {"hello", "world"}},
                     WordsCase{"only the blank separates", "a,b\tc", {"a,b\tc"}}),
     CaseName<WordsCase>);
+
+TEST(WordWalkOfNoRegularFile, AFifoOrFolderAtTheDictionaryPathHasNoWordsAndNeverBlocks) {
+    TempFolder folder;
+    ASSERT_EQ(mkfifo((folder / "Fifo.Dic").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "Folder.Dic");
+    // A blocking open of the FIFO would wait here for a writer for good.
+    EXPECT_EQ(NextWalkWord(folder / "Fifo.Dic", "cat"), "");
+    EXPECT_EQ(NextWalkWord(folder / "Folder.Dic", ""), "");
+    folder.Write("Words.Dic", "[words]\r\nb=1\r\na=2");
+    EXPECT_EQ(NextWalkWord(folder / "Words.Dic", "a"), "b");
+    EXPECT_EQ(NextWalkWord(folder / "Words.Dic", "b"), "a");
+}
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "tests/phrase/PhraseEditorFixture.h"
 
 #include "codes/frmCodes.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ModalWindow.h"
 #include "tests/support/OnceWhen.h"
 
 #include <QCheckBox>
+
+#include <functional>
 
 namespace {
 
@@ -91,6 +94,56 @@ TEST_F(SayDataTest, ShutUpDuringALongSayItStopsThePhrase) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(chip.link.PendingCount(), 0u);
 }
+
+struct ClosingCase {
+    const char* what;
+    std::function<void(frmPhrase&)> close;
+};
+
+const ClosingCase ClosingCases[] = {
+    {"Done",
+     [](frmPhrase& window) {
+         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnDone")),
+                           Qt::LeftButton);
+     }},
+    {"the close box", [](frmPhrase& window) { window.close(); }},
+};
+
+class ClosingDuringASend : public PhraseEditorTest,
+                           public testing::WithParamInterface<ClosingCase> {};
+
+TEST_P(ClosingDuringASend, StopsTheSendAfterTheCodeBeingWritten) {
+    chip.flowControl = true; // no question before a long phrase
+    SetSayData(LongPhrase(), 0);
+    bool closed = false;
+    const OnceWhen midway([&] { return chip.pty.Count() >= 20; },
+                          [&] {
+                              GetParam().close(*window);
+                              closed = !window->isVisible();
+                          });
+    Click(Button("bntSayIt"));
+    // The click returns when the send has ended.
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(chip.link.PendingCount(), 0u);
+    const std::string bytes = chip.Written();
+    ASSERT_TRUE(chip.pty.WaitForBytes(bytes.size()));
+    EXPECT_EQ(chip.pty.Bytes(), bytes);
+    EXPECT_LT(bytes.size(), 8u + 800u) << "the phrase did not run to its end";
+    // What went out is the start of the phrase, with no stop after it: the chip plays out
+    // what it holds.
+    std::string phrase = DefaultPrefix();
+    for (int i = 0; i < 400; ++i)
+        phrase += Codes({128, 131});
+    EXPECT_EQ(phrase.substr(0, bytes.size()), bytes);
+    // Nothing more is written after the window is gone: a later, short send goes out alone.
+    chip.pty.Clear();
+    chip.link.SendToChip(Codes({1}), true);
+    EXPECT_TRUE(chip.pty.WaitForBytes(1));
+    EXPECT_EQ(chip.Written().substr(bytes.size()), Codes({1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOut, ClosingDuringASend, testing::ValuesIn(ClosingCases),
+                         CaseName<ClosingCase>);
 
 TEST_F(SayDataTest, ALongPhraseWithoutFlowControlAsksAndNoSendsNothing) {
     chip.flowControl = false;

@@ -12,6 +12,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -171,6 +172,7 @@ TEST(AtomicFile, ReadOnlyFileIsNotReplaced) {
     EXPECT_FALSE(WriteAsOrdinaryUser(
         folder, [&] { return WriteFileAtomically(folder / "File.txt", "new"); }));
     EXPECT_EQ(folder.Read("File.txt"), "old");
+    EXPECT_EQ(FilesIn(folder), 2u) << "no temporary file is left beside the two";
 }
 
 // What a save killed part way leaves: its temporary file, named after its process.
@@ -216,6 +218,126 @@ TEST(AtomicFile, SaveRemovesTemporaryFilesOfKilledSaves) {
 TEST(AtomicFile, MissingFileReadsAsNothing) {
     TempFolder folder;
     EXPECT_FALSE(ReadWholeFile(folder / "None.txt").has_value());
+}
+
+struct LinkCase {
+    const char* name;
+    const char* target;  // what the link holds, relative to the link's folder or absolute
+    const char* landsIn; // the file the write must reach, relative to the temporary folder
+};
+
+const LinkCase LinkCases[] = {
+    {"RelativeIntoAnotherFolder", "real/File.txt", "real/File.txt"},
+    {"UpAndAcross", "../real/File.txt", "real/File.txt"},
+    {"Absolute", "", "real/File.txt"},
+    {"ThroughASecondLink", "second.txt", "real/File.txt"},
+    {"DanglingCreatesItsTarget", "real/New.txt", "real/New.txt"},
+};
+
+class SymbolicLink : public testing::TestWithParam<LinkCase> {};
+
+TEST_P(SymbolicLink, WriteReplacesTheTargetAndTheLinkStays) {
+    const LinkCase& c = GetParam();
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "real");
+    std::filesystem::create_directory(folder / "links");
+    folder.Write("real/File.txt", "old");
+    std::filesystem::permissions(folder / "real/File.txt", std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::owner_write);
+    std::string target = c.target;
+    if (target.empty())
+        target = (folder / "real/File.txt").string();
+    if (target.starts_with("../")) {
+        std::filesystem::create_symlink(target, folder / "links/link.txt");
+    } else if (target == "second.txt") {
+        std::filesystem::create_symlink("../real/File.txt", folder / "links/second.txt");
+        std::filesystem::create_symlink("second.txt", folder / "links/link.txt");
+    } else if (std::filesystem::path(target).is_absolute()) {
+        std::filesystem::create_symlink(target, folder / "links/link.txt");
+    } else {
+        std::filesystem::create_symlink("../" + target, folder / "links/link.txt");
+    }
+
+    EXPECT_TRUE(WriteFileAtomically(folder / "links/link.txt", "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "links/link.txt"));
+    EXPECT_EQ(folder.Read(c.landsIn), "new");
+    EXPECT_EQ(ReadWholeFile(folder / "links/link.txt"), "new");
+    if (std::string(c.landsIn) == "real/File.txt") {
+        EXPECT_EQ(std::filesystem::status(folder / "real/File.txt").permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    // No temporary file was left beside the link or the target.
+    for (const char* sub : {"real", "links"})
+        for (const auto& entry : std::filesystem::directory_iterator(folder / sub)) {
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, SymbolicLink, testing::ValuesIn(LinkCases),
+                         [](const testing::TestParamInfo<LinkCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(AtomicFile, ALinkLoopIsNotReplaced) {
+    TempFolder folder;
+    std::filesystem::create_symlink("b", folder / "a");
+    std::filesystem::create_symlink("a", folder / "b");
+    std::string failure;
+    EXPECT_FALSE(WriteFileAtomically(folder / "a", "x", &failure));
+    EXPECT_FALSE(failure.empty());
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "a"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "b"));
+}
+
+TEST(AtomicFile, AFifoReadsAsNoFileWithoutBlockingAndIsNeverReplaced) {
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "Tellomat.ini").c_str(), 0600), 0);
+    // A blocking open would wait here for a writer for good; the test's time-out would end it.
+    const FileRead read = ReadRegularFile(folder / "Tellomat.ini");
+    EXPECT_EQ(read.state, FileReadState::NotRegular);
+    EXPECT_EQ(read.failure, "it is not a regular file");
+    EXPECT_FALSE(ReadWholeFile(folder / "Tellomat.ini").has_value());
+
+    std::string failure;
+    EXPECT_FALSE(WriteFileAtomically(folder / "Tellomat.ini", "[Serial]\n", &failure));
+    EXPECT_EQ(failure, "it is not a regular file");
+    struct stat info {};
+    ASSERT_EQ(::lstat((folder / "Tellomat.ini").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(FilesIn(folder), 1u);
+}
+
+TEST(AtomicFile, AFailedWriteSaysWhy) {
+    TempFolder folder;
+    folder.Write("plain", "a file, not a folder");
+    std::string failure;
+    EXPECT_FALSE(WriteFileAtomically(folder / "plain" / "Tellomat.ini", "x", &failure));
+    EXPECT_EQ(failure, "Not a directory");
+    EXPECT_EQ(folder.Read("plain"), "a file, not a folder");
+}
+
+TEST(AtomicFile, ReadStatesTellMissingFromUnreadable) {
+    TempFolder folder;
+    folder.Write("plain", "x");
+    EXPECT_EQ(ReadRegularFile(folder / "none").state, FileReadState::Missing);
+    const FileRead through = ReadRegularFile(folder / "plain" / "Tellomat.Dic");
+    EXPECT_EQ(through.state, FileReadState::Unreadable);
+    EXPECT_EQ(through.failure, "Not a directory");
+    std::filesystem::create_directory(folder / "dir");
+    EXPECT_EQ(ReadRegularFile(folder / "dir").state, FileReadState::NotRegular);
+    const FileRead plain = ReadRegularFile(folder / "plain");
+    EXPECT_EQ(plain.state, FileReadState::Read);
+    EXPECT_EQ(plain.content, "x");
+}
+
+TEST(AtomicFile, ANewFileNeverReplacesOneThatExists) {
+    TempFolder folder;
+    folder.Write("Kept.txt", "older rescue");
+    EXPECT_FALSE(WriteNewFileAtomically(folder / "Kept.txt", "newer"));
+    EXPECT_EQ(folder.Read("Kept.txt"), "older rescue");
+    EXPECT_TRUE(WriteNewFileAtomically(folder / "Fresh.txt", "newer"));
+    EXPECT_EQ(folder.Read("Fresh.txt"), "newer");
+    EXPECT_EQ(FilesIn(folder), 2u);
 }
 
 } // namespace

@@ -144,6 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ProfileWriteOfSeveralKeys,
     testing::Values(
         BatchCase{"new file", "", {{"Play0", "1"}, {"Clear0", "0"}, {"Phrase0", "\\IY"}}},
+        BatchCase{"new keys before an empty LF line of a file of lone CRs",
+                  "[Serial]\rPort=3\r[EEPROM]\n\n\n[Other]\rx=1\r",
+                  {{"Play0", "1"}, {"Clear0", "0"}, {"Restart0", "2"}, {"Play0", "0"}}},
         BatchCase{"keys replaced and added among other sections",
                   "[Serial]\r\nPort=3\r\n[EEPROM]\r\nclear0 = 1\r\n\r\n[Other]\r\nx=1",
                   {{"Play0", "1"}, {"Clear0", "0"}, {"In7RC", "True"}}},

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -105,6 +106,28 @@ TEST(SoundPresets, ASaveThatCannotWriteReportsIt) {
     const SoundPresetsFile file(folder / "gone" / "QVSounds.txt");
     EXPECT_FALSE(SavePreset(file, "Bell", Bell));
     EXPECT_FALSE(std::filesystem::exists(folder / "gone"));
+}
+
+TEST(SoundPresets, AFifoAtThePresetsPathLoadsSilenceWithoutBlockingAndIsNeverReplaced) {
+    TempFolder folder;
+    ASSERT_EQ(mkfifo((folder / "QVSounds.txt").c_str(), 0600), 0);
+    const SoundPresetsFile file(folder / "QVSounds.txt");
+    // A blocking open would wait here for a writer for good.
+    EXPECT_EQ(LoadPreset(file, "Bell"), SoundPreset{});
+    EXPECT_FALSE(SavePreset(file, "Bell", Bell));
+    struct stat info {};
+    ASSERT_EQ(lstat((folder / "QVSounds.txt").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+TEST(SoundPresets, ASymbolicLinkIsSavedIntoItsTargetAndStays) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "shared");
+    std::filesystem::create_symlink("shared/Sounds.txt", folder / "QVSounds.txt");
+    const SoundPresetsFile file(folder / "QVSounds.txt");
+    EXPECT_TRUE(SavePreset(file, "Bell", Bell));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "QVSounds.txt"));
+    EXPECT_EQ(LoadPreset(SoundPresetsFile(folder / "shared/Sounds.txt"), "bell"), Bell);
 }
 
 } // namespace
