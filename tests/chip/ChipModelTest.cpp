@@ -148,7 +148,7 @@ TEST_F(ChipModelTest, BrokenAndCutCommandsAreReportedAndReadingGoesOn) {
     chip.Receive(std::string("\\07J 9\\0RX") + "\\0Q" + Codes("\\IY"));
     EXPECT_EQ(Meanings(chip),
               (std::vector<std::string>{"broken command", "stop: buffer emptied, playing stopped",
-                                        "broken command", "IY (128) vowel"}));
+                                        "broken command", "unknown code 81", "IY (128) vowel"}));
 }
 
 TEST_F(ChipModelTest, SoundsTakeChipTimeSoAStopCutsALongPhraseShort) {
