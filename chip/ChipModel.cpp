@@ -10,12 +10,6 @@ namespace {
 // Enough of the sounds played for a test or a look back; older ones are forgotten.
 constexpr std::size_t SoundsRemembered = 4096;
 
-constexpr int FastCode = 7;
-constexpr int SlowCode = 8;
-constexpr int StressCode = 14;
-constexpr int RelaxCode = 15;
-constexpr int SoftCode = 18;
-
 int SizeOf(const ChipCode& code) {
     return code.Parameter >= 0 ? 2 : 1;
 }
@@ -47,8 +41,17 @@ void ChipModel::Receive(std::uint8_t byte) {
         Act(decoded);
 }
 
-bool ChipModel::ReadyForMore() const {
-    return decoder_.InCommand() || bufferedBytes_ + 2 <= InputBufferSize;
+bool ChipModel::TakesNow(std::uint8_t byte) const {
+    // A parameter byte has its room: it was counted when its code was taken.
+    if (!decoder_.Idle() || byte == '\\')
+        return true;
+    return bufferedBytes_ + (CodeTakesParameter(byte) ? 2 : 1) <= InputBufferSize;
+}
+
+void ChipModel::LineSilent() {
+    decoder_.EndHalfRead();
+    for (const DecodedEvent& decoded : decoder_.TakeDecoded())
+        Act(decoded);
 }
 
 void ChipModel::ReportLoss() {

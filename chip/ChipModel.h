@@ -52,16 +52,21 @@ struct ChipNote {
 // The virtual chip: what the Quelvox holds and does with the bytes it receives, in chip time.
 //
 // The rules of this model (the real chip's inner working is not known to the program):
-// - Bytes are read as they arrive, through the one stream decoder.
-// - Sound codes (with their parameter byte) wait in a 64-byte input buffer and leave it one
-//   by one as they are played. A code that arrives while there is no room for it is lost,
-//   with its parameter byte; the lost bytes of one run are reported together ("buffer
-//   overrun: 12 bytes lost") once a code fits again, a command arrives or the line is quiet.
-// - SCP commands act on arrival, take no chip time and no buffer room. "\0RX" also empties
-//   the buffer, stops what is playing, drops the pending modifiers and ends a WAIT.
-// - With flow control the chip stops reading while fewer than two bytes are free, room for
-//   the largest code, so nothing is lost; once it has read a backslash it reads the rest of
-//   the command at once, since a command takes no room.
+// - Bytes are read as they arrive, through the one stream decoder. A command left half read
+//   when no byte has come for QuietCharacterTimes character times is reported as broken.
+// - The buffer: sound codes (with their parameter byte) wait in an InputBufferSize-byte
+//   input buffer and leave it one by one as they are played; the buffer is full when the
+//   next code does not fit. SCP commands act on arrival, take no chip time and no buffer
+//   room. "\0RX" also empties the buffer, stops what is playing, drops the pending modifiers
+//   and ends a WAIT.
+// - Without flow control a code that arrives while there is no room for it is lost, with its
+//   parameter byte; the lost bytes of one run are reported together ("buffer overrun: 12
+//   bytes lost") once a code fits again, a command arrives or the line is quiet.
+// - With flow control the chip receives through a one-byte register that looks at the next
+//   byte on the line before taking it (TakesNow): a backslash, and every byte of a command
+//   or a parameter once begun, is taken at once, since a command takes no room and a
+//   parameter's room was counted with its code; a code waits on the line until it fits. So
+//   nothing is lost, and a stop is always heard once nothing waits before it.
 // - Every code takes chip time (SoundKinds.h): speech sounds are scaled by the speed setting
 //   (length x 228 / (114 + speed), so the default speed plays them at their base length);
 //   FAST plays the next sound at 2/3 of its length, SLOW at twice, STRESS at 6/5, RELAX at
@@ -82,6 +87,7 @@ class ChipModel {
   public:
     static constexpr int InputBufferSize = 64;
     static constexpr int NestingLimit = 8;
+    static constexpr int QuietCharacterTimes = 20;
 
     ChipModel();
 
@@ -95,8 +101,11 @@ class ChipModel {
     // Nothing more is waiting on the line: a run of lost bytes is reported now.
     void LineQuiet();
 
-    // With flow control: whether the chip takes another byte now.
-    [[nodiscard]] bool ReadyForMore() const;
+    // No byte has come for QuietCharacterTimes character times: a command half read is broken.
+    void LineSilent();
+
+    // With flow control: whether the chip takes this byte, the next on the line, now.
+    [[nodiscard]] bool TakesNow(std::uint8_t byte) const;
 
     // What happened since the last call, in order.
     [[nodiscard]] std::vector<ChipNote> TakeNotes();

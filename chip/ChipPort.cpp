@@ -4,6 +4,7 @@
 #include "platform/SerialPortName.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -71,16 +72,75 @@ bool ChipPort::Write(char character) {
     return true;
 }
 
+long long ChipPort::NotTakenByChip() const {
+    return unreadAtOpen_ + writtenSinceOpen_ - (chip_->BytesTaken() - takenAtOpen_);
+}
+
 int ChipPort::Queued() const {
-    if (virtual_ && chip_) {
+    if (virtual_ && chip_ && device_->IsOpen()) {
         // The system's count of the unread bytes lags behind the bytes on their way, so the
         // port's own count comes first.
-        const long long counted =
-            unreadAtOpen_ + writtenSinceOpen_ - (chip_->BytesTaken() - takenAtOpen_);
         const long long reported = device_->Queued() + chip_->UnreadAtMaster();
-        return static_cast<int>(std::max(counted, reported));
+        return static_cast<int>(std::max(NotTakenByChip(), reported));
     }
     return device_->Queued();
+}
+
+int ChipPort::DropBetweenChipAndProgram(bool close) {
+    int dropped = 0;
+    chip_->DropUnread(close, [&] {
+        // The chip takes nothing meanwhile, so the count is of what is dropped.
+        dropped = static_cast<int>(std::max<long long>(NotTakenByChip(), 0));
+        if (close)
+            (void)device_->Close();
+        else
+            (void)device_->DropQueued();
+        return dropped;
+    });
+    writtenSinceOpen_ = 0;
+    takenAtOpen_ = chip_->BytesTaken();
+    unreadAtOpen_ = 0;
+    return dropped;
+}
+
+int ChipPort::Close() {
+    if (!device_->IsOpen())
+        return 0;
+    if (!(virtual_ && chip_)) {
+        const int dropped = device_->Close();
+        if (dropped > 0)
+            NoteRealPort("port closed: " + std::to_string(dropped) + " bytes not sent");
+        return dropped;
+    }
+    // The chip gets the time a line at this rate needs for what waits, and a little more, as
+    // a real port's close gives its device; then what it has not taken is dropped, as a real
+    // close drops what the peer holds back. Left at the master, it would be read at whatever
+    // the terminal falls back to, without flow control.
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() +
+                          CharacterTime(std::max(device_->BaudRate(), 1)) * NotTakenByChip() +
+                          milliseconds(100);
+    while (NotTakenByChip() > 0 && steady_clock::now() < deadline)
+        std::this_thread::sleep_for(milliseconds(1));
+    const int dropped = DropBetweenChipAndProgram(true);
+    return dropped;
+}
+
+int ChipPort::DropQueued() {
+    if (!device_->IsOpen())
+        return 0;
+    if (virtual_ && chip_)
+        return DropBetweenChipAndProgram(false);
+    const int dropped = device_->DropQueued();
+    if (dropped > 0)
+        NoteRealPort("Shut Up: " + std::to_string(dropped) + " bytes dropped before the stop");
+    return dropped;
+}
+
+void ChipPort::NoteRealPort(std::string meaning) {
+    const auto at =
+        std::chrono::duration_cast<ChipDuration>(std::chrono::steady_clock::now() - made_);
+    realNotes_.push_back({at, {}, std::move(meaning)});
 }
 
 std::vector<ChipNote> ChipPort::TakeRealPortNotes() {

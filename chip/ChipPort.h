@@ -3,6 +3,7 @@
 #include "chip/ChipModel.h"
 #include "chip/ChipStreamDecoder.h"
 #include "chip/VirtualChip.h"
+#include "platform/LineRate.h"
 #include "platform/SerialPort.h"
 
 #include <chrono>
@@ -36,7 +37,8 @@ class ChipPort final : public SerialPort {
     bool Open() override;
     [[nodiscard]] OpenFailure LastOpenFailure() const override;
     [[nodiscard]] std::string LastOpenFailureAdvice() const override;
-    void Close() override { device_->Close(); }
+    int Close() override;
+    int DropQueued() override;
     [[nodiscard]] bool IsOpen() const override { return device_->IsOpen(); }
     bool Write(char character) override;
     std::string ReadAll() override { return device_->ReadAll(); }
@@ -62,6 +64,13 @@ class ChipPort final : public SerialPort {
     std::function<void(VirtualChip&)> chipMade_;
     bool virtual_ = false;
     bool chipMissing_ = false; // the last open wanted the virtual chip and it had no terminal
+    // Bytes written and not taken by the virtual chip yet.
+    [[nodiscard]] long long NotTakenByChip() const;
+    // The program's side and the chip's side drop what waits between them, and the chip
+    // tells the monitor; `close` closes the program's side meanwhile. Returns the bytes
+    // dropped.
+    int DropBetweenChipAndProgram(bool close);
+
     // Counted from the last open, for the virtual chip's queue: what was written, and what
     // the chip had taken and what waited for it then.
     long long writtenSinceOpen_ = 0;
@@ -69,5 +78,6 @@ class ChipPort final : public SerialPort {
     int unreadAtOpen_ = 0;
     ChipStreamDecoder realDecoder_;
     std::vector<ChipNote> realNotes_;
+    void NoteRealPort(std::string meaning);
     std::chrono::steady_clock::time_point made_ = std::chrono::steady_clock::now();
 };

@@ -1,6 +1,7 @@
 #include "link/ChipLink.h"
 
 #include "link/ScpStrings.h"
+#include "link/SendUnits.h"
 #include "platform/SerialPortName.h"
 #include "platform/SettingsFile.h"
 
@@ -11,7 +12,14 @@
 
 namespace {
 
-constexpr std::size_t kLongPhrase = 64;
+constexpr std::size_t LongPhrase = 64;
+
+// How many of the characters last written are remembered for a drop at the port: far more
+// than the port ever holds, as the send keeps no more than TransmitBuffer ahead of the line.
+constexpr std::size_t RecentKept = 256;
+
+// How often the drain after a send looks at the port's queue.
+constexpr int DrainLookMilliseconds = 10;
 
 } // namespace
 
@@ -39,10 +47,11 @@ ChipLink::ChipLink(std::unique_ptr<SerialPort> port, Dialogs& dialogs, ChipLinkC
     // Precise, so that the port never closes before the full second has passed.
     idleTimer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&idleTimer_, &QTimer::timeout, [this] { Timer1_Timer(); });
+    QObject::connect(&drainWatch_, &QTimer::timeout, [this] { WatchDrain(); });
 }
 
 ChipLink::~ChipLink() {
-    idleTimer_.stop();
+    StopIdleWatch();
     port_->Close();
 }
 
@@ -52,9 +61,9 @@ void ChipLink::Paint(PortBoxState state) {
 }
 
 void ChipLink::SendToChip(const std::string& text, bool isPhrase) {
-    idleTimer_.stop();
+    StopIdleWatch();
 
-    if (isPhrase && text.size() >= kLongPhrase && !controls_.FlowControl()) {
+    if (isPhrase && text.size() >= LongPhrase && !controls_.FlowControl()) {
         if (dialogs_.Ask(LongPhraseWarning(), "Notice", DialogButtons::YesNo) != DialogAnswer::Yes)
             return;
     }
@@ -62,22 +71,30 @@ void ChipLink::SendToChip(const std::string& text, bool isPhrase) {
     OpenSerialPort(true, isPhrase);
 
     if (port_->IsOpen()) {
-        PendingText = text;
+        // A send running in an outer handler may be in the middle of a piece: its rest goes
+        // first, so that this text starts on a piece of its own.
+        const std::string rest = UnfinishedPiece();
+        PendingText = rest + text;
+        sent_ = 0;
+        pieceEnd_ = rest.size();
         // The program never reads the chip's answers; what has arrived only fills the port's
         // receive buffer.
         (void)port_->ReadAll();
         // PendingText is read afresh after every yield: a send started meanwhile has replaced
-        // it, a "Shut Up" has emptied it.
-        while (!PendingText.empty()) {
-            if (!WaitForRoom() || PendingText.empty())
+        // it, a "Shut Up" has cut it short.
+        while (sent_ < PendingText.size()) {
+            if (!WaitForRoom() || sent_ >= PendingText.size())
                 break;
-            const char character = PendingText.front();
+            const bool pieceStarts = sent_ >= pieceEnd_;
+            if (pieceStarts)
+                pieceEnd_ = sent_ + UnitLength(PendingText, sent_);
+            const char character = PendingText[sent_];
             if (!port_->Write(character)) {
                 EndFailedSend();
                 break;
             }
-            line_.CharacterWritten(LineModel::Clock::now());
-            PendingText.erase(0, 1);
+            Written(character, pieceStarts);
+            ++sent_;
             deepestQueue_ = std::max(deepestQueue_, QueuedNow());
             QCoreApplication::processEvents();
         }
@@ -86,7 +103,49 @@ void ChipLink::SendToChip(const std::string& text, bool isPhrase) {
             EndFailedSend();
     }
 
-    idleTimer_.start(kIdleCloseMilliseconds);
+    StartIdleWatch();
+}
+
+void ChipLink::Written(char character, bool pieceStarts) {
+    line_.CharacterWritten(LineModel::Clock::now());
+    recent_ += character;
+    recentStarts_.push_back(pieceStarts);
+    if (recent_.size() > 2 * RecentKept) {
+        recent_.erase(0, recent_.size() - RecentKept);
+        recentStarts_.erase(recentStarts_.begin(),
+                            recentStarts_.end() - static_cast<std::ptrdiff_t>(RecentKept));
+    }
+}
+
+std::string ChipLink::UnfinishedPiece() const {
+    if (sent_ >= pieceEnd_ || pieceEnd_ > PendingText.size())
+        return {};
+    return PendingText.substr(sent_, pieceEnd_ - sent_);
+}
+
+std::string ChipLink::CompletionAfterDrop(int dropped) const {
+    if (dropped <= 0)
+        return UnfinishedPiece();
+    // The chip's stream now ends where the dropped characters began.
+    const std::size_t cut =
+        recent_.size() - std::min(recent_.size(), static_cast<std::size_t>(dropped));
+    if (cut == 0 || recentStarts_[cut])
+        return {}; // whole pieces were dropped; what the send still had of the last one too
+    std::size_t end = cut + 1;
+    while (end < recent_.size() && !recentStarts_[end])
+        ++end;
+    // The cut piece is written again from the cut on; when it is the one still being written,
+    // the send's rest of it follows.
+    std::string completion = recent_.substr(cut, end - cut);
+    if (end == recent_.size())
+        completion += UnfinishedPiece();
+    return completion;
+}
+
+void ChipLink::ClearPending() {
+    PendingText.clear();
+    sent_ = 0;
+    pieceEnd_ = 0;
 }
 
 int ChipLink::QueuedNow() const {
@@ -102,20 +161,20 @@ bool ChipLink::WaitForRoom() {
         if (!port_->IsOpen()) {
             // Closed by a handler that ran meanwhile (the port box left, the window closed):
             // the rest of the text has nowhere to go.
-            PendingText.clear();
+            ClearPending();
             return false;
         }
-        if (PendingText.empty())
+        if (sent_ >= PendingText.size())
             return true;
         const auto now = LineModel::Clock::now();
         const int modelled = line_.QueuedAt(now);
         const int reported = port_->Queued();
-        if (std::max(modelled, reported) < kTransmitBuffer)
+        if (std::max(modelled, reported) < TransmitBuffer)
             return true;
         // The model knows when the line has room; a queue the port reports beyond it (the
         // peer holding the line with flow control) is looked at again a character later.
-        const auto wait = modelled >= kTransmitBuffer ? line_.FewerThanAt(kTransmitBuffer) - now
-                                                      : line_.CharacterTime();
+        const auto wait = modelled >= TransmitBuffer ? line_.FewerThanAt(TransmitBuffer) - now
+                                                     : line_.CharacterTime();
         WaitInEventLoop(wait);
     }
 }
@@ -136,7 +195,7 @@ void ChipLink::WaitInEventLoop(LineModel::Clock::duration wait) {
 }
 
 void ChipLink::EndFailedSend() {
-    PendingText.clear();
+    ClearPending();
     port_->Close();
     Paint(PortBoxState::Red);
 }
@@ -170,22 +229,65 @@ void ChipLink::OpenSerialPort(bool markFailure, bool isPhrase) {
 }
 
 void ChipLink::StopSending() {
-    PendingText.clear();
+    // What the send in progress has left of its piece is all it still writes.
+    PendingText = UnfinishedPiece();
+    sent_ = 0;
+    pieceEnd_ = PendingText.size();
 }
 
 void ChipLink::ShutUp() {
-    StopSending();
+    std::string completion = UnfinishedPiece();
+    if (port_->IsOpen()) {
+        completion = CompletionAfterDrop(port_->DropQueued());
+        line_.OutputDropped(LineModel::Clock::now());
+    }
+    // The stop follows the completed piece; nothing else of the phrase.
+    PendingText = completion;
+    sent_ = 0;
+    pieceEnd_ = completion.size();
     SendToChip(StopAndResetString(), false);
 }
 
 void ChipLink::CloseSerialPort() {
+    StopIdleWatch();
     if (!port_->IsOpen())
         return;
-    port_->Close();
+    (void)port_->Close();
     Paint(PortBoxState::White);
+}
+
+void ChipLink::StartIdleWatch() {
+    drainQueued_ = port_->IsOpen() ? QueuedNow() : 0;
+    drainProgress_ = LineModel::Clock::now();
+    if (drainQueued_ == 0) {
+        idleTimer_.start(IdleCloseMilliseconds);
+        return;
+    }
+    drainWatch_.start(DrainLookMilliseconds);
+}
+
+void ChipLink::WatchDrain() {
+    const int queued = port_->IsOpen() ? QueuedNow() : 0;
+    const auto now = LineModel::Clock::now();
+    if (queued == 0) {
+        drainWatch_.stop();
+        idleTimer_.start(IdleCloseMilliseconds);
+        return;
+    }
+    if (queued < drainQueued_)
+        drainProgress_ = now;
+    drainQueued_ = queued;
+    // Nothing leaves: the port closes as after the idle second, dropping what is stuck.
+    if (now - drainProgress_ >= NoProgressClose)
+        Timer1_Timer();
+}
+
+void ChipLink::StopIdleWatch() {
+    drainWatch_.stop();
+    idleTimer_.stop();
 }
 
 void ChipLink::Timer1_Timer() {
     CloseSerialPort();
-    idleTimer_.stop();
+    StopIdleWatch();
 }

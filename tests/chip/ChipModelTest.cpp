@@ -221,7 +221,7 @@ TEST_P(ChipModelOverrunTest, BytesBeyondTheBufferAreLostWithoutFlowControlOnly) 
     ChipModel chip;
     const std::string codes(static_cast<std::size_t>(c.sent), '\x80');
     for (const char code : codes) {
-        while (c.flowControl && !chip.ReadyForMore())
+        while (c.flowControl && !chip.TakesNow(static_cast<std::uint8_t>(code)))
             chip.Advance(1ms);
         chip.Receive(static_cast<std::uint8_t>(code));
     }

@@ -34,7 +34,8 @@ class RecordingSerialPort final : public SerialPort {
     [[nodiscard]] std::string LastOpenFailureAdvice() const override {
         return port_.LastOpenFailureAdvice();
     }
-    void Close() override { port_.Close(); }
+    int Close() override { return port_.Close(); }
+    int DropQueued() override { return port_.DropQueued(); }
     [[nodiscard]] bool IsOpen() const override { return port_.IsOpen(); }
     [[nodiscard]] bool Write(char character) override {
         writes.push_back({character, Clock::now()});
