@@ -186,8 +186,13 @@ int QtSerialPort::Close() {
 int QtSerialPort::DropQueued() {
     if (!port_.isOpen())
         return 0;
+    // What Qt holds goes to the system first: the system's queue is the one that can be
+    // counted and discarded together. One that is empty is left alone, since on a
+    // pseudo-terminal a discard takes what the far end has not read yet, uncounted.
+    (void)port_.flush();
     const int queued = Queued();
-    port_.clear(QSerialPort::Output);
+    if (queued > 0)
+        port_.clear(QSerialPort::Output);
     return queued;
 }
 

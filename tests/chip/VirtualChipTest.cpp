@@ -1,3 +1,4 @@
+#include "codes/CodeNumbers.h"
 #include "link/ScpStrings.h"
 #include "tests/chip/ChipLinkFixture.h"
 
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -133,6 +135,138 @@ TEST_F(VirtualChipTest, WithFlowControlNothingIsLostAndShutUpIsHeardWithinSixtee
     // and its backslash.
     EXPECT_LE(look.CodesPlayedAtStop - playedAtStop, 16 + 1);
     EXPECT_LT(look.BytesReceived, 400);
+}
+
+// Pauses of 36 ms: the buffer's 64 of them take longer to play than the idle second.
+std::string ShortPauses(std::size_t count) {
+    return std::string(count, '\x05');
+}
+
+TEST_F(VirtualChipTest, AFlowControlledPhraseIsPlayedWholeBeforeTheIdleClose) {
+    flowControl = true;
+    baudRate = "9600";
+    // The send ends with the chip's buffer full and 16 codes held back at the port, when the
+    // chip plays about the 120th code: IY there takes 130 ms, so the chip takes the last 16
+    // only seconds later. The port stays open until it has, then for the idle second.
+    link.SendToChip(ShortPauses(112) + std::string(24, '\x80') + ShortPauses(64), true);
+    ASSERT_TRUE(WaitUntil([&] { return !link.IsPortOpen(); }));
+    EXPECT_EQ(port->Chip()->BytesTaken(), 200);
+    ASSERT_TRUE(WaitUntil([&] { return port->Chip()->Look().Playing == "silent"; }));
+    const ChipLook look = port->Chip()->Look();
+    EXPECT_EQ(look.CodesPlayed, 200);
+    EXPECT_EQ(look.BytesLost, 0);
+    for (const std::string& meaning : Meanings())
+        EXPECT_EQ(meaning.find("dropped"), std::string::npos) << meaning;
+}
+
+TEST_F(VirtualChipTest, ALineThatTakesNothingIsClosedAndWhatItDroppedIsTold) {
+    flowControl = true;
+    baudRate = "9600";
+    // WAIT holds the chip for good: its buffer takes 64 of the 70 pauses, the rest wait.
+    link.SendToChip(std::string(1, CodeByte(WaitCode)) + ShortPauses(70), true);
+    EXPECT_TRUE(link.IsPortOpen());
+    ASSERT_TRUE(WaitUntil([&] { return !link.IsPortOpen(); }));
+    EXPECT_EQ(colour, PortBoxState::White);
+    const auto all = Meanings();
+    EXPECT_NE(
+        std::find(all.begin(), all.end(), "port closed: 6 bytes dropped before the chip took them"),
+        all.end());
+    // Dropped, not read at the settings the close left the terminal with.
+    PseudoTerminal::RunEventsFor(milliseconds(100));
+    const ChipLook look = port->Chip()->Look();
+    EXPECT_EQ(look.BytesReceived, 65);
+    EXPECT_EQ(look.BytesLost, 0);
+}
+
+struct ShutUpCase {
+    const char* what;
+    bool flowControl;
+    std::string sent;
+    bool phrase;
+    // When the user clicks Shut Up.
+    std::function<bool(const ChipLook&)> clickWhen;
+};
+
+std::vector<ShutUpCase> ShutUpCases() {
+    const std::string waiting =
+        std::string("\x80", 1) + CodeByte(WaitCode) + ShortPauses(200); // "\IY \WAIT" ...
+    std::string image(235, '\x80');
+    std::string drag;
+    for (int i = 0; i < 100; ++i)
+        drag += RegisterWrite(1 + i % 5, 100 + i);
+    const auto heldWaiting = [](const ChipLook& look) {
+        return look.Playing == "waiting (WAIT)" && look.BufferedBytes == ChipModel::InputBufferSize;
+    };
+    return {
+        {"without flow control, overrunning", false, ShortPauses(300), true,
+         [](const ChipLook& look) { return look.BytesReceived >= 150; }},
+        {"with flow control and a full buffer", true, ShortPauses(300), true,
+         [](const ChipLook& look) {
+             return look.BytesReceived >= 100 && look.BufferedBytes == ChipModel::InputBufferSize;
+         }},
+        {"under WAIT with flow control", true, waiting, true, heldWaiting},
+        {"under WAIT without flow control", false, waiting, true,
+         [](const ChipLook& look) {
+             return look.Playing == "waiting (WAIT)" && look.BytesReceived >= 120;
+         }},
+        {"during an EEPROM write", false, EepromPhraseImageWrite(image), false,
+         [](const ChipLook& look) { return look.BytesReceived >= 500; }},
+        {"during a synth drag", false, drag, false,
+         [](const ChipLook& look) { return look.BytesReceived >= 300; }},
+    };
+}
+
+// At 9600 baud a character takes 1.04 ms: a stop heard within 17 characters of the click
+// (the one on the line, the rest of a memory write cut by the drop, the six of the stop and
+// reset) is heard within 100 ms of it.
+TEST_F(VirtualChipTest, ShutUpIsHeardAtOnceWhateverTheChipIsDoing) {
+    baudRate = "9600";
+    for (const ShutUpCase& c : ShutUpCases()) {
+        SCOPED_TRACE(c.what);
+        link.CloseSerialPort();
+        meanings.clear();
+        long long lostBefore = 0;
+        if (port->Chip()) {
+            (void)port->Chip()->TakeNotes();
+            lostBefore = port->Chip()->Look().BytesLost;
+        }
+        flowControl = c.flowControl;
+        if (c.phrase && !c.flowControl)
+            dialogs.Answer(DialogAnswer::Yes);
+        QObject watches;
+        long long takenAtClick = -1;
+        auto* poll = new QTimer(&watches);
+        QObject::connect(poll, &QTimer::timeout, [&] {
+            if (!port->Chip() || !c.clickWhen(port->Chip()->Look()))
+                return;
+            poll->stop();
+            takenAtClick = port->Chip()->BytesTaken();
+            link.ShutUp();
+        });
+        poll->start(1);
+        link.SendToChip(c.sent, c.phrase);
+        ASSERT_GE(takenAtClick, 0);
+        ASSERT_TRUE(WaitUntil([&] {
+            const auto all = Meanings();
+            return std::find(all.begin(), all.end(), "stop: buffer emptied, playing stopped") !=
+                   all.end();
+        }));
+        ASSERT_TRUE(WaitUntil([&] { return port->Chip()->Look().Playing == "silent"; }));
+        PseudoTerminal::RunEventsFor(milliseconds(50));
+        EXPECT_LE(port->Chip()->BytesTaken() - takenAtClick, 17);
+        const ChipLook look = port->Chip()->Look();
+        EXPECT_EQ(look.Voice, VoiceState{});
+        if (c.flowControl) {
+            EXPECT_EQ(look.BytesLost, lostBefore);
+        }
+        // What came after the stop was its reset and pause, nothing of what it stopped.
+        const auto all = Meanings();
+        const auto stop =
+            std::find(all.begin(), all.end(), "stop: buffer emptied, playing stopped");
+        ASSERT_NE(stop, all.end());
+        for (auto after = stop + 1; after != all.end(); ++after)
+            EXPECT_TRUE(after->starts_with("RESET") || after->starts_with("P0")) << *after;
+    }
 }
 
 } // namespace
