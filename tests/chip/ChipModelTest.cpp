@@ -1,4 +1,5 @@
 #include "chip/ChipModel.h"
+#include "codes/CodeNumbers.h"
 #include "codes/CodeTable.h"
 #include "codes/CodeText.h"
 #include "dictionary/DictionaryFile.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -202,6 +204,54 @@ TEST_F(ChipModelTest, WaitHoldsUntilTheNextStop) {
     PlayOut(chip);
     EXPECT_FALSE(chip.Waiting());
     EXPECT_EQ(chip.SoundsPlayed(), (std::vector<int>{128, 137}));
+}
+
+// With flow control the chip looks at the next byte before it takes it: a full buffer holds
+// back codes, never a command.
+TEST_F(ChipModelTest, AFullBufferHoldsBackCodesButNeverACommand) {
+    ChipModel chip;
+    chip.Receive(Codes("\\IY \\WAIT"));
+    PlayOut(chip);
+    ASSERT_TRUE(chip.Waiting());
+    for (int i = 0; i < ChipModel::InputBufferSize; ++i) {
+        ASSERT_TRUE(chip.TakesNow(0x80)) << i;
+        chip.Receive(std::uint8_t{0x80});
+    }
+    EXPECT_EQ(chip.BufferedBytes(), ChipModel::InputBufferSize);
+    EXPECT_FALSE(chip.TakesNow(0x80));
+    EXPECT_FALSE(chip.TakesNow(CodeByte(VolumeCode)));
+    EXPECT_TRUE(chip.TakesNow('\\'));
+    const std::string stop = StopString();
+    for (const char byte : stop) {
+        ASSERT_TRUE(chip.TakesNow(static_cast<std::uint8_t>(byte))) << PrintableBytes(stop);
+        chip.Receive(static_cast<std::uint8_t>(byte));
+    }
+    EXPECT_FALSE(chip.Waiting());
+    EXPECT_EQ(chip.BufferedBytes(), 0);
+    EXPECT_EQ(chip.BytesLost(), 0);
+}
+
+// A two-byte code waits while one byte is free; its parameter is never held back.
+TEST_F(ChipModelTest, AParameterIsTakenWithTheRoomItsCodeFound) {
+    const auto waitingWith = [](int buffered) {
+        auto chip = std::make_unique<ChipModel>();
+        chip->Receive(Codes("\\IY \\WAIT"));
+        PlayOut(*chip);
+        for (int i = 0; i < buffered; ++i)
+            chip->Receive(std::uint8_t{0x80});
+        return chip;
+    };
+    const auto pitch = static_cast<std::uint8_t>(PitchCode);
+    EXPECT_FALSE(waitingWith(ChipModel::InputBufferSize - 1)->TakesNow(pitch));
+    EXPECT_TRUE(waitingWith(ChipModel::InputBufferSize - 1)->TakesNow(0x80));
+    const auto chip = waitingWith(ChipModel::InputBufferSize - 2);
+    ASSERT_TRUE(chip->TakesNow(pitch));
+    chip->Receive(pitch);
+    EXPECT_TRUE(chip->TakesNow(0x80)); // as PITCH's value
+    chip->Receive(std::uint8_t{0x80});
+    EXPECT_EQ(chip->BufferedBytes(), ChipModel::InputBufferSize);
+    EXPECT_EQ(chip->Buffered().back(), (ChipCode{PitchCode, 0x80}));
+    EXPECT_FALSE(chip->TakesNow(0x80));
 }
 
 struct OverrunCase {

@@ -269,4 +269,18 @@ TEST_F(VirtualChipTest, ShutUpIsHeardAtOnceWhateverTheChipIsDoing) {
     }
 }
 
+TEST_F(VirtualChipTest, ACommandLeftHalfReadIsBrokenOnceTheLineIsQuiet) {
+    baudRate = "9600";
+    const std::string cut = RegisterWrite(7, 96).substr(0, 5);
+    link.SendToChip(cut, false);
+    ASSERT_TRUE(WaitForReceived(static_cast<long long>(cut.size())));
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto all = Meanings();
+        return std::find(all.begin(), all.end(), "broken command") != all.end();
+    }));
+    // What comes next is read afresh.
+    link.SendToChip(std::string(1, CodeByte(PitchCode)) + CodeByte(55), false);
+    ASSERT_TRUE(WaitUntil([&] { return port->Chip()->Look().Voice.Pitch == 55; }));
+}
+
 } // namespace

@@ -309,4 +309,14 @@ TEST_F(ChipLinkTest, AMissingDeviceIsNamedInTheAdvice) {
     EXPECT_EQ(chip.advice, "There is no serial port /dev/ttyNOSUCH7.");
 }
 
+TEST_F(ChipLinkTest, AFlowControlledPhraseArrivesWholeBeforeTheIdleClose) {
+    chip.link.SendToChip(Phrase(200), true);
+    EXPECT_TRUE(chip.link.IdleTimerArmed());
+    ASSERT_TRUE(WaitForIdleClose());
+    EXPECT_FALSE(chip.link.IsPortOpen());
+    ASSERT_TRUE(chip.pty.WaitForBytes(200));
+    EXPECT_EQ(chip.pty.Bytes(), Phrase(200));
+    EXPECT_EQ(chip.Events(), DecodeChipStream(Phrase(200)));
+}
+
 } // namespace
