@@ -194,12 +194,7 @@ std::optional<ChipCode> ChipModel::NextCode() {
 }
 
 void ChipModel::EndPhrase() {
-    // A phrase entered by CALL takes the phrase that called it along.
-    bool jumped = true;
-    while (jumped && !phrases_.empty()) {
-        jumped = phrases_.back().Jumped;
-        phrases_.pop_back();
-    }
+    phrases_.pop_back();
 }
 
 ChipDuration ChipModel::SoundLength(int code) const {
@@ -207,8 +202,10 @@ ChipDuration ChipModel::SoundLength(int code) const {
     ChipDuration length = BaseLength(code);
     if (IsAllophone(kind))
         length = length * 228 / (114 + voice_.Speed);
-    if (!TakesModifiers(kind))
-        return length;
+    return Modified(length);
+}
+
+ChipDuration ChipModel::Modified(ChipDuration length) const {
     if (modifiers_.Fast)
         length = length * 2 / 3;
     if (modifiers_.Slow)
@@ -229,13 +226,24 @@ void ChipModel::StartPhrase(int code, int phrase) {
     const int start = memory_[static_cast<std::size_t>(phrase)];
     if (start == EmptyPhraseEntry)
         return;
+    // CALL inside a stored phrase leaves it for good: the called phrase takes its place.
+    if (code == CallCode && !phrases_.empty()) {
+        if (++callsWithoutSound_ >= CallChainLimit) {
+            Note({}, name + std::to_string(phrase) + ": " + std::to_string(CallChainLimit) +
+                         " CALLs without a sound, stored phrase ended");
+            phrases_.clear();
+            callsWithoutSound_ = 0;
+            return;
+        }
+        phrases_.back() = {phrase, start};
+        return;
+    }
     if (static_cast<int>(phrases_.size()) >= NestingLimit) {
         Note({}, name + std::to_string(phrase) + " skipped: stored phrases nested " +
                      std::to_string(NestingLimit) + " deep");
         return;
     }
-    const bool jumped = code == CallCode && !phrases_.empty();
-    phrases_.push_back({phrase, start, jumped});
+    phrases_.push_back({phrase, start});
 }
 
 void ChipModel::Start(const ChipCode& code) {
@@ -287,10 +295,14 @@ void ChipModel::Start(const ChipCode& code) {
     case PlayCode:
         StartPhrase(code.Code, value);
         return;
-    case DelayCode:
-        playing_ = Sound{code, std::chrono::milliseconds(10 * value), phrase, 0,
-                         std::chrono::milliseconds(10 * value)};
+    case DelayCode: {
+        const ChipDuration length = Modified(std::chrono::milliseconds(10 * value));
+        const int repeats = std::max(modifiers_.Repeat, 1) - 1;
+        modifiers_ = {};
+        callsWithoutSound_ = 0;
+        playing_ = Sound{code, length, phrase, repeats, length};
         return;
+    }
     case ResetCode:
         voice_ = {};
         modifiers_ = {};
@@ -301,11 +313,9 @@ void ChipModel::Start(const ChipCode& code) {
     if (kind == SoundKind::Unknown)
         return;
     const ChipDuration length = SoundLength(code.Code);
-    int repeats = 0;
-    if (TakesModifiers(kind)) {
-        repeats = std::max(modifiers_.Repeat, 1) - 1;
-        modifiers_ = {};
-    }
+    const int repeats = std::max(modifiers_.Repeat, 1) - 1;
+    modifiers_ = {};
+    callsWithoutSound_ = 0;
     soundsPlayed_.push_back(code.Code);
     if (soundsPlayed_.size() > SoundsRemembered)
         soundsPlayed_.pop_front();

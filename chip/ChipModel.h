@@ -68,19 +68,25 @@ struct ChipNote {
 //   parameter's room was counted with its code; a code waits on the line until it fits. So
 //   nothing is lost, and a stop is always heard once nothing waits before it.
 // - Every code takes chip time (SoundKinds.h): speech sounds are scaled by the speed setting
-//   (length x 228 / (114 + speed), so the default speed plays them at their base length);
-//   FAST plays the next sound at 2/3 of its length, SLOW at twice, STRESS at 6/5, RELAX at
-//   9/10; SOFT changes only its loudness. DELAY n waits n x 10 ms. What only sets a value
-//   (voice controls, pins, modifiers) takes no time.
+//   (length x 228 / (114 + speed), so the default speed plays them at their base length).
+//   DELAY n waits n x 10 ms. What only sets a value (voice controls, pins, modifiers) takes
+//   no time.
+// - The modifiers and REPEAT apply to the next code that takes chip time, whatever it is: a
+//   speech sound, an effect, a pause (P0 too) or a delay; it uses them up. FAST plays it at
+//   2/3 of its length, SLOW at twice, STRESS at 6/5, RELAX at 9/10; SOFT changes only the
+//   loudness of a sound; REPEAT n plays it n times (0 and 1 both once). Codes with no sound
+//   are skipped and leave them pending.
 // - WAIT stops playing until the next "\0RX".
 // - RESET (31) puts the voice settings back to their defaults and drops the modifiers.
 // - PLAY n plays stored phrase n through the start table (an entry 255, or n above 15,
-//   plays nothing) and then goes on with what follows it. CALL n inside a stored phrase
-//   jumps to phrase n and does not come back to the rest of the phrase; from the input
-//   buffer, where there is no phrase to leave, CALL plays like PLAY. A stored phrase ends
-//   at its terminator 255 or at the end of the memory. Stored phrases nest at most 8 deep,
-//   CALL counting like PLAY; a PLAY or CALL beyond that is skipped, so a phrase that plays
-//   itself ends there.
+//   plays nothing) and then goes on with what follows it; stored phrases nest at most
+//   NestingLimit deep, and a PLAY beyond that is skipped, so a phrase that plays itself ends
+//   there. CALL n inside a stored phrase replaces that phrase by phrase n: it does not come
+//   back, so it nests nothing; from the input buffer, where there is no phrase to leave, it
+//   plays like PLAY. A phrase that calls itself plays on until stopped, but CallChainLimit
+//   CALLs without a sound between them (phrase 0 holding "\CALL \0") end the stored
+//   phrases, so no chain runs in zero chip time. A stored phrase ends at its terminator 255
+//   or at the end of the memory.
 // - A fresh chip's memory is erased EEPROM, every byte 255; registers start at 0, the
 //   output pins at 0.
 class ChipModel {
@@ -88,6 +94,7 @@ class ChipModel {
     static constexpr int InputBufferSize = 64;
     static constexpr int NestingLimit = 8;
     static constexpr int QuietCharacterTimes = 20;
+    static constexpr int CallChainLimit = 256;
 
     ChipModel();
 
@@ -148,7 +155,6 @@ class ChipModel {
     struct PhraseFrame {
         int Phrase = 0;
         int Offset = 0;
-        bool Jumped = false; // entered by CALL: does not go back to the phrase below
     };
 
     void Act(const DecodedEvent& decoded);
@@ -161,6 +167,7 @@ class ChipModel {
     void Start(const ChipCode& code);
     void StartPhrase(int code, int phrase);
     [[nodiscard]] ChipDuration SoundLength(int code) const;
+    [[nodiscard]] ChipDuration Modified(ChipDuration length) const;
 
     ChipStreamDecoder decoder_;
     ChipDuration now_{};
@@ -179,6 +186,7 @@ class ChipModel {
     long long codesPlayed_ = 0;
     long long bytesLost_ = 0;
     long long codesPlayedAtStop_ = -1;
+    int callsWithoutSound_ = 0;
     std::deque<int> soundsPlayed_;
     std::vector<ChipNote> notes_;
 };

@@ -104,10 +104,6 @@ bool IsAllophone(SoundKind kind) {
     return kind >= SoundKind::Vowel && kind <= SoundKind::VoicelessStop;
 }
 
-bool TakesModifiers(SoundKind kind) {
-    return kind >= SoundKind::Vowel && kind <= SoundKind::Miscellaneous;
-}
-
 ChipDuration BaseLength(int code) {
     const SoundKind kind = KindOfCode(code);
     if (kind == SoundKind::Pause)

@@ -182,6 +182,13 @@ TEST_F(ChipModelTest, LengthsFollowPausesSpeedModifiersAndDelay) {
              Case{"repeat three times", Codes("\\REPEAT \\3 \\IY"), 390ms},
              Case{"delay 10 x value", Codes("\\DELAY \\25"), 250ms},
              Case{"speed does not scale effects", Codes("\\SPEED \\0 \\B0"), 150ms},
+             Case{"a slow pause", Codes("\\SLOW \\P1 \\P1"), 300ms},
+             Case{"a repeated pause", Codes("\\REPEAT \\3 \\P5"), 108ms},
+             Case{"a fast delay", Codes("\\FAST \\DELAY \\30"), 200ms},
+             Case{"a repeated delay", Codes("\\REPEAT \\2 \\DELAY \\10"), 200ms},
+             Case{"used up by a pause, not by the sound after it", Codes("\\STRESS \\P4 \\IY"),
+                  12ms + 130ms},
+             Case{"a soft pause is as long", Codes("\\SOFT \\P1"), 100ms},
          }) {
         ChipModel chip;
         chip.Receive(c.codes);
@@ -346,20 +353,42 @@ TEST_F(ChipModelTest, PlayAndCallOfStoredPhrases) {
     }
 }
 
-TEST_F(ChipModelTest, ACallChainEndsAtTheNestingBoundToo) {
+// Phrase 0 holding `codes`, with the rest of the start table empty.
+std::string PhraseZeroImage(const std::string& codes) {
     std::string image(16, '\xFF');
     image[0] = 16;
+    return EepromPhraseImageWrite(image + codes + '\xFF');
+}
+
+TEST_F(ChipModelTest, APhraseThatCallsItselfPlaysOnUntilStopped) {
     ChipModel chip;
-    chip.Receive(EepromPhraseImageWrite(image + Codes("\\IY \\CALL \\0") + '\xFF'));
+    chip.Receive(PhraseZeroImage(Codes("\\IY \\CALL \\0")));
     chip.Receive(Codes("\\PLAY \\0 \\P1"));
+    // CALL replaces the phrase that calls: no nesting bound ends the loop.
+    chip.Advance(130ms * 20 - 1us);
+    EXPECT_EQ(chip.SoundsPlayed(), std::vector<int>(20, 128));
+    EXPECT_EQ(chip.PlayingPhrase(), 0);
+    chip.Receive(StopString());
     PlayOut(chip);
-    std::vector<int> expected(8, 128);
-    expected.push_back(1);
-    EXPECT_EQ(chip.SoundsPlayed(), expected);
+    EXPECT_EQ(chip.SoundsPlayed().size(), 20u); // the stop emptied the buffer, P1 too
+    EXPECT_FALSE(chip.Playing());
+}
+
+TEST_F(ChipModelTest, ACallChainWithoutASoundEndsTheStoredPhrases) {
+    ChipModel chip;
+    chip.Receive(PhraseZeroImage(Codes("\\FAST \\CALL \\0")));
+    chip.Receive(Codes("\\PLAY \\0 \\P1"));
+    // The buffer goes on after the stored phrases, in no chip time; P1 takes the FAST that
+    // was left pending.
+    chip.Advance(ChipDuration(100ms) * 2 / 3 - 1us);
+    EXPECT_TRUE(chip.Playing());
+    chip.Advance(1us);
+    EXPECT_FALSE(chip.Playing());
+    EXPECT_EQ(chip.SoundsPlayed(), (std::vector<int>{1}));
     const std::vector<std::string> meanings = Meanings(chip);
-    EXPECT_NE(
-        std::find(meanings.begin(), meanings.end(), "CALL 0 skipped: stored phrases nested 8 deep"),
-        meanings.end());
+    EXPECT_NE(std::find(meanings.begin(), meanings.end(),
+                        "CALL 0: 256 CALLs without a sound, stored phrase ended"),
+              meanings.end());
 }
 
 } // namespace
