@@ -24,6 +24,34 @@ void ChipModel::Note(std::string bytes, std::string meaning) {
     notes_.push_back({now_, std::move(bytes), std::move(meaning)});
 }
 
+void ChipModel::Tell(ChipActivity activity) {
+    activity.At = now_;
+    activity_.push_back(activity);
+    if (activity_.size() > ActivityKept)
+        activity_.pop_front();
+}
+
+void ChipModel::TellPlayed(ChipActivity::Kind kind, const ChipCode& code, ChipDuration length,
+                           int repeats, int phrase) {
+    ChipActivity played;
+    played.What = kind;
+    played.Code = code.Code;
+    played.Value = code.Parameter;
+    played.Duration = length;
+    played.Repeats = repeats + 1;
+    played.Voice = voice_;
+    played.Modifiers = modifiers_;
+    played.Phrase = phrase;
+    Tell(played);
+    Note({}, PlayedInWords(played));
+}
+
+std::vector<ChipActivity> ChipModel::TakeActivity() {
+    std::vector<ChipActivity> taken(activity_.begin(), activity_.end());
+    activity_.clear();
+    return taken;
+}
+
 std::vector<ChipNote> ChipModel::TakeNotes() {
     std::vector<ChipNote> taken;
     taken.swap(notes_);
@@ -75,17 +103,26 @@ void ChipModel::Act(const DecodedEvent& decoded) {
     Note(BytesInText(decoded.Bytes), MeaningOf(event));
     switch (event.What) {
     case ChipEvent::Kind::MemoryByteWrite:
-        if (event.Number >= 0 && event.Number < ChipMemorySize)
+        if (event.Number >= 0 && event.Number < ChipMemorySize) {
             memory_[static_cast<std::size_t>(event.Number)] =
                 static_cast<std::uint8_t>(event.Value);
+            Tell({.What = ChipActivity::Kind::MemoryWrite,
+                  .Value = event.Value,
+                  .Number = event.Number});
+        }
         break;
     case ChipEvent::Kind::RegisterWrite:
-        if (event.Number >= 0 && event.Number < ChipRegisterCount)
+        if (event.Number >= 0 && event.Number < ChipRegisterCount) {
             registers_[static_cast<std::size_t>(event.Number)] = event.Value;
+            Tell({.What = ChipActivity::Kind::RegisterWrite,
+                  .Value = event.Value,
+                  .Number = event.Number});
+        }
         break;
     case ChipEvent::Kind::CommandR:
         codesPlayedAtStop_ = codesPlayed_;
         Stop();
+        Tell({.What = ChipActivity::Kind::Stop});
         break;
     default:
         break;
@@ -298,6 +335,7 @@ void ChipModel::Start(const ChipCode& code) {
     case DelayCode: {
         const ChipDuration length = Modified(std::chrono::milliseconds(10 * value));
         const int repeats = std::max(modifiers_.Repeat, 1) - 1;
+        TellPlayed(ChipActivity::Kind::Delay, code, length, repeats, phrase);
         modifiers_ = {};
         callsWithoutSound_ = 0;
         playing_ = Sound{code, length, phrase, repeats, length};
@@ -306,6 +344,7 @@ void ChipModel::Start(const ChipCode& code) {
     case ResetCode:
         voice_ = {};
         modifiers_ = {};
+        Tell({.What = ChipActivity::Kind::Reset});
         return;
     default:
         break;
@@ -314,6 +353,8 @@ void ChipModel::Start(const ChipCode& code) {
         return;
     const ChipDuration length = SoundLength(code.Code);
     const int repeats = std::max(modifiers_.Repeat, 1) - 1;
+    TellPlayed(kind == SoundKind::Pause ? ChipActivity::Kind::Pause : ChipActivity::Kind::Sound,
+               code, length, repeats, phrase);
     modifiers_ = {};
     callsWithoutSound_ = 0;
     soundsPlayed_.push_back(code.Code);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "chip/ChipActivity.h"
 #include "chip/ChipReadBack.h"
 #include "chip/ChipStreamDecoder.h"
 #include "chip/SoundKinds.h"
-#include "phrase/VoiceSettings.h"
 
 #include <array>
 #include <cstdint>
@@ -11,27 +11,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// The voice settings the chip plays with: set by the codes 20 to 23, put back by RESET to the
-// defaults the phrase editor's Reset restores.
-struct VoiceState {
-    int Volume = VoiceSettings[VoiceSettingIndex::Volume].defaultValue;
-    int Speed = VoiceSettings[VoiceSettingIndex::Speed].defaultValue;
-    int Pitch = VoiceSettings[VoiceSettingIndex::Pitch].defaultValue;
-    int Bend = VoiceSettings[VoiceSettingIndex::Bend].defaultValue;
-    bool operator==(const VoiceState&) const = default;
-};
-
-// What the next sound is played with; each applies once.
-struct PendingModifiers {
-    bool Fast = false;
-    bool Slow = false;
-    bool Stress = false;
-    bool Relax = false;
-    bool Soft = false;
-    int Repeat = 0; // play the next sound this many times (0 and 1 both play it once)
-    bool operator==(const PendingModifiers&) const = default;
-};
 
 // One code as it waits in the input buffer or is played.
 struct ChipCode {
@@ -95,6 +74,7 @@ class ChipModel {
     static constexpr int NestingLimit = 8;
     static constexpr int QuietCharacterTimes = 20;
     static constexpr int CallChainLimit = 256;
+    static constexpr std::size_t ActivityKept = 20'000;
 
     ChipModel();
 
@@ -116,6 +96,10 @@ class ChipModel {
 
     // What happened since the last call, in order.
     [[nodiscard]] std::vector<ChipNote> TakeNotes();
+
+    // What the chip did since the last call, in order: at most ActivityKept, the oldest
+    // dropped first when nobody takes them.
+    [[nodiscard]] std::vector<ChipActivity> TakeActivity();
 
     [[nodiscard]] ChipDuration Now() const { return now_; }
     [[nodiscard]] const ChipMemory& Memory() const { return memory_; }
@@ -162,6 +146,9 @@ class ChipModel {
     void Stop();
     void ReportLoss();
     void Note(std::string bytes, std::string meaning);
+    void Tell(ChipActivity activity);
+    void TellPlayed(ChipActivity::Kind kind, const ChipCode& code, ChipDuration length, int repeats,
+                    int phrase);
     [[nodiscard]] std::optional<ChipCode> NextCode();
     void EndPhrase();
     void Start(const ChipCode& code);
@@ -189,4 +176,5 @@ class ChipModel {
     int callsWithoutSound_ = 0;
     std::deque<int> soundsPlayed_;
     std::vector<ChipNote> notes_;
+    std::deque<ChipActivity> activity_;
 };

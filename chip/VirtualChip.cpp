@@ -87,8 +87,20 @@ std::vector<ChipNote> VirtualChip::TakeNotes() {
     return taken;
 }
 
-// Moves the model's notes to the list the monitor takes from; called with the lock held.
+std::vector<ChipActivity> VirtualChip::TakeActivity() {
+    std::lock_guard lock(mutex_);
+    std::vector<ChipActivity> taken(activity_.begin(), activity_.end());
+    activity_.clear();
+    return taken;
+}
+
+// Moves the model's notes to the list the monitor takes from, and its activity to the stream
+// readers take; called with the lock held.
 void VirtualChip::Collect() {
+    for (ChipActivity& activity : model_.TakeActivity())
+        activity_.push_back(activity);
+    while (activity_.size() > ChipModel::ActivityKept)
+        activity_.pop_front();
     std::vector<ChipNote> fresh = model_.TakeNotes();
     if (fresh.empty())
         return;

@@ -70,6 +70,10 @@ class VirtualChip {
     // takes them for long).
     [[nodiscard]] std::vector<ChipNote> TakeNotes();
 
+    // What the chip played and stored since the last call, in chip time (the oldest are
+    // dropped when nobody takes them for long): the stream a renderer or a recorder reads.
+    [[nodiscard]] std::vector<ChipActivity> TakeActivity();
+
     // For measuring: while on, the moment each byte is taken off the master is noted.
     void NoteTakeTimes(bool on);
     [[nodiscard]] std::vector<std::chrono::steady_clock::time_point> TakeTimes() const;
@@ -91,6 +95,7 @@ class VirtualChip {
     mutable std::mutex mutex_;
     ChipModel model_;
     std::deque<ChipNote> notes_;
+    std::deque<ChipActivity> activity_;
     long long bytesReceived_ = 0;
     std::function<void()> notesArrived_;
     std::atomic<long long> taken_{0};

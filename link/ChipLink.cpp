@@ -83,9 +83,20 @@ void ChipLink::SendToChip(const std::string& text, bool isPhrase) {
         // PendingText is read afresh after every yield: a send started meanwhile has replaced
         // it, a "Shut Up" has cut it short.
         while (sent_ < PendingText.size()) {
-            if (!WaitForRoom() || sent_ >= PendingText.size())
-                break;
+            // A piece goes to the port whole, once there is room for it, and window events
+            // run between pieces: a handler that ran in the middle of one (a window being
+            // built) would leave a gap in a command that the chip reads as the end of it.
             const bool pieceStarts = sent_ >= pieceEnd_;
+            const std::size_t left =
+                pieceStarts ? UnitLength(PendingText, sent_) : pieceEnd_ - sent_;
+            if (pieceStarts || QueuedNow() >= TransmitBuffer) {
+                const int room = static_cast<int>(std::min<std::size_t>(left, TransmitBuffer));
+                if (!WaitForRoom(pieceStarts ? room : 1) || sent_ >= PendingText.size())
+                    break;
+                // A handler that ran meanwhile may have left the rest of a piece to finish.
+                if (pieceStarts && sent_ < pieceEnd_)
+                    continue;
+            }
             if (pieceStarts)
                 pieceEnd_ = sent_ + UnitLength(PendingText, sent_);
             const char character = PendingText[sent_];
@@ -96,7 +107,8 @@ void ChipLink::SendToChip(const std::string& text, bool isPhrase) {
             Written(character, pieceStarts);
             ++sent_;
             deepestQueue_ = std::max(deepestQueue_, QueuedNow());
-            QCoreApplication::processEvents();
+            if (sent_ >= pieceEnd_)
+                QCoreApplication::processEvents();
         }
         // The last characters leave in the event loop; a failure there ends this send too.
         if (port_->Failed())
@@ -152,7 +164,7 @@ int ChipLink::QueuedNow() const {
     return std::max(line_.QueuedAt(LineModel::Clock::now()), port_->Queued());
 }
 
-bool ChipLink::WaitForRoom() {
+bool ChipLink::WaitForRoom(int room) {
     for (;;) {
         if (port_->Failed()) {
             EndFailedSend();
@@ -169,12 +181,13 @@ bool ChipLink::WaitForRoom() {
         const auto now = LineModel::Clock::now();
         const int modelled = line_.QueuedAt(now);
         const int reported = port_->Queued();
-        if (std::max(modelled, reported) < TransmitBuffer)
+        if (std::max(modelled, reported) + room <= TransmitBuffer)
             return true;
         // The model knows when the line has room; a queue the port reports beyond it (the
         // peer holding the line with flow control) is looked at again a character later.
-        const auto wait = modelled >= TransmitBuffer ? line_.FewerThanAt(TransmitBuffer) - now
-                                                     : line_.CharacterTime();
+        const int limit = TransmitBuffer - room + 1;
+        const auto wait =
+            modelled >= limit ? line_.FewerThanAt(limit) - now : line_.CharacterTime();
         WaitInEventLoop(wait);
     }
 }

@@ -60,8 +60,8 @@ class ChipLink {
     ChipLink& operator=(const ChipLink&) = delete;
 
     // Writes the text to the port, one character at a time, letting window events run after
-    // each. isPhrase marks spoken codes (asks before 64 codes or more without flow control,
-    // and allows hardware handshaking). A send still running in an outer handler first
+    // each code or command. isPhrase marks spoken codes (asks before 64 codes or more without flow
+    // control, and allows hardware handshaking). A send still running in an outer handler first
     // finishes the code or command it is in, then ends; this text goes out after that.
     void SendToChip(const std::string& text, bool isPhrase);
 
@@ -114,7 +114,9 @@ class ChipLink {
     void Written(char character, bool pieceStarts);
 
     [[nodiscard]] int QueuedNow() const;
-    [[nodiscard]] bool WaitForRoom();
+    // Waits, letting window events run, until `room` more characters fit in the port's
+    // TransmitBuffer; false when the send cannot go on.
+    [[nodiscard]] bool WaitForRoom(int room);
     void WaitInEventLoop(LineModel::Clock::duration wait);
     void EndFailedSend();
     void ClearPending();

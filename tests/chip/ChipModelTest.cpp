@@ -123,10 +123,10 @@ TEST_F(ChipModelTest, RegisterWritesDetuneAndTheTestString) {
 TEST_F(ChipModelTest, SoundsAndVoiceCodesInWords) {
     ChipModel chip;
     chip.Receive(VoiceControlPrefix(100, 114, 55, 5) + Codes("\\IY \\R3 \\D0 \\P2") + "\x28");
-    EXPECT_EQ(Meanings(chip),
-              (std::vector<std::string>{"VOLUME 100", "SPEED 114", "PITCH 55", "BEND 5",
-                                        "IY (128) vowel", "R3 (203) robot sound",
-                                        "D0 (240) touch tone", "P2 (2) pause", "unknown code 40"}));
+    EXPECT_EQ(Meanings(chip), (std::vector<std::string>{
+                                  "VOLUME 100", "SPEED 114", "PITCH 55", "BEND 5", "IY (128) vowel",
+                                  "  plays IY (128) vowel for 130 ms", "R3 (203) robot sound",
+                                  "D0 (240) touch tone", "P2 (2) pause", "unknown code 40"}));
     PlayOut(chip);
     EXPECT_EQ(chip.Voice(), (VoiceState{100, 114, 55, 5}));
 }
@@ -150,7 +150,8 @@ TEST_F(ChipModelTest, BrokenAndCutCommandsAreReportedAndReadingGoesOn) {
     chip.Receive(std::string("\\07J 9\\0RX") + "\\0Q" + Codes("\\IY"));
     EXPECT_EQ(Meanings(chip),
               (std::vector<std::string>{"broken command", "stop: buffer emptied, playing stopped",
-                                        "broken command", "unknown code 81", "IY (128) vowel"}));
+                                        "broken command", "unknown code 81", "IY (128) vowel",
+                                        "  plays IY (128) vowel for 130 ms"}));
 }
 
 TEST_F(ChipModelTest, SoundsTakeChipTimeSoAStopCutsALongPhraseShort) {
@@ -259,6 +260,36 @@ TEST_F(ChipModelTest, AParameterIsTakenWithTheRoomItsCodeFound) {
     EXPECT_EQ(chip->BufferedBytes(), ChipModel::InputBufferSize);
     EXPECT_EQ(chip->Buffered().back(), (ChipCode{PitchCode, 0x80}));
     EXPECT_FALSE(chip->TakesNow(0x80));
+}
+
+TEST_F(ChipModelTest, TheActivityTellsWhatPlaysWithWhatAndWhatIsStored) {
+    ChipModel chip;
+    chip.Receive(Codes("\\PITCH \\40 \\FAST \\REPEAT \\2 \\IY \\P5"));
+    PlayOut(chip);
+    chip.Receive(RegisterWrite(7, 96) + MemoryByteWrite(235, 0x42) + StopAndResetString());
+    VoiceState voice;
+    voice.Pitch = 40;
+    const ChipDuration fastIY = ChipDuration(130ms) * 2 / 3;
+    const std::vector<ChipActivity> expected = {
+        {.What = ChipActivity::Kind::Sound,
+         .Code = 128,
+         .Duration = fastIY,
+         .Repeats = 2,
+         .Voice = voice,
+         .Modifiers = {.Fast = true, .Repeat = 2}},
+        {.What = ChipActivity::Kind::Pause,
+         .At = fastIY * 2,
+         .Code = 5,
+         .Duration = 36ms,
+         .Voice = voice},
+        {.What = ChipActivity::Kind::RegisterWrite, .At = chip.Now(), .Value = 96, .Number = 7},
+        {.What = ChipActivity::Kind::MemoryWrite, .At = chip.Now(), .Value = 0x42, .Number = 235},
+        {.What = ChipActivity::Kind::Stop, .At = chip.Now()},
+        {.What = ChipActivity::Kind::Reset, .At = chip.Now()},
+        {.What = ChipActivity::Kind::Pause, .At = chip.Now(), .Code = 0},
+    };
+    EXPECT_EQ(chip.TakeActivity(), expected);
+    EXPECT_TRUE(chip.TakeActivity().empty());
 }
 
 struct OverrunCase {

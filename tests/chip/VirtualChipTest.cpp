@@ -40,6 +40,7 @@ TEST_F(VirtualChipTest, TheWordVirtualOpensTheChipAndItHearsWhatIsSent) {
     ASSERT_NE(port->Chip(), nullptr);
     ASSERT_TRUE(WaitForReceived(static_cast<long long>(sent.size())));
     EXPECT_EQ(Meanings(), (std::vector<std::string>{"PITCH 55", "IY (128) vowel",
+                                                    "  plays IY (128) vowel for 130 ms",
                                                     "register 7 <- 96 (Master Volume)"}));
     EXPECT_EQ(port->Chip()->Look().Voice.Pitch, 55);
 }
@@ -265,7 +266,9 @@ TEST_F(VirtualChipTest, ShutUpIsHeardAtOnceWhateverTheChipIsDoing) {
             std::find(all.begin(), all.end(), "stop: buffer emptied, playing stopped");
         ASSERT_NE(stop, all.end());
         for (auto after = stop + 1; after != all.end(); ++after)
-            EXPECT_TRUE(after->starts_with("RESET") || after->starts_with("P0")) << *after;
+            EXPECT_TRUE(after->starts_with("RESET") || after->starts_with("P0") ||
+                        after->starts_with("  plays P0"))
+                << *after;
     }
 }
 

@@ -85,11 +85,10 @@ TEST_P(ChipLinkStopTest, AStopAfterAnyCharacterIsHeardWhole) {
                 });
             };
             chip.link.SendToChip(sent.text, sent.phrase);
-            ASSERT_TRUE(PseudoTerminal::WaitUntil([&] {
-                const std::string bytes = chip.pty.Bytes();
-                return bytes.size() >= stop.size() &&
-                       bytes.compare(bytes.size() - stop.size(), stop.size(), stop) == 0;
-            })) << PrintableBytes(chip.pty.Bytes());
+            // The send has returned: everything written arrives (a pseudo-terminal's port has
+            // nothing of its own queued that a Shut Up could drop).
+            ASSERT_TRUE(chip.pty.WaitForBytes(chip.Written().size()));
+            ASSERT_EQ(chip.pty.Bytes(), chip.Written());
             const Events heard = chip.Events();
             ASSERT_GE(heard.size(), stopEvents.size()) << PrintableBytes(chip.pty.Bytes());
             // Whole pieces of the text, then the stop: nothing broken, nothing eaten.
