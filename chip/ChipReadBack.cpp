@@ -141,9 +141,9 @@ std::string DetuneInWords(std::uint8_t value) {
 MemoryArea AreaOfOffset(int offset) {
     if (offset < PhraseCount)
         return MemoryArea::PhraseTable;
-    if (offset < kDetuneOffset)
+    if (offset < DetuneOffset)
         return MemoryArea::Phrases;
-    if (offset == kDetuneOffset)
+    if (offset == DetuneOffset)
         return MemoryArea::Detune;
     if (offset < EventOffset(PowerUpRow))
         return MemoryArea::Unused;

@@ -11,12 +11,7 @@
 // The chip's 256 bytes of memory: the EEPROM phrase table and phrases, the detune byte, the
 // event and configuration bytes, laid out as the EEPROM editor, the event configuration and
 // the detune write put them.
-inline constexpr int ChipMemorySize = EepromSize;
 using ChipMemory = std::array<std::uint8_t, ChipMemorySize>;
-
-// The two configuration bytes, written by the event configuration after the event bytes.
-inline constexpr int OutputConfigurationOffset = 238;
-inline constexpr int StartupConfigurationOffset = 239;
 
 // One stored phrase as the chip holds it: where its codes start, how many bytes they take
 // before the terminator, and the codes as mnemonic text ("\IY \EH", a parameter byte as a

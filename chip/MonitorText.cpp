@@ -33,7 +33,7 @@ std::string DecodedMemoryText(const ChipMemory& memory) {
             text += "at " + std::to_string(phrase.Start) + ", " + std::to_string(phrase.Length) +
                     " bytes: " + phrase.Text + "\n";
     }
-    text += DetuneInWords(memory[kDetuneOffset]) + "\n";
+    text += DetuneInWords(memory[DetuneOffset]) + "\n";
     text += "Events:\n";
     for (int row = 0; row < EventRowCount; ++row) {
         const int offset = EventOffset(row);
