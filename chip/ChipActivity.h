@@ -43,8 +43,8 @@ struct ChipActivity {
     int Value = -1;
     ChipDuration Duration{};
     int Repeats = 1;
-    VoiceState Voice;
-    PendingModifiers Modifiers;
+    VoiceState Voice{};
+    PendingModifiers Modifiers{};
     int Phrase = -1;
     int Number = 0;
 

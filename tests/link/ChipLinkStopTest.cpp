@@ -106,8 +106,9 @@ TEST_P(ChipLinkStopTest, AStopAfterAnyCharacterIsHeardWhole) {
             const std::string bytes = chip.pty.Bytes();
             const std::size_t ahead = bytes.size() - stop.size();
             EXPECT_EQ(bytes.substr(0, ahead), sent.text.substr(0, ahead));
-            if (!shutUp)
+            if (!shutUp) {
                 EXPECT_GE(ahead, cut);
+            }
         }
     }
 }
