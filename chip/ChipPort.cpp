@@ -40,6 +40,7 @@ bool ChipPort::Open() {
     if (virtual_ && chip_) {
         takenAtOpen_ = chip_->BytesTaken();
         unreadAtOpen_ = chip_->UnreadAtMaster();
+        chip_->SetPortOpen(true);
     }
     return true;
 }
@@ -123,6 +124,7 @@ int ChipPort::Close() {
     while (NotTakenByChip() > 0 && steady_clock::now() < deadline)
         std::this_thread::sleep_for(milliseconds(1));
     const int dropped = DropBetweenChipAndProgram(true);
+    chip_->SetPortOpen(false);
     return dropped;
 }
 

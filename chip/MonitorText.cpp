@@ -57,7 +57,11 @@ std::string ChipStateText(const ChipLook& look) {
             std::to_string(look.OutputState) + "\n";
     text += "Input buffer: " + std::to_string(look.BufferedBytes) + " of " +
             std::to_string(ChipModel::InputBufferSize) + " bytes\n";
-    text += "Line: " + (look.BaudRate > 0 ? std::to_string(look.BaudRate) + " baud" : "not set") +
+    if (!look.PortOpen)
+        text += "Line: port closed\n";
+    else
+        text +=
+            "Line: " + (look.BaudRate > 0 ? std::to_string(look.BaudRate) + " baud" : "not set") +
             (look.FlowControl ? ", RTS/CTS" : ", no flow control") + "\n";
     text += "Received " + std::to_string(look.BytesReceived) + " bytes, lost " +
             std::to_string(look.BytesLost) + ", played " + std::to_string(look.CodesPlayed) +

@@ -61,6 +61,7 @@ ChipLook VirtualChip::Look() const {
     look.BytesReceived = bytesReceived_;
     look.FlowControl = pty_.HardwareHandshaking();
     look.BaudRate = pty_.BaudRate();
+    look.PortOpen = portOpen_;
     return look;
 }
 

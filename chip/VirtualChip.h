@@ -24,6 +24,7 @@ struct ChipLook {
     int BufferedBytes = 0;
     bool FlowControl = false;
     int BaudRate = 0;
+    bool PortOpen = false; // the program's side of the line is open
     std::string Playing;
     long long CodesPlayed = 0;
     long long CodesPlayedAtStop = -1;
@@ -62,6 +63,10 @@ class VirtualChip {
     // which the monitor is told.
     void DropUnread(bool closing, const std::function<int()>& dropProgramSide);
 
+    // The program's side of the line opened or closed: a closed side's settings are those the
+    // close left the terminal with, not the program's.
+    void SetPortOpen(bool open) { portOpen_ = open; }
+
     [[nodiscard]] ChipLook Look() const;
     // The stored phrases, decoded from the memory as it is now.
     [[nodiscard]] std::vector<StoredPhrase> StoredPhrases() const;
@@ -92,6 +97,7 @@ class VirtualChip {
     PseudoTerminalPair pty_;
     std::optional<std::uint8_t> lookedAtByte_;
     std::atomic<bool> lookedAt_{false};
+    std::atomic<bool> portOpen_{false};
     mutable std::mutex mutex_;
     ChipModel model_;
     std::deque<ChipNote> notes_;

@@ -184,6 +184,11 @@ TEST_F(ChipMonitorTest, TheMemoryGridAndTheDecodedViewsFollowTheChip) {
     EXPECT_TRUE(state.contains("Voice: volume 96, speed 114, pitch 88, bend 5"));
     EXPECT_TRUE(state.contains("Line: 19200 baud, no flow control"));
     SaveScreenshot(&monitor, "frmChipMonitor");
+    // Once the program's side is closed, the line's settings are no longer the program's.
+    link.CloseSerialPort();
+    monitor.Refresh();
+    const QString closed = Control<QPlainTextEdit>("txtState")->toPlainText();
+    EXPECT_TRUE(closed.contains("Line: port closed\n")) << closed.toStdString();
 }
 
 TEST_F(ChipMonitorTest, WhatGoesToARealPortIsShownAsTheChipWouldReadIt) {
