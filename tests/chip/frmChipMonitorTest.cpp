@@ -191,6 +191,28 @@ TEST_F(ChipMonitorTest, TheMemoryGridAndTheDecodedViewsFollowTheChip) {
     EXPECT_TRUE(closed.contains("Line: port closed\n")) << closed.toStdString();
 }
 
+TEST_F(ChipMonitorTest, TheTrafficTakesHalfTheHeightAndEachPaneSaysWhatWillAppear) {
+    QWidget main;
+    main.setGeometry(0, 0, 150, 100);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    monitor.OpenBeside(&main);
+    monitor.ShowMonitor();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&monitor));
+    // Beside the main window, not over it.
+    EXPECT_FALSE(monitor.frameGeometry().intersects(main.frameGeometry()))
+        << "monitor at " << monitor.x() << "," << monitor.y();
+    auto* traffic = Control<QPlainTextEdit>("txtTraffic");
+    EXPECT_GE(2 * traffic->parentWidget()->height(), monitor.height() - 30)
+        << traffic->parentWidget()->height() << " of " << monitor.height();
+    for (const char* pane : {"txtTraffic", "txtDecoded", "txtState"}) {
+        auto* view = Control<QPlainTextEdit>(pane);
+        EXPECT_TRUE(view->toPlainText().isEmpty() || std::string(pane) != "txtTraffic") << pane;
+        EXPECT_FALSE(view->placeholderText().isEmpty()) << pane;
+    }
+    SaveScreenshot(&monitor, "frmChipMonitor-empty");
+}
+
 TEST_F(ChipMonitorTest, WhatGoesToARealPortIsShownAsTheChipWouldReadIt) {
     PseudoTerminal realPort;
     portText = realPort.SlaveName();
