@@ -6,13 +6,6 @@
 #include <algorithm>
 #include <thread>
 
-namespace {
-
-// Notes of a real port kept while nobody takes them.
-constexpr std::size_t RealNotesKept = 20'000;
-
-} // namespace
-
 ChipPort::ChipPort(std::unique_ptr<SerialPort> device) : device_(std::move(device)) {}
 
 ChipPort::~ChipPort() {
@@ -59,17 +52,8 @@ bool ChipPort::Write(char character) {
     if (!device_->Write(character))
         return false;
     ++writtenSinceOpen_;
-    if (!virtual_) {
-        realDecoder_.feed(static_cast<std::uint8_t>(character));
-        const auto at =
-            std::chrono::duration_cast<ChipDuration>(std::chrono::steady_clock::now() - made_);
-        for (const DecodedEvent& decoded : realDecoder_.TakeDecoded())
-            realNotes_.push_back({at, BytesInText(decoded.Bytes), MeaningOf(decoded.Event)});
-        if (realNotes_.size() > RealNotesKept)
-            realNotes_.erase(realNotes_.begin(),
-                             realNotes_.begin() +
-                                 static_cast<std::ptrdiff_t>(realNotes_.size() - RealNotesKept));
-    }
+    if (!virtual_)
+        tap_.Written(character);
     return true;
 }
 
@@ -110,7 +94,7 @@ int ChipPort::Close() {
     if (!(virtual_ && chip_)) {
         const int dropped = device_->Close();
         if (dropped > 0)
-            NoteRealPort("port closed: " + std::to_string(dropped) + " bytes not sent");
+            tap_.Tell("port closed: " + std::to_string(dropped) + " bytes not sent");
         return dropped;
     }
     // The chip gets the time a line at this rate needs for what waits, and a little more, as
@@ -135,18 +119,6 @@ int ChipPort::DropQueued() {
         return DropBetweenChipAndProgram(false);
     const int dropped = device_->DropQueued();
     if (dropped > 0)
-        NoteRealPort("Shut Up: " + std::to_string(dropped) + " bytes dropped before the stop");
+        tap_.Tell("Shut Up: " + std::to_string(dropped) + " bytes dropped before the stop");
     return dropped;
-}
-
-void ChipPort::NoteRealPort(std::string meaning) {
-    const auto at =
-        std::chrono::duration_cast<ChipDuration>(std::chrono::steady_clock::now() - made_);
-    realNotes_.push_back({at, {}, std::move(meaning)});
-}
-
-std::vector<ChipNote> ChipPort::TakeRealPortNotes() {
-    std::vector<ChipNote> taken;
-    taken.swap(realNotes_);
-    return taken;
 }

@@ -2,6 +2,7 @@
 
 #include "chip/ChipModel.h"
 #include "chip/ChipStreamDecoder.h"
+#include "chip/TrafficTap.h"
 #include "chip/VirtualChip.h"
 #include "platform/LineRate.h"
 #include "platform/SerialPort.h"
@@ -21,7 +22,8 @@
 // pseudo-terminal takes kilobytes ahead of its reader, and without this the link's pacing
 // would see no queue at all while flow control holds the chip.
 //
-// What is written to a real port is decoded as the chip would read it, for the monitor.
+// The routing is all it does; what is written to a real port goes to its traffic tap, which
+// decodes it for the monitor while the monitor watches.
 class ChipPort final : public SerialPort {
   public:
     explicit ChipPort(std::unique_ptr<SerialPort> device);
@@ -55,8 +57,8 @@ class ChipPort final : public SerialPort {
     // hooks itself up there.
     void SetChipMade(std::function<void(VirtualChip&)> made) { chipMade_ = std::move(made); }
 
-    // What was written to a real port since the last call, decoded.
-    [[nodiscard]] std::vector<ChipNote> TakeRealPortNotes();
+    // What is written to a real port, decoded for the monitor while it watches.
+    [[nodiscard]] TrafficTap& Tap() { return tap_; }
 
   private:
     std::unique_ptr<SerialPort> device_;
@@ -76,8 +78,5 @@ class ChipPort final : public SerialPort {
     long long writtenSinceOpen_ = 0;
     long long takenAtOpen_ = 0;
     int unreadAtOpen_ = 0;
-    ChipStreamDecoder realDecoder_;
-    std::vector<ChipNote> realNotes_;
-    void NoteRealPort(std::string meaning);
-    std::chrono::steady_clock::time_point made_ = std::chrono::steady_clock::now();
+    TrafficTap tap_;
 };

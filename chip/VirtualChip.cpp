@@ -40,8 +40,16 @@ VirtualChip::~VirtualChip() {
 }
 
 void VirtualChip::SetNotesArrived(std::function<void()> notify) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(notifyMutex_);
     notesArrived_ = std::move(notify);
+}
+
+void VirtualChip::NotifyNotesArrived() {
+    // Under a lock of its own, not the chip's: the window it tells may be asking the chip
+    // for its state meanwhile, and it may not go away while being told.
+    std::lock_guard lock(notifyMutex_);
+    if (notesArrived_)
+        notesArrived_();
 }
 
 ChipLook VirtualChip::Look() const {
@@ -96,22 +104,21 @@ std::vector<ChipActivity> VirtualChip::TakeActivity() {
 }
 
 // Moves the model's notes to the list the monitor takes from, and its activity to the stream
-// readers take; called with the lock held.
-void VirtualChip::Collect() {
+// readers take; called with the lock held. True when notes came while none were waiting.
+bool VirtualChip::Collect() {
     for (ChipActivity& activity : model_.TakeActivity())
         activity_.push_back(activity);
     while (activity_.size() > ChipModel::ActivityKept)
         activity_.pop_front();
     std::vector<ChipNote> fresh = model_.TakeNotes();
     if (fresh.empty())
-        return;
+        return false;
     const bool wasEmpty = notes_.empty();
     for (ChipNote& note : fresh)
         notes_.push_back(std::move(note));
     while (notes_.size() > NotesKept)
         notes_.pop_front();
-    if (wasEmpty && notesArrived_)
-        notesArrived_();
+    return wasEmpty;
 }
 
 std::optional<std::uint8_t> VirtualChip::NextOnLine() {
@@ -122,6 +129,11 @@ std::optional<std::uint8_t> VirtualChip::NextOnLine() {
 }
 
 void VirtualChip::DropUnread(bool closing, const std::function<int()>& dropProgramSide) {
+    if (DropUnreadHeld(closing, dropProgramSide))
+        NotifyNotesArrived();
+}
+
+bool VirtualChip::DropUnreadHeld(bool closing, const std::function<int()>& dropProgramSide) {
     std::lock_guard lock(mutex_);
     const int dropped = dropProgramSide();
     int found = 0;
@@ -141,14 +153,13 @@ void VirtualChip::DropUnread(bool closing, const std::function<int()>& dropProgr
         ++found;
     const int told = std::max(dropped, found);
     if (told == 0)
-        return;
+        return false;
     const bool wasEmpty = notes_.empty();
     notes_.push_back({model_.Now(),
                       {},
                       (closing ? "port closed: " : "Shut Up: ") + std::to_string(told) +
                           " bytes dropped before the chip took them"});
-    if (wasEmpty && notesArrived_)
-        notesArrived_();
+    return wasEmpty;
 }
 
 void VirtualChip::Run() {
@@ -162,6 +173,7 @@ void VirtualChip::Run() {
     while (!stop_) {
         const Clock::time_point now = Clock::now();
         bool heldByFlowControl = false;
+        bool notify = false;
         {
             std::lock_guard lock(mutex_);
             model_.Advance(std::chrono::duration_cast<ChipDuration>(now - advanced));
@@ -204,8 +216,10 @@ void VirtualChip::Run() {
                         model_.LineSilent();
                 }
             }
-            Collect();
+            notify = Collect();
         }
+        if (notify)
+            NotifyNotesArrived();
         if (onLine >= 0)
             std::this_thread::sleep_until(lineDone);
         else if (heldByFlowControl)

@@ -83,13 +83,16 @@ class VirtualChip {
     void NoteTakeTimes(bool on);
     [[nodiscard]] std::vector<std::chrono::steady_clock::time_point> TakeTimes() const;
 
-    // Called on the chip's thread when notes come while none were waiting, so a window can
+    // Called when notes come while none were waiting (on the chip's thread, or on the thread
+    // that drops what waits at the master), never under the chip's lock, so a window can
     // arrange to take them; set it before the program first opens the port.
     void SetNotesArrived(std::function<void()> notify);
 
   private:
     void Run();
-    void Collect();
+    [[nodiscard]] bool Collect();
+    [[nodiscard]] bool DropUnreadHeld(bool closing, const std::function<int()>& dropProgramSide);
+    void NotifyNotesArrived();
 
     // A byte read off the master to see whether the chip takes it, left on the line.
     [[nodiscard]] std::optional<std::uint8_t> NextOnLine();
@@ -103,6 +106,7 @@ class VirtualChip {
     std::deque<ChipNote> notes_;
     std::deque<ChipActivity> activity_;
     long long bytesReceived_ = 0;
+    std::mutex notifyMutex_;
     std::function<void()> notesArrived_;
     std::atomic<long long> taken_{0};
     bool noteTakeTimes_ = false;

@@ -111,6 +111,7 @@ frmChipMonitor::~frmChipMonitor() {
         RunMonitor = nullptr;
     // The chip may outlive the window: it must not post to a window that is gone.
     port_.SetChipMade({});
+    port_.Tap().Watch(false);
     if (VirtualChip* chip = port_.Chip())
         chip->SetNotesArrived({});
 }
@@ -260,12 +261,14 @@ void frmChipMonitor::PlaceBeside(const QWidget& window) {
 }
 
 void frmChipMonitor::showEvent(QShowEvent* event) {
+    port_.Tap().Watch(true);
     refresh_.start();
     QWidget::showEvent(event);
 }
 
 void frmChipMonitor::hideEvent(QHideEvent* event) {
     refresh_.stop();
+    port_.Tap().Watch(false);
     QWidget::hideEvent(event);
 }
 
@@ -296,7 +299,7 @@ void frmChipMonitor::AppendTraffic(const std::vector<ChipNote>& notes, const cha
 }
 
 void frmChipMonitor::Refresh() {
-    AppendTraffic(port_.TakeRealPortNotes(), "port");
+    AppendTraffic(port_.Tap().Take(), "port");
     VirtualChip* chip = port_.Chip();
     lblSource->setText(port_.UsesVirtualChip() || !port_.IsOpen()
                            ? QStringLiteral("What the virtual chip receives:")
