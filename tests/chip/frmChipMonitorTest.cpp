@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -199,9 +200,14 @@ TEST_F(ChipMonitorTest, TheTrafficTakesHalfTheHeightAndEachPaneSaysWhatWillAppea
     monitor.OpenBeside(&main);
     monitor.ShowMonitor();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&monitor));
-    // Beside the main window, not over it.
-    EXPECT_FALSE(monitor.frameGeometry().intersects(main.frameGeometry()))
-        << "monitor at " << monitor.x() << "," << monitor.y();
+    // Beside the main window, not over it, where the screen has room for it there (a high
+    // scale leaves the offscreen screen too narrow: the system places it then).
+    const QRect room = main.screen()->availableGeometry();
+    if (room.right() - main.frameGeometry().right() >= monitor.minimumSizeHint().width() + 20) {
+        EXPECT_FALSE(monitor.frameGeometry().intersects(main.frameGeometry()))
+            << "monitor at " << monitor.x() << "," << monitor.y();
+        EXPECT_LE(monitor.frameGeometry().right(), room.right());
+    }
     auto* traffic = Control<QPlainTextEdit>("txtTraffic");
     EXPECT_GE(2 * traffic->parentWidget()->height(), monitor.height() - 30)
         << traffic->parentWidget()->height() << " of " << monitor.height();
