@@ -26,6 +26,9 @@
 
 namespace {
 
+// The width a window manager's frame may add to the window, left and right together.
+constexpr int FrameAllowance = 16;
+
 using namespace std::chrono_literals;
 
 // The views follow the chip ten times a second: often enough to watch, rarely enough that a
@@ -246,7 +249,8 @@ void frmChipMonitor::PlaceBeside(const QWidget& window) {
         return;
     const QRect main = window.frameGeometry();
     const QRect room = screen->availableGeometry();
-    const int frame = frameGeometry().width() - width();
+    // Before the window is first shown its frame is not known: room is kept for a usual one.
+    const int frame = std::max(frameGeometry().width() - width(), FrameAllowance);
     const int right = room.right() - main.right();
     const int left = main.left() - room.left();
     const int side = std::max(right, left) - frame;

@@ -251,7 +251,13 @@ void ChipLink::StopSending() {
 void ChipLink::ShutUp() {
     std::string completion = UnfinishedPiece();
     if (port_->IsOpen()) {
-        completion = CompletionAfterDrop(port_->DropQueued());
+        const int dropped = port_->DropQueued();
+        completion = CompletionAfterDrop(dropped);
+        // What was dropped never reached the chip: the record goes on from where it stopped.
+        const std::size_t reached =
+            recent_.size() - std::min(recent_.size(), static_cast<std::size_t>(dropped));
+        recent_.resize(reached);
+        recentStarts_.resize(reached);
         line_.OutputDropped(LineModel::Clock::now());
     }
     // The stop follows the completed piece; nothing else of the phrase.
