@@ -2,10 +2,14 @@
 
 #include "chip/EventWords.h"
 #include "codes/CodeNumbers.h"
+#include "codes/CodeTable.h"
 
 #include <algorithm>
 
 namespace {
+
+// How many codes (or runs of one code) an overrun names; the rest it counts only.
+constexpr std::size_t LostCodesNamed = 16;
 
 // Enough of the sounds played for a test or a look back; older ones are forgotten.
 constexpr std::size_t SoundsRemembered = 4096;
@@ -85,8 +89,20 @@ void ChipModel::LineSilent() {
 void ChipModel::ReportLoss() {
     if (lostRun_ == 0)
         return;
-    Note({}, "buffer overrun: " + std::to_string(lostRun_) + " bytes lost");
+    // The codes lost, in order, a run of the same one counted: "IY x12, PITCH 55".
+    std::string names;
+    for (std::size_t i = 0; i < lostCodes_.size(); ++i) {
+        if (i == LostCodesNamed) {
+            names += ", ...";
+            break;
+        }
+        names += (i == 0 ? "" : ", ") + lostCodes_[i].first;
+        if (lostCodes_[i].second > 1)
+            names += " x" + std::to_string(lostCodes_[i].second);
+    }
+    Note({}, "buffer overrun: " + std::to_string(lostRun_) + " bytes lost (" + names + ")");
     lostRun_ = 0;
+    lostCodes_.clear();
 }
 
 void ChipModel::LineQuiet() {
@@ -134,6 +150,14 @@ void ChipModel::Buffer(const DecodedEvent& decoded) {
     const int size = SizeOf(code);
     if (bufferedBytes_ + size > InputBufferSize) {
         lostRun_ += size;
+        std::string name = CodeName(code.Code).empty() ? "code " + std::to_string(code.Code)
+                                                       : CodeName(code.Code).substr(1);
+        if (code.Parameter >= 0)
+            name += " " + std::to_string(code.Parameter);
+        if (!lostCodes_.empty() && lostCodes_.back().first == name)
+            ++lostCodes_.back().second;
+        else if (lostCodes_.size() <= LostCodesNamed)
+            lostCodes_.emplace_back(std::move(name), 1);
         bytesLost_ += size;
         return;
     }

@@ -10,6 +10,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One code as it waits in the input buffer or is played.
@@ -170,6 +171,7 @@ class ChipModel {
     std::optional<Sound> playing_;
     bool waiting_ = false;
     int lostRun_ = 0;
+    std::vector<std::pair<std::string, int>> lostCodes_; // the run's codes, each with its count
     long long codesPlayed_ = 0;
     long long bytesLost_ = 0;
     long long codesPlayedAtStop_ = -1;

@@ -321,10 +321,20 @@ TEST_P(ChipModelOverrunTest, BytesBeyondTheBufferAreLostWithoutFlowControlOnly) 
     });
     EXPECT_EQ(overruns, c.lost > 0 ? 1 : 0);
     if (c.lost > 0) {
-        EXPECT_EQ(meanings.back(), "buffer overrun: " + std::to_string(c.lost) + " bytes lost");
+        EXPECT_EQ(meanings.back(), "buffer overrun: " + std::to_string(c.lost) +
+                                       " bytes lost (IY x" + std::to_string(c.lost) + ")");
     }
     PlayOut(chip);
     EXPECT_EQ(static_cast<long long>(chip.SoundsPlayed().size()), c.sent - c.lost);
+}
+
+TEST_F(ChipModelTest, AnOverrunNamesTheCodesItLost) {
+    ChipModel chip;
+    chip.Receive(std::string(65, '\x80'));
+    chip.Receive(Codes("\\PITCH \\55 \\EH \\EH \\IY"));
+    chip.Receive(std::string{'\x28'});
+    chip.LineQuiet();
+    EXPECT_EQ(Meanings(chip).back(), "buffer overrun: 6 bytes lost (PITCH 55, EH x2, IY, code 40)");
 }
 
 // The first code leaves the buffer at once to play, so 65 fit.

@@ -101,7 +101,8 @@ TEST_F(VirtualChipTest, WithoutFlowControlALongPhraseOverrunsTheBuffer) {
     EXPECT_EQ(told, lost);
     ASSERT_FALSE(overruns.empty());
     for (const std::string& overrun : overruns)
-        EXPECT_THAT(overrun, testing::MatchesRegex("buffer overrun: [1-9][0-9]* bytes lost"));
+        EXPECT_THAT(overrun, testing::MatchesRegex(
+                                 "buffer overrun: [1-9][0-9]* bytes lost \\(IY x[1-9][0-9]*\\)"));
     EXPECT_GE(lost, 33);
     EXPECT_LE(lost, 35);
 }
