@@ -47,6 +47,12 @@ struct StoredPhrase {
 // configuration in words for a given value.
 [[nodiscard]] std::string MemoryOffsetInWords(int offset, std::uint8_t value);
 
+// The same for every cell of the memory as it stands: in the phrase area, which stored phrase
+// a byte belongs to ("phrase 2, byte 0: \IY", "phrase 2, byte 2: the value 55 of \PITCH"),
+// the terminator that ends one ("end of phrase 2"), or a byte after the last phrase, which
+// nothing plays.
+[[nodiscard]] std::vector<std::string> MemoryCellsInWords(const ChipMemory& memory);
+
 // Which part of the memory map an offset lies in, for colouring the memory grid.
 enum class MemoryArea { PhraseTable, Phrases, Detune, Unused, Configuration, Events };
 [[nodiscard]] MemoryArea AreaOfOffset(int offset);

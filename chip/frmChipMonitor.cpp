@@ -317,15 +317,18 @@ void frmChipMonitor::Refresh() {
 
 void frmChipMonitor::ShowChip() {
     const ChipLook look = port_.Chip()->Look();
-    for (int offset = 0; offset < ChipMemorySize; ++offset) {
+    // What a cell holds depends on the whole memory (a start table entry moves a phrase): all
+    // tooltips follow any change.
+    const bool changed = !memoryShown_ || shownMemory_ != look.Memory;
+    const std::vector<std::string> words =
+        changed ? MemoryCellsInWords(look.Memory) : std::vector<std::string>{};
+    for (int offset = 0; changed && offset < ChipMemorySize; ++offset) {
         const auto index = static_cast<std::size_t>(offset);
-        if (memoryShown_ && shownMemory_[index] == look.Memory[index])
-            continue;
         QTableWidgetItem* cell = grdMemory->item(offset / 16, offset % 16);
-        cell->setText(Hex(look.Memory[index], 2));
-        cell->setToolTip(QStringLiteral("Offset %1: %2")
-                             .arg(offset)
-                             .arg(TextFromBytes(MemoryOffsetInWords(offset, look.Memory[index]))));
+        if (!memoryShown_ || shownMemory_[index] != look.Memory[index])
+            cell->setText(Hex(look.Memory[index], 2));
+        cell->setToolTip(
+            QStringLiteral("Offset %1: %2").arg(offset).arg(TextFromBytes(words[index])));
     }
     if (!memoryShown_ || shownMemory_ != look.Memory)
         SetTextKeepingScroll(txtDecoded, DecodedMemoryText(look.Memory));

@@ -171,6 +171,9 @@ TEST_F(ChipMonitorTest, TheMemoryGridAndTheDecodedViewsFollowTheChip) {
     EXPECT_EQ(grid->item(1, 0)->text(), "80");
     EXPECT_EQ(grid->item(14, 11)->text(), "80"); // 235, the detune byte
     EXPECT_EQ(grid->item(15, 0)->text(), "D0");
+    EXPECT_EQ(grid->item(1, 0)->toolTip(), "Offset 16: phrase 0, byte 0: \\IY");
+    EXPECT_EQ(grid->item(1, 2)->toolTip(), "Offset 18: end of phrase 0");
+    EXPECT_EQ(grid->item(1, 3)->toolTip(), "Offset 19: after the last phrase: played by none");
     EXPECT_NE(grid->item(0, 0)->background().color(), grid->item(1, 0)->background().color());
     EXPECT_NE(grid->item(14, 11)->background().color(), grid->item(15, 0)->background().color());
     const QString decoded = Control<QPlainTextEdit>("txtDecoded")->toPlainText();
