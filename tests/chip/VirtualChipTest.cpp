@@ -43,6 +43,19 @@ TEST_F(VirtualChipTest, TheWordVirtualOpensTheChipAndItHearsWhatIsSent) {
                                                     "  plays IY (128) vowel for 130 ms",
                                                     "register 7 <- 96 (Master Volume)"}));
     EXPECT_EQ(port->Chip()->Look().Voice.Pitch, 55);
+    // The same as the chip's own stream, in chip time: the IY played at pitch 55, then the
+    // register written.
+    const std::vector<ChipActivity> activity = port->Chip()->TakeActivity();
+    ASSERT_EQ(activity.size(), 2u);
+    EXPECT_EQ(activity[0].What, ChipActivity::Kind::Sound);
+    EXPECT_EQ(activity[0].Code, 128);
+    EXPECT_EQ(activity[0].Voice.Pitch, 55);
+    EXPECT_EQ(activity[0].Duration, ChipDuration(130ms));
+    EXPECT_EQ(activity[1], (ChipActivity{.What = ChipActivity::Kind::RegisterWrite,
+                                         .At = activity[1].At,
+                                         .Value = 96,
+                                         .Number = 7}));
+    EXPECT_GE(activity[1].At, activity[0].At);
 }
 
 TEST_F(VirtualChipTest, TheChipKeepsItsMemoryOverTheIdleClose) {
