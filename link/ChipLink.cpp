@@ -165,6 +165,8 @@ int ChipLink::QueuedNow() const {
 }
 
 bool ChipLink::WaitForRoom(int room) {
+    int lastQueued = -1;
+    auto progress = LineModel::Clock::now();
     for (;;) {
         if (port_->Failed()) {
             EndFailedSend();
@@ -181,8 +183,19 @@ bool ChipLink::WaitForRoom(int room) {
         const auto now = LineModel::Clock::now();
         const int modelled = line_.QueuedAt(now);
         const int reported = port_->Queued();
-        if (std::max(modelled, reported) + room <= TransmitBuffer)
+        const int queued = std::max(modelled, reported);
+        if (queued + room <= TransmitBuffer)
             return true;
+        if (lastQueued < 0 || queued < lastQueued)
+            progress = now;
+        lastQueued = queued;
+        // A line that takes nothing for this long (a chip holding it for good, a device gone)
+        // ends the send; the close drops what is stuck and tells so.
+        if (now - progress >= NoProgressClose) {
+            ClearPending();
+            CloseSerialPort();
+            return false;
+        }
         // The model knows when the line has room; a queue the port reports beyond it (the
         // peer holding the line with flow control) is looked at again a character later.
         const int limit = TransmitBuffer - room + 1;

@@ -44,8 +44,8 @@ struct ChipLinkControls {
 // The idle second counts from when the port reports nothing queued, not from the last
 // character handed over: with flow control the chip may hold up to TransmitBuffer
 // characters for as long as it needs to play its buffer, and a close then would drop them.
-// A line that takes nothing for NoProgressClose (a chip waiting for good, a device gone) is
-// closed anyway, and the port tells what it dropped.
+// A line that takes nothing for NoProgressClose (a chip waiting for good, a device gone),
+// during a send or after it, is closed anyway, and the port tells what it dropped.
 //
 // A test builds one on a pseudo-terminal with tests/link/LinkOnPty.h.
 class ChipLink {

@@ -193,6 +193,25 @@ TEST_F(VirtualChipTest, ALineThatTakesNothingIsClosedAndWhatItDroppedIsTold) {
     EXPECT_EQ(look.BytesLost, 0);
 }
 
+TEST_F(VirtualChipTest, ASendTheLineNeverTakesEndsAndWhatItDroppedIsTold) {
+    flowControl = true;
+    baudRate = "9600";
+    // WAIT holds the chip for good: after 64 pauses in the buffer and the link's 16 ahead,
+    // the send waits for room that never comes.
+    link.SendToChip(std::string(1, CodeByte(WaitCode)) + ShortPauses(200), true);
+    EXPECT_FALSE(link.IsPortOpen());
+    EXPECT_EQ(link.PendingCount(), 0u);
+    EXPECT_EQ(colour, PortBoxState::White);
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto all = Meanings();
+        return std::any_of(all.begin(), all.end(), [](const std::string& meaning) {
+            return meaning.starts_with("port closed: ") &&
+                   meaning.ends_with(" bytes dropped before the chip took them");
+        });
+    }));
+    EXPECT_EQ(port->Chip()->Look().BytesReceived, 65);
+}
+
 struct ShutUpCase {
     const char* what;
     bool flowControl;
