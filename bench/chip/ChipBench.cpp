@@ -143,7 +143,9 @@ void MeasureSendRates() {
 
 void MeasureShutUp() {
     std::printf("Shut Up after 300 codes of a 1,000-code phrase of vowels at 9600 baud: sound "
-                "codes the chip still starts before it hears \"\\0RX\" (goal at most 16):\n");
+                "codes the chip still starts before it hears \"\\0RX\" (goal at most 16; Shut Up "
+                "drops what the "
+                "port holds, so none but the one being heard):\n");
     for (const bool flow : {false, true}) {
         std::vector<double> played;
         for (int run = 0; run < Runs; ++run) {
@@ -156,8 +158,7 @@ void MeasureShutUp() {
                 if (chip.writes->writes.size() < 300 || atClick >= 0)
                     return;
                 atClick = chip.Chip().Look().CodesPlayed;
-                chip.link.StopSending();
-                chip.link.SendToChip(StopAndResetString(), false);
+                chip.link.ShutUp(); // what the "Shut Up" buttons do
             });
             watch.start(1);
             chip.link.SendToChip(std::string(1000, '\x84'), true);
