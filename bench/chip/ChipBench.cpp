@@ -144,8 +144,7 @@ void MeasureSendRates() {
 void MeasureShutUp() {
     std::printf("Shut Up after 300 codes of a 1,000-code phrase of vowels at 9600 baud: sound "
                 "codes the chip still starts before it hears \"\\0RX\" (goal at most 16; Shut Up "
-                "drops what the "
-                "port holds, so none but the one being heard):\n");
+                "drops what the port still holds):\n");
     for (const bool flow : {false, true}) {
         std::vector<double> played;
         for (int run = 0; run < Runs; ++run) {
