@@ -44,6 +44,7 @@ ProgramWindows::ProgramWindows(const ProgramFiles& files, Dialogs& dialogs, RunO
     if (options_.VirtualChip)
         window_->UseVirtualChipForThisRun();
     monitor_ = std::make_unique<frmChipMonitor>(chipPort, dialogs);
+    monitor_->OpenBeside(window_.get());
     AddMonitorShortcut(*window_);
 }
 

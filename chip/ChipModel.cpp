@@ -2,19 +2,17 @@
 
 #include "chip/EventWords.h"
 #include "codes/CodeNumbers.h"
+#include "codes/CodeTable.h"
 
 #include <algorithm>
 
 namespace {
 
+// How many codes (or runs of one code) an overrun names; the rest it counts only.
+constexpr std::size_t LostCodesNamed = 16;
+
 // Enough of the sounds played for a test or a look back; older ones are forgotten.
 constexpr std::size_t SoundsRemembered = 4096;
-
-constexpr int FastCode = 7;
-constexpr int SlowCode = 8;
-constexpr int StressCode = 14;
-constexpr int RelaxCode = 15;
-constexpr int SoftCode = 18;
 
 int SizeOf(const ChipCode& code) {
     return code.Parameter >= 0 ? 2 : 1;
@@ -28,6 +26,34 @@ ChipModel::ChipModel() {
 
 void ChipModel::Note(std::string bytes, std::string meaning) {
     notes_.push_back({now_, std::move(bytes), std::move(meaning)});
+}
+
+void ChipModel::Tell(ChipActivity activity) {
+    activity.At = now_;
+    activity_.push_back(activity);
+    if (activity_.size() > ActivityKept)
+        activity_.pop_front();
+}
+
+void ChipModel::TellPlayed(ChipActivity::Kind kind, const ChipCode& code, ChipDuration length,
+                           int repeats, int phrase) {
+    ChipActivity played;
+    played.What = kind;
+    played.Code = code.Code;
+    played.Value = code.Parameter;
+    played.Duration = length;
+    played.Repeats = repeats + 1;
+    played.Voice = voice_;
+    played.Modifiers = modifiers_;
+    played.Phrase = phrase;
+    Tell(played);
+    Note({}, PlayedInWords(played));
+}
+
+std::vector<ChipActivity> ChipModel::TakeActivity() {
+    std::vector<ChipActivity> taken(activity_.begin(), activity_.end());
+    activity_.clear();
+    return taken;
 }
 
 std::vector<ChipNote> ChipModel::TakeNotes() {
@@ -47,15 +73,36 @@ void ChipModel::Receive(std::uint8_t byte) {
         Act(decoded);
 }
 
-bool ChipModel::ReadyForMore() const {
-    return decoder_.InCommand() || bufferedBytes_ + 2 <= InputBufferSize;
+bool ChipModel::TakesNow(std::uint8_t byte) const {
+    // A parameter byte has its room: it was counted when its code was taken.
+    if (!decoder_.Idle() || byte == '\\')
+        return true;
+    return bufferedBytes_ + (CodeTakesParameter(byte) ? 2 : 1) <= InputBufferSize;
+}
+
+void ChipModel::LineSilent() {
+    decoder_.EndHalfRead();
+    for (const DecodedEvent& decoded : decoder_.TakeDecoded())
+        Act(decoded);
 }
 
 void ChipModel::ReportLoss() {
     if (lostRun_ == 0)
         return;
-    Note({}, "buffer overrun: " + std::to_string(lostRun_) + " bytes lost");
+    // The codes lost, in order, a run of the same one counted: "IY x12, PITCH 55".
+    std::string names;
+    for (std::size_t i = 0; i < lostCodes_.size(); ++i) {
+        if (i == LostCodesNamed) {
+            names += ", ...";
+            break;
+        }
+        names += (i == 0 ? "" : ", ") + lostCodes_[i].first;
+        if (lostCodes_[i].second > 1)
+            names += " x" + std::to_string(lostCodes_[i].second);
+    }
+    Note({}, "buffer overrun: " + std::to_string(lostRun_) + " bytes lost (" + names + ")");
     lostRun_ = 0;
+    lostCodes_.clear();
 }
 
 void ChipModel::LineQuiet() {
@@ -72,17 +119,26 @@ void ChipModel::Act(const DecodedEvent& decoded) {
     Note(BytesInText(decoded.Bytes), MeaningOf(event));
     switch (event.What) {
     case ChipEvent::Kind::MemoryByteWrite:
-        if (event.Number >= 0 && event.Number < ChipMemorySize)
+        if (event.Number >= 0 && event.Number < ChipMemorySize) {
             memory_[static_cast<std::size_t>(event.Number)] =
                 static_cast<std::uint8_t>(event.Value);
+            Tell({.What = ChipActivity::Kind::MemoryWrite,
+                  .Value = event.Value,
+                  .Number = event.Number});
+        }
         break;
     case ChipEvent::Kind::RegisterWrite:
-        if (event.Number >= 0 && event.Number < ChipRegisterCount)
+        if (event.Number >= 0 && event.Number < ChipRegisterCount) {
             registers_[static_cast<std::size_t>(event.Number)] = event.Value;
+            Tell({.What = ChipActivity::Kind::RegisterWrite,
+                  .Value = event.Value,
+                  .Number = event.Number});
+        }
         break;
     case ChipEvent::Kind::CommandR:
         codesPlayedAtStop_ = codesPlayed_;
         Stop();
+        Tell({.What = ChipActivity::Kind::Stop});
         break;
     default:
         break;
@@ -94,6 +150,14 @@ void ChipModel::Buffer(const DecodedEvent& decoded) {
     const int size = SizeOf(code);
     if (bufferedBytes_ + size > InputBufferSize) {
         lostRun_ += size;
+        std::string name = CodeName(code.Code).empty() ? "code " + std::to_string(code.Code)
+                                                       : CodeName(code.Code).substr(1);
+        if (code.Parameter >= 0)
+            name += " " + std::to_string(code.Parameter);
+        if (!lostCodes_.empty() && lostCodes_.back().first == name)
+            ++lostCodes_.back().second;
+        else if (lostCodes_.size() <= LostCodesNamed)
+            lostCodes_.emplace_back(std::move(name), 1);
         bytesLost_ += size;
         return;
     }
@@ -191,12 +255,7 @@ std::optional<ChipCode> ChipModel::NextCode() {
 }
 
 void ChipModel::EndPhrase() {
-    // A phrase entered by CALL takes the phrase that called it along.
-    bool jumped = true;
-    while (jumped && !phrases_.empty()) {
-        jumped = phrases_.back().Jumped;
-        phrases_.pop_back();
-    }
+    phrases_.pop_back();
 }
 
 ChipDuration ChipModel::SoundLength(int code) const {
@@ -204,8 +263,10 @@ ChipDuration ChipModel::SoundLength(int code) const {
     ChipDuration length = BaseLength(code);
     if (IsAllophone(kind))
         length = length * 228 / (114 + voice_.Speed);
-    if (!TakesModifiers(kind))
-        return length;
+    return Modified(length);
+}
+
+ChipDuration ChipModel::Modified(ChipDuration length) const {
     if (modifiers_.Fast)
         length = length * 2 / 3;
     if (modifiers_.Slow)
@@ -226,13 +287,24 @@ void ChipModel::StartPhrase(int code, int phrase) {
     const int start = memory_[static_cast<std::size_t>(phrase)];
     if (start == EmptyPhraseEntry)
         return;
+    // CALL inside a stored phrase leaves it for good: the called phrase takes its place.
+    if (code == CallCode && !phrases_.empty()) {
+        if (++callsWithoutSound_ >= CallChainLimit) {
+            Note({}, name + std::to_string(phrase) + ": " + std::to_string(CallChainLimit) +
+                         " CALLs without a sound, stored phrase ended");
+            phrases_.clear();
+            callsWithoutSound_ = 0;
+            return;
+        }
+        phrases_.back() = {phrase, start};
+        return;
+    }
     if (static_cast<int>(phrases_.size()) >= NestingLimit) {
         Note({}, name + std::to_string(phrase) + " skipped: stored phrases nested " +
                      std::to_string(NestingLimit) + " deep");
         return;
     }
-    const bool jumped = code == CallCode && !phrases_.empty();
-    phrases_.push_back({phrase, start, jumped});
+    phrases_.push_back({phrase, start});
 }
 
 void ChipModel::Start(const ChipCode& code) {
@@ -284,13 +356,19 @@ void ChipModel::Start(const ChipCode& code) {
     case PlayCode:
         StartPhrase(code.Code, value);
         return;
-    case DelayCode:
-        playing_ = Sound{code, std::chrono::milliseconds(10 * value), phrase, 0,
-                         std::chrono::milliseconds(10 * value)};
+    case DelayCode: {
+        const ChipDuration length = Modified(std::chrono::milliseconds(10 * value));
+        const int repeats = std::max(modifiers_.Repeat, 1) - 1;
+        TellPlayed(ChipActivity::Kind::Delay, code, length, repeats, phrase);
+        modifiers_ = {};
+        callsWithoutSound_ = 0;
+        playing_ = Sound{code, length, phrase, repeats, length};
         return;
+    }
     case ResetCode:
         voice_ = {};
         modifiers_ = {};
+        Tell({.What = ChipActivity::Kind::Reset});
         return;
     default:
         break;
@@ -298,11 +376,11 @@ void ChipModel::Start(const ChipCode& code) {
     if (kind == SoundKind::Unknown)
         return;
     const ChipDuration length = SoundLength(code.Code);
-    int repeats = 0;
-    if (TakesModifiers(kind)) {
-        repeats = std::max(modifiers_.Repeat, 1) - 1;
-        modifiers_ = {};
-    }
+    const int repeats = std::max(modifiers_.Repeat, 1) - 1;
+    TellPlayed(kind == SoundKind::Pause ? ChipActivity::Kind::Pause : ChipActivity::Kind::Sound,
+               code, length, repeats, phrase);
+    modifiers_ = {};
+    callsWithoutSound_ = 0;
     soundsPlayed_.push_back(code.Code);
     if (soundsPlayed_.size() > SoundsRemembered)
         soundsPlayed_.pop_front();

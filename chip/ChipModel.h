@@ -1,37 +1,17 @@
 #pragma once
 
+#include "chip/ChipActivity.h"
 #include "chip/ChipReadBack.h"
 #include "chip/ChipStreamDecoder.h"
 #include "chip/SoundKinds.h"
-#include "phrase/VoiceSettings.h"
 
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
-
-// The voice settings the chip plays with: set by the codes 20 to 23, put back by RESET to the
-// defaults the phrase editor's Reset restores.
-struct VoiceState {
-    int Volume = VoiceSettings[VoiceSettingIndex::Volume].defaultValue;
-    int Speed = VoiceSettings[VoiceSettingIndex::Speed].defaultValue;
-    int Pitch = VoiceSettings[VoiceSettingIndex::Pitch].defaultValue;
-    int Bend = VoiceSettings[VoiceSettingIndex::Bend].defaultValue;
-    bool operator==(const VoiceState&) const = default;
-};
-
-// What the next sound is played with; each applies once.
-struct PendingModifiers {
-    bool Fast = false;
-    bool Slow = false;
-    bool Stress = false;
-    bool Relax = false;
-    bool Soft = false;
-    int Repeat = 0; // play the next sound this many times (0 and 1 both play it once)
-    bool operator==(const PendingModifiers&) const = default;
-};
 
 // One code as it waits in the input buffer or is played.
 struct ChipCode {
@@ -52,36 +32,50 @@ struct ChipNote {
 // The virtual chip: what the Quelvox holds and does with the bytes it receives, in chip time.
 //
 // The rules of this model (the real chip's inner working is not known to the program):
-// - Bytes are read as they arrive, through the one stream decoder.
-// - Sound codes (with their parameter byte) wait in a 64-byte input buffer and leave it one
-//   by one as they are played. A code that arrives while there is no room for it is lost,
-//   with its parameter byte; the lost bytes of one run are reported together ("buffer
-//   overrun: 12 bytes lost") once a code fits again, a command arrives or the line is quiet.
-// - SCP commands act on arrival, take no chip time and no buffer room. "\0RX" also empties
-//   the buffer, stops what is playing, drops the pending modifiers and ends a WAIT.
-// - With flow control the chip stops reading while fewer than two bytes are free, room for
-//   the largest code, so nothing is lost; once it has read a backslash it reads the rest of
-//   the command at once, since a command takes no room.
+// - Bytes are read as they arrive, through the one stream decoder. A command left half read
+//   when no byte has come for QuietCharacterTimes character times is reported as broken.
+// - The buffer: sound codes (with their parameter byte) wait in an InputBufferSize-byte
+//   input buffer and leave it one by one as they are played; the buffer is full when the
+//   next code does not fit. SCP commands act on arrival, take no chip time and no buffer
+//   room. "\0RX" also empties the buffer, stops what is playing, drops the pending modifiers
+//   and ends a WAIT.
+// - Without flow control a code that arrives while there is no room for it is lost, with its
+//   parameter byte; the lost bytes of one run are reported together ("buffer overrun: 12
+//   bytes lost") once a code fits again, a command arrives or the line is quiet.
+// - With flow control the chip receives through a one-byte register that looks at the next
+//   byte on the line before taking it (TakesNow): a backslash, and every byte of a command
+//   or a parameter once begun, is taken at once, since a command takes no room and a
+//   parameter's room was counted with its code; a code waits on the line until it fits. So
+//   nothing is lost, and a stop is always heard once nothing waits before it.
 // - Every code takes chip time (SoundKinds.h): speech sounds are scaled by the speed setting
-//   (length x 228 / (114 + speed), so the default speed plays them at their base length);
-//   FAST plays the next sound at 2/3 of its length, SLOW at twice, STRESS at 6/5, RELAX at
-//   9/10; SOFT changes only its loudness. DELAY n waits n x 10 ms. What only sets a value
-//   (voice controls, pins, modifiers) takes no time.
+//   (length x 228 / (114 + speed), so the default speed plays them at their base length).
+//   DELAY n waits n x 10 ms. What only sets a value (voice controls, pins, modifiers) takes
+//   no time.
+// - The modifiers and REPEAT apply to the next code that takes chip time, whatever it is: a
+//   speech sound, an effect, a pause (P0 too) or a delay; it uses them up. FAST plays it at
+//   2/3 of its length, SLOW at twice, STRESS at 6/5, RELAX at 9/10; SOFT changes only the
+//   loudness of a sound; REPEAT n plays it n times (0 and 1 both once). Codes with no sound
+//   are skipped and leave them pending.
 // - WAIT stops playing until the next "\0RX".
 // - RESET (31) puts the voice settings back to their defaults and drops the modifiers.
 // - PLAY n plays stored phrase n through the start table (an entry 255, or n above 15,
-//   plays nothing) and then goes on with what follows it. CALL n inside a stored phrase
-//   jumps to phrase n and does not come back to the rest of the phrase; from the input
-//   buffer, where there is no phrase to leave, CALL plays like PLAY. A stored phrase ends
-//   at its terminator 255 or at the end of the memory. Stored phrases nest at most 8 deep,
-//   CALL counting like PLAY; a PLAY or CALL beyond that is skipped, so a phrase that plays
-//   itself ends there.
+//   plays nothing) and then goes on with what follows it; stored phrases nest at most
+//   NestingLimit deep, and a PLAY beyond that is skipped, so a phrase that plays itself ends
+//   there. CALL n inside a stored phrase replaces that phrase by phrase n: it does not come
+//   back, so it nests nothing; from the input buffer, where there is no phrase to leave, it
+//   plays like PLAY. A phrase that calls itself plays on until stopped, but CallChainLimit
+//   CALLs without a sound between them (phrase 0 holding "\CALL \0") end the stored
+//   phrases, so no chain runs in zero chip time. A stored phrase ends at its terminator 255
+//   or at the end of the memory.
 // - A fresh chip's memory is erased EEPROM, every byte 255; registers start at 0, the
 //   output pins at 0.
 class ChipModel {
   public:
     static constexpr int InputBufferSize = 64;
     static constexpr int NestingLimit = 8;
+    static constexpr int QuietCharacterTimes = 20;
+    static constexpr int CallChainLimit = 256;
+    static constexpr std::size_t ActivityKept = 20'000;
 
     ChipModel();
 
@@ -95,11 +89,18 @@ class ChipModel {
     // Nothing more is waiting on the line: a run of lost bytes is reported now.
     void LineQuiet();
 
-    // With flow control: whether the chip takes another byte now.
-    [[nodiscard]] bool ReadyForMore() const;
+    // No byte has come for QuietCharacterTimes character times: a command half read is broken.
+    void LineSilent();
+
+    // With flow control: whether the chip takes this byte, the next on the line, now.
+    [[nodiscard]] bool TakesNow(std::uint8_t byte) const;
 
     // What happened since the last call, in order.
     [[nodiscard]] std::vector<ChipNote> TakeNotes();
+
+    // What the chip did since the last call, in order: at most ActivityKept, the oldest
+    // dropped first when nobody takes them.
+    [[nodiscard]] std::vector<ChipActivity> TakeActivity();
 
     [[nodiscard]] ChipDuration Now() const { return now_; }
     [[nodiscard]] const ChipMemory& Memory() const { return memory_; }
@@ -139,7 +140,6 @@ class ChipModel {
     struct PhraseFrame {
         int Phrase = 0;
         int Offset = 0;
-        bool Jumped = false; // entered by CALL: does not go back to the phrase below
     };
 
     void Act(const DecodedEvent& decoded);
@@ -147,11 +147,15 @@ class ChipModel {
     void Stop();
     void ReportLoss();
     void Note(std::string bytes, std::string meaning);
+    void Tell(ChipActivity activity);
+    void TellPlayed(ChipActivity::Kind kind, const ChipCode& code, ChipDuration length, int repeats,
+                    int phrase);
     [[nodiscard]] std::optional<ChipCode> NextCode();
     void EndPhrase();
     void Start(const ChipCode& code);
     void StartPhrase(int code, int phrase);
     [[nodiscard]] ChipDuration SoundLength(int code) const;
+    [[nodiscard]] ChipDuration Modified(ChipDuration length) const;
 
     ChipStreamDecoder decoder_;
     ChipDuration now_{};
@@ -167,9 +171,12 @@ class ChipModel {
     std::optional<Sound> playing_;
     bool waiting_ = false;
     int lostRun_ = 0;
+    std::vector<std::pair<std::string, int>> lostCodes_; // the run's codes, each with its count
     long long codesPlayed_ = 0;
     long long bytesLost_ = 0;
     long long codesPlayedAtStop_ = -1;
+    int callsWithoutSound_ = 0;
     std::deque<int> soundsPlayed_;
     std::vector<ChipNote> notes_;
+    std::deque<ChipActivity> activity_;
 };

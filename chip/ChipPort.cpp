@@ -4,13 +4,7 @@
 #include "platform/SerialPortName.h"
 
 #include <algorithm>
-
-namespace {
-
-// Notes of a real port kept while nobody takes them.
-constexpr std::size_t RealNotesKept = 20'000;
-
-} // namespace
+#include <thread>
 
 ChipPort::ChipPort(std::unique_ptr<SerialPort> device) : device_(std::move(device)) {}
 
@@ -39,6 +33,7 @@ bool ChipPort::Open() {
     if (virtual_ && chip_) {
         takenAtOpen_ = chip_->BytesTaken();
         unreadAtOpen_ = chip_->UnreadAtMaster();
+        chip_->SetPortOpen(true);
     }
     return true;
 }
@@ -57,34 +52,73 @@ bool ChipPort::Write(char character) {
     if (!device_->Write(character))
         return false;
     ++writtenSinceOpen_;
-    if (!virtual_) {
-        realDecoder_.feed(static_cast<std::uint8_t>(character));
-        const auto at =
-            std::chrono::duration_cast<ChipDuration>(std::chrono::steady_clock::now() - made_);
-        for (const DecodedEvent& decoded : realDecoder_.TakeDecoded())
-            realNotes_.push_back({at, BytesInText(decoded.Bytes), MeaningOf(decoded.Event)});
-        if (realNotes_.size() > RealNotesKept)
-            realNotes_.erase(realNotes_.begin(),
-                             realNotes_.begin() +
-                                 static_cast<std::ptrdiff_t>(realNotes_.size() - RealNotesKept));
-    }
+    if (!virtual_)
+        tap_.Written(character);
     return true;
 }
 
+long long ChipPort::NotTakenByChip() const {
+    return unreadAtOpen_ + writtenSinceOpen_ - (chip_->BytesTaken() - takenAtOpen_);
+}
+
 int ChipPort::Queued() const {
-    if (virtual_ && chip_) {
+    if (virtual_ && chip_ && device_->IsOpen()) {
         // The system's count of the unread bytes lags behind the bytes on their way, so the
         // port's own count comes first.
-        const long long counted =
-            unreadAtOpen_ + writtenSinceOpen_ - (chip_->BytesTaken() - takenAtOpen_);
         const long long reported = device_->Queued() + chip_->UnreadAtMaster();
-        return static_cast<int>(std::max(counted, reported));
+        return static_cast<int>(std::max(NotTakenByChip(), reported));
     }
     return device_->Queued();
 }
 
-std::vector<ChipNote> ChipPort::TakeRealPortNotes() {
-    std::vector<ChipNote> taken;
-    taken.swap(realNotes_);
-    return taken;
+int ChipPort::DropBetweenChipAndProgram(bool close) {
+    int dropped = 0;
+    chip_->DropUnread(close, [&] {
+        // The chip takes nothing meanwhile, so the count is of what is dropped.
+        dropped = static_cast<int>(std::max<long long>(NotTakenByChip(), 0));
+        if (close)
+            (void)device_->Close();
+        else
+            (void)device_->DropQueued();
+        return dropped;
+    });
+    writtenSinceOpen_ = 0;
+    takenAtOpen_ = chip_->BytesTaken();
+    unreadAtOpen_ = 0;
+    return dropped;
+}
+
+int ChipPort::Close() {
+    if (!device_->IsOpen())
+        return 0;
+    if (!(virtual_ && chip_)) {
+        const int dropped = device_->Close();
+        if (dropped > 0)
+            tap_.Tell("port closed: " + std::to_string(dropped) + " bytes not sent");
+        return dropped;
+    }
+    // The chip gets the time a line at this rate needs for what waits, and a little more, as
+    // a real port's close gives its device; then what it has not taken is dropped, as a real
+    // close drops what the peer holds back. Left at the master, it would be read at whatever
+    // the terminal falls back to, without flow control.
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() +
+                          CharacterTime(std::max(device_->BaudRate(), 1)) * NotTakenByChip() +
+                          milliseconds(100);
+    while (NotTakenByChip() > 0 && steady_clock::now() < deadline)
+        std::this_thread::sleep_for(milliseconds(1));
+    const int dropped = DropBetweenChipAndProgram(true);
+    chip_->SetPortOpen(false);
+    return dropped;
+}
+
+int ChipPort::DropQueued() {
+    if (!device_->IsOpen())
+        return 0;
+    if (virtual_ && chip_)
+        return DropBetweenChipAndProgram(false);
+    const int dropped = device_->DropQueued();
+    if (dropped > 0)
+        tap_.Tell("Shut Up: " + std::to_string(dropped) + " bytes dropped before the stop");
+    return dropped;
 }

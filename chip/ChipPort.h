@@ -2,7 +2,9 @@
 
 #include "chip/ChipModel.h"
 #include "chip/ChipStreamDecoder.h"
+#include "chip/TrafficTap.h"
 #include "chip/VirtualChip.h"
+#include "platform/LineRate.h"
 #include "platform/SerialPort.h"
 
 #include <chrono>
@@ -20,7 +22,8 @@
 // pseudo-terminal takes kilobytes ahead of its reader, and without this the link's pacing
 // would see no queue at all while flow control holds the chip.
 //
-// What is written to a real port is decoded as the chip would read it, for the monitor.
+// The routing is all it does; what is written to a real port goes to its traffic tap, which
+// decodes it for the monitor while the monitor watches.
 class ChipPort final : public SerialPort {
   public:
     explicit ChipPort(std::unique_ptr<SerialPort> device);
@@ -36,7 +39,8 @@ class ChipPort final : public SerialPort {
     bool Open() override;
     [[nodiscard]] OpenFailure LastOpenFailure() const override;
     [[nodiscard]] std::string LastOpenFailureAdvice() const override;
-    void Close() override { device_->Close(); }
+    int Close() override;
+    int DropQueued() override;
     [[nodiscard]] bool IsOpen() const override { return device_->IsOpen(); }
     bool Write(char character) override;
     std::string ReadAll() override { return device_->ReadAll(); }
@@ -53,8 +57,8 @@ class ChipPort final : public SerialPort {
     // hooks itself up there.
     void SetChipMade(std::function<void(VirtualChip&)> made) { chipMade_ = std::move(made); }
 
-    // What was written to a real port since the last call, decoded.
-    [[nodiscard]] std::vector<ChipNote> TakeRealPortNotes();
+    // What is written to a real port, decoded for the monitor while it watches.
+    [[nodiscard]] TrafficTap& Tap() { return tap_; }
 
   private:
     std::unique_ptr<SerialPort> device_;
@@ -62,12 +66,17 @@ class ChipPort final : public SerialPort {
     std::function<void(VirtualChip&)> chipMade_;
     bool virtual_ = false;
     bool chipMissing_ = false; // the last open wanted the virtual chip and it had no terminal
+    // Bytes written and not taken by the virtual chip yet.
+    [[nodiscard]] long long NotTakenByChip() const;
+    // The program's side and the chip's side drop what waits between them, and the chip
+    // tells the monitor; `close` closes the program's side meanwhile. Returns the bytes
+    // dropped.
+    int DropBetweenChipAndProgram(bool close);
+
     // Counted from the last open, for the virtual chip's queue: what was written, and what
     // the chip had taken and what waited for it then.
     long long writtenSinceOpen_ = 0;
     long long takenAtOpen_ = 0;
     int unreadAtOpen_ = 0;
-    ChipStreamDecoder realDecoder_;
-    std::vector<ChipNote> realNotes_;
-    std::chrono::steady_clock::time_point made_ = std::chrono::steady_clock::now();
+    TrafficTap tap_;
 };

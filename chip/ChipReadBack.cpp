@@ -141,9 +141,9 @@ std::string DetuneInWords(std::uint8_t value) {
 MemoryArea AreaOfOffset(int offset) {
     if (offset < PhraseCount)
         return MemoryArea::PhraseTable;
-    if (offset < kDetuneOffset)
+    if (offset < DetuneOffset)
         return MemoryArea::Phrases;
-    if (offset == kDetuneOffset)
+    if (offset == DetuneOffset)
         return MemoryArea::Detune;
     if (offset < EventOffset(PowerUpRow))
         return MemoryArea::Unused;
@@ -181,4 +181,53 @@ std::string MemoryOffsetInWords(int offset, std::uint8_t value) {
 
 std::string RegisterName(int number) {
     return std::string(SynthRegisterName(number));
+}
+
+std::vector<std::string> MemoryCellsInWords(const ChipMemory& memory) {
+    std::vector<std::string> words(ChipMemorySize);
+    for (int offset = 0; offset < ChipMemorySize; ++offset)
+        words[static_cast<std::size_t>(offset)] =
+            MemoryOffsetInWords(offset, memory[static_cast<std::size_t>(offset)]);
+    // The phrase area, phrase by phrase: codes and their parameter bytes as the chip reads
+    // them, the terminator, and what lies after the last phrase.
+    std::vector<bool> played(ChipMemorySize, false);
+    int lastEnd = -1;
+    for (const StoredPhrase& phrase : ReadStoredPhrases(memory)) {
+        if (phrase.Start == EmptyPhraseEntry)
+            continue;
+        const std::string name = "phrase " + std::to_string(phrase.Number);
+        const int end = phrase.Start + phrase.Length;
+        for (int at = phrase.Start; at < end && at < ChipMemorySize;) {
+            const std::uint8_t code = memory[static_cast<std::size_t>(at)];
+            const auto place = [&](int offset) {
+                return name + ", byte " + std::to_string(offset - phrase.Start) + ": ";
+            };
+            words[static_cast<std::size_t>(at)] =
+                place(at) + MnemonicTextOfCodes(std::string(1, static_cast<char>(code)));
+            played[static_cast<std::size_t>(at)] = true;
+            if (CodeTakesParameter(code) && at + 1 < ChipMemorySize) {
+                words[static_cast<std::size_t>(at + 1)] =
+                    place(at + 1) + "the value " +
+                    std::to_string(memory[static_cast<std::size_t>(at + 1)]) + " of " +
+                    MnemonicTextOfCodes(std::string(1, static_cast<char>(code)));
+                played[static_cast<std::size_t>(at + 1)] = true;
+                at += 2;
+            } else {
+                at += 1;
+            }
+        }
+        if (end < ChipMemorySize) {
+            words[static_cast<std::size_t>(end)] = "end of " + name;
+            played[static_cast<std::size_t>(end)] = true;
+        }
+        lastEnd = std::max(lastEnd, end);
+    }
+    for (int offset = PhraseCount; offset < DetuneOffset; ++offset) {
+        if (played[static_cast<std::size_t>(offset)])
+            continue;
+        words[static_cast<std::size_t>(offset)] = offset > lastEnd
+                                                      ? "after the last phrase: played by none"
+                                                      : "between phrases: played by none";
+    }
+    return words;
 }

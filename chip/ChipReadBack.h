@@ -11,12 +11,7 @@
 // The chip's 256 bytes of memory: the EEPROM phrase table and phrases, the detune byte, the
 // event and configuration bytes, laid out as the EEPROM editor, the event configuration and
 // the detune write put them.
-inline constexpr int ChipMemorySize = EepromSize;
 using ChipMemory = std::array<std::uint8_t, ChipMemorySize>;
-
-// The two configuration bytes, written by the event configuration after the event bytes.
-inline constexpr int OutputConfigurationOffset = 238;
-inline constexpr int StartupConfigurationOffset = 239;
 
 // One stored phrase as the chip holds it: where its codes start, how many bytes they take
 // before the terminator, and the codes as mnemonic text ("\IY \EH", a parameter byte as a
@@ -51,6 +46,12 @@ struct StoredPhrase {
 // What a memory offset holds: "start of phrase 3", "phrase codes", "detune", the event or
 // configuration in words for a given value.
 [[nodiscard]] std::string MemoryOffsetInWords(int offset, std::uint8_t value);
+
+// The same for every cell of the memory as it stands: in the phrase area, which stored phrase
+// a byte belongs to ("phrase 2, byte 0: \IY", "phrase 2, byte 2: the value 55 of \PITCH"),
+// the terminator that ends one ("end of phrase 2"), or a byte after the last phrase, which
+// nothing plays.
+[[nodiscard]] std::vector<std::string> MemoryCellsInWords(const ChipMemory& memory);
 
 // Which part of the memory map an offset lies in, for colouring the memory grid.
 enum class MemoryArea { PhraseTable, Phrases, Detune, Unused, Configuration, Events };

@@ -97,28 +97,31 @@ void ChipStreamDecoder::feed(std::uint8_t byte) {
     default:
         break;
     }
-    if (byte == '\\') {
-        // A new command cuts off the one being read, which is reported as it stands.
+    if (!ReadCommandByte(byte)) {
+        // A byte that cannot go on with the command ends it, which is reported as it stands,
+        // and is read on its own: a backslash opens the next command, a code plays.
         Malformed();
         feed(byte);
-        return;
     }
-    command_ += static_cast<char>(byte);
-    ReadCommandByte(byte);
 }
 
-void ChipStreamDecoder::ReadCommandByte(std::uint8_t byte) {
+void ChipStreamDecoder::EndHalfRead() {
+    if (InCommand())
+        Malformed();
+}
+
+bool ChipStreamDecoder::ReadCommandByte(std::uint8_t byte) {
+    command_ += static_cast<char>(byte);
     switch (state_) {
     case State::Code:
     case State::Parameter:
     case State::WBytes:
-        return;
+        return true;
     case State::Opening:
-        if (byte == '0')
-            state_ = State::Command;
-        else
-            Malformed();
-        return;
+        if (byte != '0')
+            break;
+        state_ = State::Command;
+        return true;
     case State::Command:
         if (byte == 'R' || byte == 'V') {
             letter_ = static_cast<char>(byte);
@@ -130,15 +133,14 @@ void ChipStreamDecoder::ReadCommandByte(std::uint8_t byte) {
             digits_ = 1;
             state_ = State::Number;
         } else {
-            Malformed();
+            break;
         }
-        return;
+        return true;
     case State::LetterX:
-        if (byte == 'X')
-            Emit(letter_ == 'R' ? ChipEvent::R() : ChipEvent::V());
-        else
-            Malformed();
-        return;
+        if (byte != 'X')
+            break;
+        Emit(letter_ == 'R' ? ChipEvent::R() : ChipEvent::V());
+        return true;
     case State::Number:
         if (IsDigit(byte) && digits_ < kMaxDigits) {
             number_ = number_ * 10 + (byte - '0');
@@ -146,9 +148,9 @@ void ChipStreamDecoder::ReadCommandByte(std::uint8_t byte) {
         } else if (byte == 'J') {
             state_ = State::AfterJ;
         } else {
-            Malformed();
+            break;
         }
-        return;
+        return true;
     case State::AfterJ:
         if (byte == ' ') {
             value_ = 0;
@@ -159,9 +161,9 @@ void ChipStreamDecoder::ReadCommandByte(std::uint8_t byte) {
             digits_ = 1;
             state_ = State::HNumber;
         } else {
-            Malformed();
+            break;
         }
-        return;
+        return true;
     case State::RegisterValue:
         if (IsDigit(byte) && digits_ < kMaxDigits) {
             value_ = value_ * 10 + (byte - '0');
@@ -169,15 +171,14 @@ void ChipStreamDecoder::ReadCommandByte(std::uint8_t byte) {
         } else if (byte == 'N' && digits_ > 0) {
             state_ = State::RegisterX;
         } else {
-            Malformed();
+            break;
         }
-        return;
+        return true;
     case State::RegisterX:
-        if (byte == 'X')
-            Emit(ChipEvent::Register(number_, value_));
-        else
-            Malformed();
-        return;
+        if (byte != 'X')
+            break;
+        Emit(ChipEvent::Register(number_, value_));
+        return true;
     case State::HNumber:
         // The number before "H" is always 32 in what the program writes.
         if (IsDigit(byte) && digits_ < kMaxDigits) {
@@ -188,25 +189,25 @@ void ChipStreamDecoder::ReadCommandByte(std::uint8_t byte) {
             digits_ = 0;
             state_ = State::HexDigits;
         } else {
-            Malformed();
+            break;
         }
-        return;
+        return true;
     case State::HexDigits:
-        if (HexValue(byte) < 0) {
-            Malformed();
-            return;
-        }
+        if (HexValue(byte) < 0)
+            break;
         value_ = value_ * 16 + HexValue(byte);
         if (++digits_ == 2)
             state_ = State::MemoryN;
-        return;
+        return true;
     case State::MemoryN:
-        if (byte == 'N')
-            Emit(ChipEvent::Memory(number_, value_));
-        else
-            Malformed();
-        return;
+        if (byte != 'N')
+            break;
+        Emit(ChipEvent::Memory(number_, value_));
+        return true;
     }
+    // Not part of the command after all.
+    command_.pop_back();
+    return false;
 }
 
 std::vector<ChipEvent> ChipStreamDecoder::TakeEvents() {

@@ -57,10 +57,10 @@ struct DecodedEvent {
 
 // The one reader of the chip's byte stream in the program: the virtual chip, its monitor and
 // the tests hear through it. It is fed one byte at a time and never stops: a backslash
-// outside a parameter opens an SCP command, read in the forms the program writes them;
-// anything else after a backslash (an unknown letter, a missing digit, a command cut off by
-// a new backslash, which then opens the next command) is reported as a broken command and
-// reading goes on with the next byte.
+// outside a parameter opens an SCP command, read in the forms the program writes them. A
+// byte that cannot go on with the command being read (a letter that names no command, a
+// missing digit, a code of 128 or more, a control code, a new backslash) ends it, reported
+// as a broken command, and is then read on its own, as if no command had been open.
 class ChipStreamDecoder {
   public:
     void feed(std::uint8_t byte);
@@ -70,6 +70,10 @@ class ChipStreamDecoder {
     [[nodiscard]] std::vector<ChipEvent> TakeEvents();
     [[nodiscard]] std::vector<DecodedEvent> TakeDecoded();
     [[nodiscard]] const std::vector<DecodedEvent>& Decoded() const { return events_; }
+
+    // A command left half read is reported as broken now: the line has been quiet too long
+    // for the rest of it to come.
+    void EndHalfRead();
 
     // True when no code or command is half received.
     [[nodiscard]] bool Idle() const { return state_ == State::Code; }
@@ -98,7 +102,8 @@ class ChipStreamDecoder {
 
     void Emit(ChipEvent event);
     void Malformed();
-    void ReadCommandByte(std::uint8_t byte);
+    // Takes the byte into the command being read; false when it cannot go on with it.
+    [[nodiscard]] bool ReadCommandByte(std::uint8_t byte);
 
     State state_ = State::Code;
     std::string command_; // the bytes of the code or command being read

@@ -12,23 +12,6 @@ std::string Seconds(ChipDuration at) {
     return text;
 }
 
-std::string ModifiersText(const PendingModifiers& modifiers) {
-    std::string text;
-    const auto add = [&](bool on, const char* name) {
-        if (on)
-            text += (text.empty() ? "" : ", ") + std::string(name);
-    };
-    add(modifiers.Fast, "fast");
-    add(modifiers.Slow, "slow");
-    add(modifiers.Stress, "stress");
-    add(modifiers.Relax, "relax");
-    add(modifiers.Soft, "soft");
-    if (modifiers.Repeat > 0)
-        text +=
-            (text.empty() ? "" : ", ") + std::string("repeat ") + std::to_string(modifiers.Repeat);
-    return text.empty() ? "none" : text;
-}
-
 } // namespace
 
 std::string TrafficLine(const ChipNote& note, const char* source) {
@@ -50,7 +33,7 @@ std::string DecodedMemoryText(const ChipMemory& memory) {
             text += "at " + std::to_string(phrase.Start) + ", " + std::to_string(phrase.Length) +
                     " bytes: " + phrase.Text + "\n";
     }
-    text += DetuneInWords(memory[kDetuneOffset]) + "\n";
+    text += DetuneInWords(memory[DetuneOffset]) + "\n";
     text += "Events:\n";
     for (int row = 0; row < EventRowCount; ++row) {
         const int offset = EventOffset(row);
@@ -69,12 +52,16 @@ std::string ChipStateText(const ChipLook& look) {
     text += "Voice: volume " + std::to_string(look.Voice.Volume) + ", speed " +
             std::to_string(look.Voice.Speed) + ", pitch " + std::to_string(look.Voice.Pitch) +
             ", bend " + std::to_string(look.Voice.Bend) + "\n";
-    text += "Next sound: " + ModifiersText(look.Modifiers) + "\n";
+    text += "Next sound: " + ModifiersInWords(look.Modifiers) + "\n";
     text += "Output pins: PCTRL " + std::to_string(look.OutputControl) + ", POUT " +
             std::to_string(look.OutputState) + "\n";
     text += "Input buffer: " + std::to_string(look.BufferedBytes) + " of " +
             std::to_string(ChipModel::InputBufferSize) + " bytes\n";
-    text += "Line: " + (look.BaudRate > 0 ? std::to_string(look.BaudRate) + " baud" : "not set") +
+    if (!look.PortOpen)
+        text += "Line: port closed\n";
+    else
+        text +=
+            "Line: " + (look.BaudRate > 0 ? std::to_string(look.BaudRate) + " baud" : "not set") +
             (look.FlowControl ? ", RTS/CTS" : ", no flow control") + "\n";
     text += "Received " + std::to_string(look.BytesReceived) + " bytes, lost " +
             std::to_string(look.BytesLost) + ", played " + std::to_string(look.CodesPlayed) +

@@ -1,24 +1,13 @@
 #include "chip/SoundKinds.h"
 
 #include "codes/CodeNumbers.h"
-#include "phrase/SoundPalette.h"
-#include "platform/NumberReading.h"
+#include "codes/PauseLengths.h"
 
 #include <array>
 
 namespace {
 
 using std::chrono::milliseconds;
-
-// The pause lengths are the ones the palette tells the user ("100ms Pause /wout
-// transition"): the number at the start of each pause cell's tooltip.
-ChipDuration PauseLength(int code) {
-    const std::string caption = "P" + std::to_string(code);
-    for (const PaletteEntry& entry : SoundPalette())
-        if (entry.caption == caption)
-            return milliseconds(ReadWholeNumber(entry.tooltip));
-    return {};
-}
 
 struct KindLength {
     SoundKind kind;
@@ -104,13 +93,9 @@ bool IsAllophone(SoundKind kind) {
     return kind >= SoundKind::Vowel && kind <= SoundKind::VoicelessStop;
 }
 
-bool TakesModifiers(SoundKind kind) {
-    return kind >= SoundKind::Vowel && kind <= SoundKind::Miscellaneous;
-}
-
 ChipDuration BaseLength(int code) {
     const SoundKind kind = KindOfCode(code);
     if (kind == SoundKind::Pause)
-        return PauseLength(code);
+        return milliseconds(PauseLengthOf(code));
     return milliseconds(Entry(kind).milliseconds);
 }

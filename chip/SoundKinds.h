@@ -37,10 +37,6 @@ enum class SoundKind {
 // True for the speech sounds (the allophones, 128 to 199), which the speed setting scales.
 [[nodiscard]] bool IsAllophone(SoundKind kind);
 
-// True for what plays as a sound and so takes the pending modifiers: the allophones and the
-// sound effects (200 to 254). Pauses and delays take their own length.
-[[nodiscard]] bool TakesModifiers(SoundKind kind);
-
 using ChipDuration = std::chrono::microseconds;
 
 // The length of a code before speed and modifiers: the pauses as the phrase editor's pause

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +24,7 @@ struct ChipLook {
     int BufferedBytes = 0;
     bool FlowControl = false;
     int BaudRate = 0;
+    bool PortOpen = false; // the program's side of the line is open
     std::string Playing;
     long long CodesPlayed = 0;
     long long CodesPlayedAtStop = -1;
@@ -33,9 +35,10 @@ struct ChipLook {
 // The virtual chip: a chip model behind a real pseudo-terminal pair, run in real time on a
 // thread of its own. The program opens SlaveName() with its ordinary serial port; the chip
 // takes the bytes from the master no faster than a line at the rate the program set would
-// carry them (ten bits a character): a byte is taken off the master when its start bit
-// would go out and heard one character time later. With RTS/CTS set on the line the chip
-// takes no byte while its buffer has no room, so the program's bytes wait at the master.
+// carry them: a byte is taken off the master when its start bit would go out and heard one
+// character time later. With RTS/CTS set on the line, what the chip takes while its buffer
+// is full follows the model's receive rule (ChipModel.h); what it does not take waits at the
+// master, still on the line.
 // The chip keeps its memory for as long as it lives, whatever the program opens and closes.
 class VirtualChip {
   public:
@@ -51,8 +54,18 @@ class VirtualChip {
     // Bytes the program wrote that the chip has not taken yet, as the system counts them (it
     // counts bytes still on their way through the terminal late), and the bytes the chip has
     // taken off the master since it started.
-    [[nodiscard]] int UnreadAtMaster() const { return pty_.Unread(); }
+    [[nodiscard]] int UnreadAtMaster() const { return pty_.Unread() + (lookedAt_ ? 1 : 0); }
     [[nodiscard]] long long BytesTaken() const { return taken_; }
+
+    // Drops every byte still waiting at the master, including those still on their way
+    // through the terminal: `dropProgramSide` runs while the chip takes nothing, drops (or,
+    // for a close, closes) the program's side and returns how many bytes are dropped in all,
+    // which the monitor is told.
+    void DropUnread(bool closing, const std::function<int()>& dropProgramSide);
+
+    // The program's side of the line opened or closed: a closed side's settings are those the
+    // close left the terminal with, not the program's.
+    void SetPortOpen(bool open) { portOpen_ = open; }
 
     [[nodiscard]] ChipLook Look() const;
     // The stored phrases, decoded from the memory as it is now.
@@ -62,23 +75,38 @@ class VirtualChip {
     // takes them for long).
     [[nodiscard]] std::vector<ChipNote> TakeNotes();
 
+    // What the chip played and stored since the last call, in chip time (the oldest are
+    // dropped when nobody takes them for long): the stream a renderer or a recorder reads.
+    [[nodiscard]] std::vector<ChipActivity> TakeActivity();
+
     // For measuring: while on, the moment each byte is taken off the master is noted.
     void NoteTakeTimes(bool on);
     [[nodiscard]] std::vector<std::chrono::steady_clock::time_point> TakeTimes() const;
 
-    // Called on the chip's thread when notes come while none were waiting, so a window can
+    // Called when notes come while none were waiting (on the chip's thread, or on the thread
+    // that drops what waits at the master), never under the chip's lock, so a window can
     // arrange to take them; set it before the program first opens the port.
     void SetNotesArrived(std::function<void()> notify);
 
   private:
     void Run();
-    void Collect();
+    [[nodiscard]] bool Collect();
+    [[nodiscard]] bool DropUnreadHeld(bool closing, const std::function<int()>& dropProgramSide);
+    void NotifyNotesArrived();
+
+    // A byte read off the master to see whether the chip takes it, left on the line.
+    [[nodiscard]] std::optional<std::uint8_t> NextOnLine();
 
     PseudoTerminalPair pty_;
+    std::optional<std::uint8_t> lookedAtByte_;
+    std::atomic<bool> lookedAt_{false};
+    std::atomic<bool> portOpen_{false};
     mutable std::mutex mutex_;
     ChipModel model_;
     std::deque<ChipNote> notes_;
+    std::deque<ChipActivity> activity_;
     long long bytesReceived_ = 0;
+    std::mutex notifyMutex_;
     std::function<void()> notesArrived_;
     std::atomic<long long> taken_{0};
     bool noteTakeTimes_ = false;

@@ -14,6 +14,7 @@
 #include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
@@ -24,6 +25,9 @@
 #include <cstdio>
 
 namespace {
+
+// The width a window manager's frame may add to the window, left and right together.
+constexpr int FrameAllowance = 16;
 
 using namespace std::chrono_literals;
 
@@ -110,6 +114,7 @@ frmChipMonitor::~frmChipMonitor() {
         RunMonitor = nullptr;
     // The chip may outlive the window: it must not post to a window that is gone.
     port_.SetChipMade({});
+    port_.Tap().Watch(false);
     if (VirtualChip* chip = port_.Chip())
         chip->SetNotesArrived({});
 }
@@ -124,6 +129,9 @@ void frmChipMonitor::BuildControls() {
     txtTraffic->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtTraffic->setMaximumBlockCount(TrafficLinesKept);
     txtTraffic->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
+    txtTraffic->setPlaceholderText(
+        QStringLiteral("Every code and command the chip receives appears here as it arrives, "
+                       "with its chip time, and each sound again when it plays."));
 
     // The layout below sets the buttons' places; this size only stands until it does.
     const TwipsRect button{0, 0, 1095, 375};
@@ -165,10 +173,16 @@ void frmChipMonitor::BuildControls() {
     txtDecoded->setObjectName("txtDecoded");
     txtDecoded->setReadOnly(true);
     txtDecoded->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtDecoded->setPlaceholderText(
+        QStringLiteral("The stored phrases, the detune byte, the events and the configuration, "
+                       "as the chip's memory holds them."));
     txtState = new QPlainTextEdit(this);
     txtState->setObjectName("txtState");
     txtState->setReadOnly(true);
     txtState->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtState->setPlaceholderText(
+        QStringLiteral("What the chip plays, its voice, its input buffer, its line and its "
+                       "registers."));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnPause);
@@ -196,8 +210,9 @@ void frmChipMonitor::BuildControls() {
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(traffic);
     split->addWidget(holds);
+    // The traffic is what the user watches most: it takes half the height at least.
     split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 2);
+    split->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split);
 
@@ -207,6 +222,7 @@ void frmChipMonitor::BuildControls() {
         grdMemory->verticalHeader()->sizeHint().width() + grdMemory->horizontalHeader()->length() +
         2 * grdMemory->frameWidth() + grdMemory->verticalScrollBar()->sizeHint().width());
     resize(1000, 760);
+    split->setSizes({380, 380});
 
     connect(btnPause, &QPushButton::clicked, this, &frmChipMonitor::btnPause_Click);
     connect(btnClear, &QPushButton::clicked, this, &frmChipMonitor::btnClear_Click);
@@ -214,21 +230,49 @@ void frmChipMonitor::BuildControls() {
 }
 
 void frmChipMonitor::ShowMonitor() {
+    const bool first = !shownOnce_;
     shownOnce_ = true;
     if (isMinimized())
         showNormal();
+    if (first && besideOf_ && besideOf_->isVisible())
+        PlaceBeside(*besideOf_);
     show();
     raise();
     Refresh();
 }
 
+void frmChipMonitor::PlaceBeside(const QWidget& window) {
+    // On the side of the window where the screen has more room, narrowed to that room when it
+    // is wide enough for the monitor at all; never over the window.
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const QRect main = window.frameGeometry();
+    const QRect room = screen->availableGeometry();
+    // Before the window is first shown its frame is not known: room is kept for a usual one.
+    const int frame = std::max(frameGeometry().width() - width(), FrameAllowance);
+    const int right = room.right() - main.right();
+    const int left = main.left() - room.left();
+    const int side = std::max(right, left) - frame;
+    if (side < minimumSizeHint().width())
+        return;
+    resize(std::min(width(), side), height());
+    const int top = std::max(room.top(), main.top());
+    if (right >= left)
+        move(main.right() + 1, top);
+    else
+        move(main.left() - width() - frame, top);
+}
+
 void frmChipMonitor::showEvent(QShowEvent* event) {
+    port_.Tap().Watch(true);
     refresh_.start();
     QWidget::showEvent(event);
 }
 
 void frmChipMonitor::hideEvent(QHideEvent* event) {
     refresh_.stop();
+    port_.Tap().Watch(false);
     QWidget::hideEvent(event);
 }
 
@@ -259,7 +303,7 @@ void frmChipMonitor::AppendTraffic(const std::vector<ChipNote>& notes, const cha
 }
 
 void frmChipMonitor::Refresh() {
-    AppendTraffic(port_.TakeRealPortNotes(), "port");
+    AppendTraffic(port_.Tap().Take(), "port");
     VirtualChip* chip = port_.Chip();
     lblSource->setText(port_.UsesVirtualChip() || !port_.IsOpen()
                            ? QStringLiteral("What the virtual chip receives:")
@@ -273,11 +317,18 @@ void frmChipMonitor::Refresh() {
 
 void frmChipMonitor::ShowChip() {
     const ChipLook look = port_.Chip()->Look();
-    for (int offset = 0; offset < ChipMemorySize; ++offset) {
+    // What a cell holds depends on the whole memory (a start table entry moves a phrase): all
+    // tooltips follow any change.
+    const bool changed = !memoryShown_ || shownMemory_ != look.Memory;
+    const std::vector<std::string> words =
+        changed ? MemoryCellsInWords(look.Memory) : std::vector<std::string>{};
+    for (int offset = 0; changed && offset < ChipMemorySize; ++offset) {
         const auto index = static_cast<std::size_t>(offset);
-        if (memoryShown_ && shownMemory_[index] == look.Memory[index])
-            continue;
-        grdMemory->item(offset / 16, offset % 16)->setText(Hex(look.Memory[index], 2));
+        QTableWidgetItem* cell = grdMemory->item(offset / 16, offset % 16);
+        if (!memoryShown_ || shownMemory_[index] != look.Memory[index])
+            cell->setText(Hex(look.Memory[index], 2));
+        cell->setToolTip(
+            QStringLiteral("Offset %1: %2").arg(offset).arg(TextFromBytes(words[index])));
     }
     if (!memoryShown_ || shownMemory_ != look.Memory)
         SetTextKeepingScroll(txtDecoded, DecodedMemoryText(look.Memory));

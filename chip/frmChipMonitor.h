@@ -35,8 +35,10 @@ class frmChipMonitor : public QWidget {
     frmChipMonitor(ChipPort& port, Dialogs& dialogs);
     ~frmChipMonitor() override;
 
-    // Shows the window, or brings it up when it is open, without activating it.
+    // Shows the window, or brings it up when it is open, without activating it. The first
+    // time it opens beside the window given here, not over it.
     void ShowMonitor();
+    void OpenBeside(QWidget* window) { besideOf_ = window; }
 
     // Asks where to save the log; an empty text is a cancel. Tests replace it.
     std::function<std::string()> ChooseLogFile;
@@ -53,6 +55,7 @@ class frmChipMonitor : public QWidget {
 
   private:
     void BuildControls();
+    void PlaceBeside(const QWidget& window);
     void NotesArrived();
     void AppendTraffic(const std::vector<ChipNote>& notes, const char* source);
     void ShowChip();
@@ -77,6 +80,7 @@ class frmChipMonitor : public QWidget {
     QTableWidget* grdMemory = nullptr;
     QPlainTextEdit* txtDecoded = nullptr;
     QPlainTextEdit* txtState = nullptr;
+    QWidget* besideOf_ = nullptr;
 };
 
 // Ctrl+M opens the monitor of the run (the one that exists at the moment) from the main

@@ -8,6 +8,13 @@
 inline constexpr int FirstPauseCode = 0;
 inline constexpr int LastPauseCode = 6;
 
+// The modifiers: each changes the sound that follows it (its length or its loudness).
+inline constexpr int FastCode = 7;
+inline constexpr int SlowCode = 8;
+inline constexpr int StressCode = 14;
+inline constexpr int RelaxCode = 15;
+inline constexpr int SoftCode = 18;
+
 inline constexpr int WaitCode = 16; // stops the chip until it is restarted
 
 // The voice controls, each followed by its value.

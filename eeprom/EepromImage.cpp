@@ -35,11 +35,11 @@ int UsedCount(const std::string& image) {
 }
 
 std::string UsedText(int used) {
-    return std::to_string(used) + " used of 256";
+    return std::to_string(used) + " used of " + std::to_string(ChipMemorySize);
 }
 
 IndicatorLevel UsedColourOf(int used) {
-    if (used > EepromSize)
+    if (used > ChipMemorySize)
         return IndicatorLevel::Red;
     if (used > 240)
         return IndicatorLevel::Yellow;

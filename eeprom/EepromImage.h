@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/ChipMemoryMap.h"
+
 #include "platform/IndicatorLevel.h"
 
 #include <array>
@@ -32,11 +34,8 @@ using PhraseCodes = std::array<std::optional<std::string>, PhraseCount>;
 inline constexpr unsigned char EmptyPhraseEntry = 255;
 inline constexpr unsigned char PhraseTerminator = 255;
 
-// The image takes the chip's memory from offset 0; offsets 235 to 255 hold the detune byte
-// and the event configuration, so an image of up to 235 bytes can be written.
-inline constexpr std::size_t MaximumImageSize = 235;
-inline constexpr int ReservedBytes = 21;
-inline constexpr int EepromSize = 256;
+// The image takes the chip's memory from offset 0, up to the reserved bytes (ChipMemoryMap.h).
+inline constexpr std::size_t MaximumImageSize = PhraseImageCapacity;
 
 // How much of the chip's 256 bytes the image and the 21 reserved bytes take.
 [[nodiscard]] int UsedCount(const std::string& image);

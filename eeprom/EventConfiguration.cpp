@@ -67,7 +67,7 @@ const char* OptionTag(int index) {
 }
 
 std::uint8_t Configuration238(const EventSettings& settings) {
-    std::uint8_t byte = Configuration238FixedBits | OptionBits(settings, 238);
+    std::uint8_t byte = Configuration238FixedBits | OptionBits(settings, OutputConfigurationOffset);
     if (settings.AutoSilence == Ticked)
         byte |= Bit(AutoSilenceBit);
     return byte;
@@ -76,7 +76,7 @@ std::uint8_t Configuration238(const EventSettings& settings) {
 std::uint8_t Configuration239(const EventSettings& settings) {
     const auto node =
         static_cast<std::uint8_t>(LowBitsOfWholeNumber(settings.ScpNode, ScpNodeBits));
-    return Configuration239FixedBits | OptionBits(settings, 239) |
+    return Configuration239FixedBits | OptionBits(settings, StartupConfigurationOffset) |
            static_cast<std::uint8_t>(node << ScpNodeShift);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/ChipMemoryMap.h"
+
 #include "link/ScpStrings.h"
 
 #include <array>
@@ -15,9 +17,9 @@
 // The tables below are the whole encoding, kept as data so that the bytes can be read back
 // into settings the same way they are made.
 
-inline constexpr int InputEventCount = 16;
-inline constexpr int PowerUpRow = 16; // the row after the sixteen input events
-inline constexpr int EventRowCount = 17;
+// InputEventCount comes with the memory map.
+inline constexpr int PowerUpRow = InputEventCount; // the row after the sixteen input events
+inline constexpr int EventRowCount = InputEventCount + 1;
 
 // The value of a check box: 0 unticked, 1 ticked, 2 greyed (only from a hand-edited file).
 inline constexpr int Unticked = 0;
@@ -49,7 +51,7 @@ struct EventSettings {
 
 // The memory offset of row k's event byte: 240 + k for the input events, 237 for power-up.
 [[nodiscard]] constexpr int EventOffset(int row) {
-    return row == PowerUpRow ? 237 : 240 + row;
+    return row == PowerUpRow ? PowerUpEventOffset : InputEventOffset(row);
 }
 
 // The caption of row k: "Input #0 - Goes High", "Input #0 - Goes Low", ... "Power up & Reset".
@@ -104,14 +106,14 @@ struct OptionPairBits {
 // The tags are the buttons' settings keys. In the two input-style rows the left button,
 // shown under "TTL Signal", carries the tag ending in "RC".
 inline constexpr std::array<OptionPairBits, 8> OptionPairs = {{
-    {0, "In7RC", "In7TTL", 238, 4},
-    {2, "In6RC", "In6TTL", 238, 5},
-    {4, "Out0Chip", "Out0Phrase", 238, 0},
-    {6, "Out1Chip", "Out1Phrase", 238, 1},
-    {8, "Out2Chip", "Out2Phrase", 238, 2},
-    {10, "Out0On", "Out0Off", 239, 0},
-    {12, "Out1On", "Out1Off", 239, 1},
-    {14, "Out2On", "Out2Off", 239, 2},
+    {0, "In7RC", "In7TTL", OutputConfigurationOffset, 4},
+    {2, "In6RC", "In6TTL", OutputConfigurationOffset, 5},
+    {4, "Out0Chip", "Out0Phrase", OutputConfigurationOffset, 0},
+    {6, "Out1Chip", "Out1Phrase", OutputConfigurationOffset, 1},
+    {8, "Out2Chip", "Out2Phrase", OutputConfigurationOffset, 2},
+    {10, "Out0On", "Out0Off", StartupConfigurationOffset, 0},
+    {12, "Out1On", "Out1Off", StartupConfigurationOffset, 1},
+    {14, "Out2On", "Out2Off", StartupConfigurationOffset, 2},
 }};
 
 // The settings key of option button i.

@@ -1,6 +1,7 @@
 #include "link/ChipLink.h"
 
 #include "link/ScpStrings.h"
+#include "link/SendUnits.h"
 #include "platform/SerialPortName.h"
 #include "platform/SettingsFile.h"
 
@@ -11,7 +12,14 @@
 
 namespace {
 
-constexpr std::size_t kLongPhrase = 64;
+constexpr std::size_t LongPhrase = 64;
+
+// How many of the characters last written are remembered for a drop at the port: far more
+// than the port ever holds, as the send keeps no more than TransmitBuffer ahead of the line.
+constexpr std::size_t RecentKept = 256;
+
+// How often the drain after a send looks at the port's queue.
+constexpr int DrainLookMilliseconds = 10;
 
 } // namespace
 
@@ -39,10 +47,11 @@ ChipLink::ChipLink(std::unique_ptr<SerialPort> port, Dialogs& dialogs, ChipLinkC
     // Precise, so that the port never closes before the full second has passed.
     idleTimer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&idleTimer_, &QTimer::timeout, [this] { Timer1_Timer(); });
+    QObject::connect(&drainWatch_, &QTimer::timeout, [this] { WatchDrain(); });
 }
 
 ChipLink::~ChipLink() {
-    idleTimer_.stop();
+    StopIdleWatch();
     port_->Close();
 }
 
@@ -52,9 +61,9 @@ void ChipLink::Paint(PortBoxState state) {
 }
 
 void ChipLink::SendToChip(const std::string& text, bool isPhrase) {
-    idleTimer_.stop();
+    StopIdleWatch();
 
-    if (isPhrase && text.size() >= kLongPhrase && !controls_.FlowControl()) {
+    if (isPhrase && text.size() >= LongPhrase && !controls_.FlowControl()) {
         if (dialogs_.Ask(LongPhraseWarning(), "Notice", DialogButtons::YesNo) != DialogAnswer::Yes)
             return;
     }
@@ -62,43 +71,108 @@ void ChipLink::SendToChip(const std::string& text, bool isPhrase) {
     OpenSerialPort(true, isPhrase);
 
     if (port_->IsOpen()) {
-        SetPending(text);
+        // A send running in an outer handler may be in the middle of a piece: its rest goes
+        // first, so that this text starts on a piece of its own.
+        const std::string rest = UnfinishedPiece();
+        ReplacePending(rest + text, rest.size());
         // The program never reads the chip's answers; what has arrived only fills the port's
         // receive buffer.
         (void)port_->ReadAll();
         // PendingText is read afresh after every yield: a send started meanwhile has replaced
-        // it, a "Shut Up" has emptied it.
-        while (Pending()) {
-            if (!WaitForRoom() || !Pending())
-                break;
-            // Read at a position, so that a character costs the same however many remain.
-            const char character = PendingText[pendingFrom_];
+        // it, a "Shut Up" has cut it short.
+        while (sent_ < PendingText.size()) {
+            // A piece goes to the port whole, once there is room for it, and window events
+            // run between pieces: a handler that ran in the middle of one (a window being
+            // built) would leave a gap in a command that the chip reads as the end of it.
+            const bool pieceStarts = sent_ >= pieceEnd_;
+            const std::size_t left =
+                pieceStarts ? UnitLength(PendingText, sent_) : pieceEnd_ - sent_;
+            if (pieceStarts || QueuedNow() >= TransmitBuffer) {
+                const int room = static_cast<int>(std::min<std::size_t>(left, TransmitBuffer));
+                if (!WaitForRoom(pieceStarts ? room : 1) || sent_ >= PendingText.size())
+                    break;
+                // A handler that ran meanwhile may have left the rest of a piece to finish.
+                if (pieceStarts && sent_ < pieceEnd_)
+                    continue;
+            }
+            if (pieceStarts)
+                pieceEnd_ = sent_ + UnitLength(PendingText, sent_);
+            const char character = PendingText[sent_];
             if (!port_->Write(character)) {
                 EndFailedSend();
                 break;
             }
-            line_.CharacterWritten(LineModel::Clock::now());
-            ++pendingFrom_;
+            Written(character, pieceStarts);
+            ++sent_;
             deepestQueue_ = std::max(deepestQueue_, QueuedNow());
-            QCoreApplication::processEvents();
+            if (sent_ >= pieceEnd_)
+                QCoreApplication::processEvents();
         }
         // The last characters leave in the event loop; a failure there ends this send too.
         if (port_->Failed())
             EndFailedSend();
     }
 
-    idleTimer_.start(kIdleCloseMilliseconds);
+    StartIdleWatch();
+}
+
+void ChipLink::Written(char character, bool pieceStarts) {
+    line_.CharacterWritten(LineModel::Clock::now());
+    recent_ += character;
+    recentStarts_.push_back(pieceStarts);
+    if (recent_.size() > 2 * RecentKept) {
+        recent_.erase(0, recent_.size() - RecentKept);
+        recentStarts_.erase(recentStarts_.begin(),
+                            recentStarts_.end() - static_cast<std::ptrdiff_t>(RecentKept));
+    }
+}
+
+std::string ChipLink::UnfinishedPiece() const {
+    if (sent_ >= pieceEnd_ || pieceEnd_ > PendingText.size())
+        return {};
+    return PendingText.substr(sent_, pieceEnd_ - sent_);
+}
+
+std::string ChipLink::CompletionAfterDrop(int dropped) const {
+    if (dropped <= 0)
+        return UnfinishedPiece();
+    // The chip's stream now ends where the dropped characters began.
+    const std::size_t cut =
+        recent_.size() - std::min(recent_.size(), static_cast<std::size_t>(dropped));
+    if (cut == 0 || recentStarts_[cut])
+        return {}; // whole pieces were dropped; what the send still had of the last one too
+    std::size_t end = cut + 1;
+    while (end < recent_.size() && !recentStarts_[end])
+        ++end;
+    // The cut piece is written again from the cut on; when it is the one still being written,
+    // the send's rest of it follows.
+    std::string completion = recent_.substr(cut, end - cut);
+    if (end == recent_.size())
+        completion += UnfinishedPiece();
+    return completion;
+}
+
+void ChipLink::ReplacePending(std::string text, std::size_t pieceEnd) {
+    PendingText = std::move(text);
+    sent_ = 0;
+    pieceEnd_ = pieceEnd;
+    ++pendingChanges_;
+}
+
+void ChipLink::ClearPending() {
+    ReplacePending({}, 0);
 }
 
 int ChipLink::QueuedNow() const {
     return std::max(line_.QueuedAt(LineModel::Clock::now()), port_->Queued());
 }
 
-bool ChipLink::WaitForRoom() {
-    int lastReported = -1;
+bool ChipLink::WaitForRoom(int room) {
+    int lastQueued = -1;
+    auto progress = LineModel::Clock::now();
     LineModel::Clock::duration heldWait = line_.CharacterTime();
     const LineModel::Clock::duration longestHeldWait = std::max<LineModel::Clock::duration>(
-        line_.CharacterTime() * kTransmitBuffer, std::chrono::milliseconds(10));
+        line_.CharacterTime() * TransmitBuffer, std::chrono::milliseconds(10));
     for (;;) {
         if (port_->Failed()) {
             EndFailedSend();
@@ -107,31 +181,40 @@ bool ChipLink::WaitForRoom() {
         if (!port_->IsOpen()) {
             // Closed by a handler that ran meanwhile (the port box left, the window closed):
             // the rest of the text has nowhere to go.
-            SetPending({});
+            ClearPending();
             return false;
         }
-        if (!Pending())
+        if (sent_ >= PendingText.size())
             return true;
         const auto now = LineModel::Clock::now();
         const int modelled = line_.QueuedAt(now);
         const int reported = port_->Queued();
-        if (std::max(modelled, reported) < kTransmitBuffer)
+        const int queued = std::max(modelled, reported);
+        if (queued + room <= TransmitBuffer)
             return true;
+        const bool shrank = lastQueued < 0 || queued < lastQueued;
+        if (shrank)
+            progress = now;
+        lastQueued = queued;
+        // A line that takes nothing for this long (a chip holding it for good, a device gone)
+        // ends the send; the close drops what is stuck and tells so.
+        if (now - progress >= NoProgressClose) {
+            ClearPending();
+            CloseSerialPort();
+            return false;
+        }
         // The model knows when the line has room. A queue the port reports beyond it (the
         // peer holding the line with flow control, a legacy port with nothing behind it that
         // never drains) is looked at again a character later, and while it does not shrink,
         // after twice as long each time, up to the time the whole buffer takes on the line:
         // the link then sleeps instead of waking a thousand times a second.
-        if (modelled >= kTransmitBuffer) {
+        const int limit = TransmitBuffer - room + 1;
+        if (modelled >= limit) {
             heldWait = line_.CharacterTime();
-            WaitInEventLoop(line_.FewerThanAt(kTransmitBuffer) - now);
+            WaitInEventLoop(line_.FewerThanAt(limit) - now);
             continue;
         }
-        if (lastReported >= 0 && reported >= lastReported)
-            heldWait = std::min(heldWait * 2, longestHeldWait);
-        else
-            heldWait = line_.CharacterTime();
-        lastReported = reported;
+        heldWait = shrank ? line_.CharacterTime() : std::min(heldWait * 2, longestHeldWait);
         WaitInEventLoop(heldWait);
     }
 }
@@ -153,14 +236,8 @@ void ChipLink::WaitInEventLoop(LineModel::Clock::duration wait) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-void ChipLink::SetPending(const std::string& text) {
-    PendingText = text;
-    pendingFrom_ = 0;
-    ++pendingChanges_;
-}
-
 void ChipLink::EndFailedSend() {
-    SetPending({});
+    ClearPending();
     port_->Close();
     Paint(PortBoxState::Red);
 }
@@ -194,22 +271,70 @@ void ChipLink::OpenSerialPort(bool markFailure, bool isPhrase) {
 }
 
 void ChipLink::StopSending() {
-    SetPending({});
+    // What the send in progress has left of its piece is all it still writes.
+    std::string rest = UnfinishedPiece();
+    const std::size_t end = rest.size();
+    ReplacePending(std::move(rest), end);
 }
 
 void ChipLink::ShutUp() {
-    StopSending();
+    std::string completion = UnfinishedPiece();
+    if (port_->IsOpen()) {
+        const int dropped = port_->DropQueued();
+        completion = CompletionAfterDrop(dropped);
+        // What was dropped never reached the chip: the record goes on from where it stopped.
+        const std::size_t reached =
+            recent_.size() - std::min(recent_.size(), static_cast<std::size_t>(dropped));
+        recent_.resize(reached);
+        recentStarts_.resize(reached);
+        line_.OutputDropped(LineModel::Clock::now());
+    }
+    // The stop follows the completed piece; nothing else of the phrase.
+    const std::size_t end = completion.size();
+    ReplacePending(std::move(completion), end);
     SendToChip(StopAndResetString(), false);
 }
 
 void ChipLink::CloseSerialPort() {
+    StopIdleWatch();
     if (!port_->IsOpen())
         return;
-    port_->Close();
+    (void)port_->Close();
     Paint(PortBoxState::White);
+}
+
+void ChipLink::StartIdleWatch() {
+    drainQueued_ = port_->IsOpen() ? QueuedNow() : 0;
+    drainProgress_ = LineModel::Clock::now();
+    if (drainQueued_ == 0) {
+        idleTimer_.start(IdleCloseMilliseconds);
+        return;
+    }
+    drainWatch_.start(DrainLookMilliseconds);
+}
+
+void ChipLink::WatchDrain() {
+    const int queued = port_->IsOpen() ? QueuedNow() : 0;
+    const auto now = LineModel::Clock::now();
+    if (queued == 0) {
+        drainWatch_.stop();
+        idleTimer_.start(IdleCloseMilliseconds);
+        return;
+    }
+    if (queued < drainQueued_)
+        drainProgress_ = now;
+    drainQueued_ = queued;
+    // Nothing leaves: the port closes as after the idle second, dropping what is stuck.
+    if (now - drainProgress_ >= NoProgressClose)
+        Timer1_Timer();
+}
+
+void ChipLink::StopIdleWatch() {
+    drainWatch_.stop();
+    idleTimer_.stop();
 }
 
 void ChipLink::Timer1_Timer() {
     CloseSerialPort();
-    idleTimer_.stop();
+    StopIdleWatch();
 }

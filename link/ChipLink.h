@@ -6,9 +6,11 @@
 
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // What the port number box shows about the port: white once closed, green after an open
 // that succeeded, red after one that failed.
@@ -28,19 +30,29 @@ struct ChipLinkControls {
 
 // The one way anything reaches the chip. Owned by the main window; every other window gets
 // a reference. It owns the port, the text still to be sent and the idle timer that closes
-// the port one second after the last send.
+// the port one second after the line has gone quiet.
 //
-// The send is paced: the chip's port takes 16 characters ahead of the wire, so no more than
-// that are ever queued (counting what the port and the system hold and a model of the line
-// at the open baud rate). A "Shut Up" (StopSending) therefore stops a phrase
-// within 16 characters. While it waits for room the link lets window events run, and it
-// waits in the event loop, not by spinning.
+// The send is paced: the chip's port takes TransmitBuffer characters ahead of the wire, so no
+// more than that are ever queued (counting what the port and the system hold and a model of
+// the line at the open baud rate). A "Shut Up" therefore stops a phrase within that many
+// characters, and drops them first when it can. While it waits for room the link lets window
+// events run, and it waits in the event loop, not by spinning.
+//
+// A stop or a later send never cuts a code or command in two (SendUnits.h): what the
+// interrupted send was in the middle of goes out whole first.
+//
+// The idle second counts from when the port reports nothing queued, not from the last
+// character handed over: with flow control the chip may hold up to TransmitBuffer
+// characters for as long as it needs to play its buffer, and a close then would drop them.
+// A line that takes nothing for NoProgressClose (a chip waiting for good, a device gone),
+// during a send or after it, is closed anyway, and the port tells what it dropped.
 //
 // A test builds one on a pseudo-terminal with tests/link/LinkOnPty.h.
 class ChipLink {
   public:
-    static constexpr int kTransmitBuffer = 16;
-    static constexpr int kIdleCloseMilliseconds = 1000;
+    static constexpr int TransmitBuffer = 16;
+    static constexpr int IdleCloseMilliseconds = 1000;
+    static constexpr std::chrono::seconds NoProgressClose{10};
 
     ChipLink(std::unique_ptr<SerialPort> port, Dialogs& dialogs, ChipLinkControls controls);
     ~ChipLink();
@@ -48,28 +60,34 @@ class ChipLink {
     ChipLink& operator=(const ChipLink&) = delete;
 
     // Writes the text to the port, one character at a time, letting window events run after
-    // each. isPhrase marks spoken codes (asks before 64 codes or more without flow control,
-    // and allows hardware handshaking).
+    // each code or command. isPhrase marks spoken codes (asks before 64 codes or more without flow
+    // control, and allows hardware handshaking). A send still running in an outer handler first
+    // finishes the code or command it is in, then ends; this text goes out after that.
     void SendToChip(const std::string& text, bool isPhrase);
 
     // Closes the port if it is open.
     void CloseSerialPort();
 
-    // Drops what the send in progress still has to write. A send lets window events run after
-    // every character, so the handler calling this (a "Shut Up" button) runs nested inside
-    // that send's own handler: the outer send finds nothing left and ends after the character
-    // it is on. A send started afterwards goes out whole.
+    // Drops what the send in progress still has to write, but for the rest of the code or
+    // command it is in. A send lets window events run after every character, so the handler
+    // calling this runs nested inside that send's own handler: the outer send finishes that
+    // piece and ends. A send started afterwards goes out whole.
     void StopSending();
 
-    // A window's "Shut Up": stops the send in progress (a write running in an outer handler
-    // ends after its character) and sends the stop that also resets the voice controls.
+    // A window's "Shut Up": stops the send in progress, drops what is still queued at the
+    // port (so that the stop does not wait behind the phrase it stops, which a chip holding
+    // the line might never take), and sends the stop that also resets the voice controls.
+    // A code or command cut by the drop is completed first.
     void ShutUp();
 
     // How many characters the send in progress still has to write; 0 when none is running.
-    [[nodiscard]] std::size_t PendingCount() const { return PendingText.size() - pendingFrom_; }
+    [[nodiscard]] std::size_t PendingCount() const { return PendingText.size() - sent_; }
 
     [[nodiscard]] bool IsPortOpen() const { return port_->IsOpen(); }
-    [[nodiscard]] bool IdleTimerArmed() const { return idleTimer_.isActive(); }
+    // True from the end of a send until the idle close, while the line drains too.
+    [[nodiscard]] bool IdleTimerArmed() const {
+        return idleTimer_.isActive() || drainWatch_.isActive();
+    }
 
     // The most characters ever counted as queued ahead of the wire, for measuring.
     [[nodiscard]] int DeepestQueue() const { return deepestQueue_; }
@@ -83,24 +101,47 @@ class ChipLink {
     // The idle timer's tick: closes the port and stops the timer until the next send.
     void Timer1_Timer();
 
+    // After a send: waits for the line to drain, then arms the idle second.
+    void StartIdleWatch();
+    void WatchDrain();
+    void StopIdleWatch();
+
+    // The rest of the code or command the send in progress is in; empty between pieces.
+    [[nodiscard]] std::string UnfinishedPiece() const;
+    // What must follow once `dropped` of the characters last written were discarded, so that
+    // the chip's stream ends on a whole piece.
+    [[nodiscard]] std::string CompletionAfterDrop(int dropped) const;
+    void Written(char character, bool pieceStarts);
+
     [[nodiscard]] int QueuedNow() const;
-    [[nodiscard]] bool WaitForRoom();
+    // Waits, letting window events run, until `room` more characters fit in the port's
+    // TransmitBuffer; false when the send cannot go on.
+    [[nodiscard]] bool WaitForRoom(int room);
     void WaitInEventLoop(LineModel::Clock::duration wait);
     void EndFailedSend();
-    // Replaces what the send in progress still has to write (empty: stops it).
-    void SetPending(const std::string& text);
-    [[nodiscard]] bool Pending() const { return pendingFrom_ < PendingText.size(); }
+    // Replaces what the send in progress still has to write; empty stops it.
+    void ReplacePending(std::string text, std::size_t pieceEnd);
+    void ClearPending();
     void Paint(PortBoxState state);
 
     std::unique_ptr<SerialPort> port_;
     Dialogs& dialogs_;
     ChipLinkControls controls_;
-    // What the send in progress still has to write, from pendingFrom_ on; a later send
-    // replaces it. Every replacement counts in pendingChanges_, so that a wait sees it.
+    // What the send in progress has to write, and how much of it is written; a later send
+    // replaces it. The piece being written ends at pieceEnd_.
     std::string PendingText;
-    std::size_t pendingFrom_ = 0;
+    std::size_t sent_ = 0;
+    std::size_t pieceEnd_ = 0;
+    // Every replacement counts here, so that a wait sees it.
     unsigned pendingChanges_ = 0;
+    // The characters last written, each marked when a piece begins with it: what a drop at
+    // the port may have cut.
+    std::string recent_;
+    std::vector<bool> recentStarts_;
     QTimer idleTimer_;
+    QTimer drainWatch_;
+    int drainQueued_ = 0;
+    LineModel::Clock::time_point drainProgress_{};
     LineModel line_;
     int deepestQueue_ = 0;
 };

@@ -2,18 +2,15 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr long long kBitsPerCharacter = 10;
-
-} // namespace
-
 LineModel::LineModel(int baudRate)
-    : characterTime_(std::chrono::duration_cast<Clock::duration>(
-          std::chrono::nanoseconds(kBitsPerCharacter * 1'000'000'000LL / std::max(baudRate, 1)))) {}
+    : characterTime_(std::chrono::duration_cast<Clock::duration>(::CharacterTime(baudRate))) {}
 
 void LineModel::CharacterWritten(Clock::time_point now) {
     lineFreeAt_ = std::max(lineFreeAt_, now) + characterTime_;
+}
+
+void LineModel::OutputDropped(Clock::time_point now) {
+    lineFreeAt_ = std::min(lineFreeAt_, now + characterTime_);
 }
 
 int LineModel::QueuedAt(Clock::time_point now) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LineRate.h"
+
 #include <chrono>
 
 // A model of the serial line: each character takes ten bit times (start bit, eight data bits,
@@ -10,13 +12,16 @@ class LineModel {
   public:
     using Clock = std::chrono::steady_clock;
 
-    explicit LineModel(int baudRate = 9600);
+    explicit LineModel(int baudRate = DefaultBaudRate);
 
     // The time one character takes on the line.
     [[nodiscard]] Clock::duration CharacterTime() const { return characterTime_; }
 
     // A character was handed to the port at `now`.
     void CharacterWritten(Clock::time_point now);
+
+    // The port discarded what it held at `now`: only the character on the wire goes on.
+    void OutputDropped(Clock::time_point now);
 
     // Characters written and not yet fully sent at `now` (the one on the wire counts).
     [[nodiscard]] int QueuedAt(Clock::time_point now) const;

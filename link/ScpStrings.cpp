@@ -43,16 +43,17 @@ std::string EepromPhraseImageWrite(const std::string& image) {
 }
 
 std::string DetuneWrite(std::uint8_t value) {
-    return MemoryByteWrite(kDetuneOffset, value);
+    return MemoryByteWrite(DetuneOffset, value);
 }
 
 std::string EventConfigurationWrite(const EventConfigurationBytes& bytes) {
     std::string text = kCommandR;
     for (int event = 0; event < 16; ++event)
-        text += MemoryByteWrite(240 + event, bytes.Events[static_cast<std::size_t>(event)]);
-    text += MemoryByteWrite(237, bytes.PowerUpEvent);
-    text += MemoryByteWrite(238, bytes.Configuration238);
-    text += MemoryByteWrite(239, bytes.Configuration239);
+        text +=
+            MemoryByteWrite(InputEventOffset(event), bytes.Events[static_cast<std::size_t>(event)]);
+    text += MemoryByteWrite(PowerUpEventOffset, bytes.PowerUpEvent);
+    text += MemoryByteWrite(OutputConfigurationOffset, bytes.Configuration238);
+    text += MemoryByteWrite(StartupConfigurationOffset, bytes.Configuration239);
     text += kOpening + "W" + std::string(5, '\0');
     return text + kCommandV;
 }

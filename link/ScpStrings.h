@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/ChipMemoryMap.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -31,9 +33,6 @@
 // The sixteen stored phrases: a memory byte write for every byte of the image at offsets 0,
 // 1, 2 ... in order, then "\0VX".
 [[nodiscard]] std::string EepromPhraseImageWrite(const std::string& image);
-
-// Memory offset of the chip's detune byte.
-inline constexpr int kDetuneOffset = 235;
 
 // The detune byte: one memory byte write at offset 235 and nothing after its "N".
 [[nodiscard]] std::string DetuneWrite(std::uint8_t value);

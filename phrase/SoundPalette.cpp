@@ -1,5 +1,6 @@
 #include "phrase/SoundPalette.h"
 
+#include "codes/PauseLengths.h"
 #include "platform/NumberReading.h"
 
 #include <algorithm>
@@ -48,14 +49,14 @@ void AddMiscRow(std::vector<PaletteEntry>& palette, int row, char letter, int fi
 std::vector<PaletteEntry> BuildPalette() {
     std::vector<PaletteEntry> palette{
         // Pauses: two columns, Wait at the top right.
-        {128, "P0", "0ms Pause /wout transition", {F::Pauses, 0, 0}},
-        {132, "P4", "10ms Pause /w transition", {F::Pauses, 0, 2}},
+        {128, "P0", PauseTooltip(0), {F::Pauses, 0, 0}},
+        {132, "P4", PauseTooltip(4), {F::Pauses, 0, 2}},
         {139, "Wait", "Stop sound until restarted.", {F::Pauses, 0, 4}},
-        {129, "P1", "100ms Pause /wout transition", {F::Pauses, 1, 0}},
-        {133, "P5", "36ms Pause /w transition", {F::Pauses, 1, 2}},
-        {130, "P2", "300ms Pause /wout transition", {F::Pauses, 2, 0}},
-        {134, "P6", "60ms Pause /w transition", {F::Pauses, 2, 2}},
-        {131, "P3", "700ms Pause /wout transition", {F::Pauses, 3, 0}},
+        {129, "P1", PauseTooltip(1), {F::Pauses, 1, 0}},
+        {133, "P5", PauseTooltip(5), {F::Pauses, 1, 2}},
+        {130, "P2", PauseTooltip(2), {F::Pauses, 2, 0}},
+        {134, "P6", PauseTooltip(6), {F::Pauses, 2, 2}},
+        {131, "P3", PauseTooltip(3), {F::Pauses, 3, 0}},
         {158, "Delay", "Delay 10xMS before playing the next sound.", {F::Pauses, 3, 2}},
 
         // Vowels, laid out like a vowel chart: front sounds left, back sounds right, rows 2

@@ -1,5 +1,7 @@
 #include "platform/QtSerialPort.h"
 
+#include "platform/LineRate.h"
+
 #include <QMetaObject>
 #include <QSerialPortInfo>
 
@@ -152,9 +154,9 @@ OpenFailure QtSerialPort::OpenFailureOfQt() const {
     }
 }
 
-void QtSerialPort::Close() {
+int QtSerialPort::Close() {
     if (!port_.isOpen())
-        return;
+        return 0;
     if (!failed_) {
         // What Qt still holds goes to the system now (Qt would drop it on closing); what the
         // system holds gets the time the line needs for it and a little more. Output that
@@ -162,7 +164,7 @@ void QtSerialPort::Close() {
         // otherwise hold the close for up to half a minute.
         using namespace std::chrono;
         const int rate = std::max(port_.baudRate(), 1);
-        const auto lineTime = milliseconds(1 + (Queued() * 10'000LL) / rate);
+        const auto lineTime = milliseconds(1 + (Queued() * BitsPerCharacter * 1'000LL) / rate);
         const auto deadline = steady_clock::now() + lineTime + milliseconds(100);
         while (port_.bytesToWrite() > 0 && !failed_ && steady_clock::now() < deadline)
             port_.waitForBytesWritten(
@@ -172,11 +174,26 @@ void QtSerialPort::Close() {
         while (QueuedInSystem() > 0 && !failed_ && steady_clock::now() < deadline)
             std::this_thread::sleep_for(milliseconds(1));
     }
+    const int dropped = Queued();
     // Only what is stuck is discarded: on a pseudo-terminal, discarding would also take what
     // the far end has not read yet.
     if (failed_ || QueuedInSystem() > 0)
         port_.clear(QSerialPort::Output);
     port_.close();
+    return dropped;
+}
+
+int QtSerialPort::DropQueued() {
+    if (!port_.isOpen())
+        return 0;
+    // What Qt holds goes to the system first: the system's queue is the one that can be
+    // counted and discarded together. One that is empty is left alone, since on a
+    // pseudo-terminal a discard takes what the far end has not read yet, uncounted.
+    (void)port_.flush();
+    const int queued = Queued();
+    if (queued > 0)
+        port_.clear(QSerialPort::Output);
+    return queued;
 }
 
 bool QtSerialPort::IsOpen() const {

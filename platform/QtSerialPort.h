@@ -23,7 +23,8 @@ class QtSerialPort final : public SerialPort {
     [[nodiscard]] bool Open() override;
     [[nodiscard]] OpenFailure LastOpenFailure() const override { return failure_; }
     [[nodiscard]] std::string LastOpenFailureAdvice() const override { return advice_; }
-    void Close() override;
+    int Close() override;
+    int DropQueued() override;
     [[nodiscard]] bool IsOpen() const override;
     [[nodiscard]] bool Write(char character) override;
     std::string ReadAll() override;

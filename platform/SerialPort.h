@@ -29,12 +29,17 @@ class SerialPort {
     [[nodiscard]] virtual std::string LastOpenFailureAdvice() const = 0;
 
     // Hands what is still queued to the line (briefly and boundedly: output that cannot leave,
-    // as with a peer that holds CTS low, is dropped) and closes.
-    virtual void Close() = 0;
+    // as with a peer that holds CTS low, is dropped) and closes. Returns how many characters
+    // were dropped.
+    virtual int Close() = 0;
     [[nodiscard]] virtual bool IsOpen() const = 0;
 
     // Queues one character for the line. False when the port is not open or has failed.
     [[nodiscard]] virtual bool Write(char character) = 0;
+
+    // Discards what is written and not yet on the wire (the character being sent goes on);
+    // returns how many characters that was, as far as the port can tell.
+    virtual int DropQueued() = 0;
 
     // Everything received so far.
     virtual std::string ReadAll() = 0;

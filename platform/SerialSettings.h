@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/LineRate.h"
+
 #include <optional>
 #include <string_view>
 
 // A settings string of a serial communications control: "rate,parity,data bits,stop bits",
 // for example "9600,n,8,1".
 struct SerialSettings {
-    int BaudRate = 9600;
+    int BaudRate = DefaultBaudRate;
     char Parity = 'n'; // n, e, o, m or s
     int DataBits = 8;  // 5 to 8
     int StopBits = 1;  // 1 or 2

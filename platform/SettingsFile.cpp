@@ -1,11 +1,21 @@
 #include "platform/SettingsFile.h"
 
 #include "platform/Dialogs.h"
+#include "platform/LineRate.h"
 #include "platform/ProfileFile.h"
 
 #include <string>
 
 namespace {
+
+// The stored default is text; it names the line's one default rate.
+constexpr int RateOfText(std::string_view text) {
+    int rate = 0;
+    for (const char digit : text)
+        rate = rate * 10 + (digit - '0');
+    return rate;
+}
+static_assert(RateOfText(SettingsFile::DefaultBaudRate) == DefaultBaudRate);
 
 constexpr std::string_view PortKey = "Port";
 constexpr std::string_view FlowControlKey = "FlowControl";

@@ -8,7 +8,9 @@
 // - Shut Up during a long phrase, with and without flow control: the sound codes the chip
 //   still starts between the click and its hearing "\0RX";
 // - a long phrase with the monitor closed, open, and opening by itself at its first byte: how
-//   long window events wait meanwhile.
+//   long window events wait meanwhile;
+// - a send to a real port with the monitor closed: the window thread's processor share for a
+//   long send beside a short one.
 #include "bench/support/BenchSupport.h"
 #include "bench/support/EventProbe.h"
 #include "bench/support/Figures.h"
@@ -19,7 +21,10 @@
 #include "codes/CodeTable.h"
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
+#include "platform/LineRate.h"
 #include "platform/ProgramFont.h"
+#include "platform/QtSerialPort.h"
+#include "tests/link/PseudoTerminal.h"
 #include "tests/link/RecordingSerialPort.h"
 
 #include <QApplication>
@@ -27,7 +32,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,6 +70,8 @@ void MeasureDecoding() {
     const double characters = static_cast<double>(session.size()) * Repeats;
     std::vector<double> decoder;
     std::vector<double> model;
+    std::vector<double> sounds;
+    std::vector<double> lost;
     for (int run = 0; run < Runs; ++run) {
         ChipStreamDecoder reader;
         std::size_t events = 0;
@@ -73,15 +82,28 @@ void MeasureDecoding() {
             }
         });
         decoder.push_back(characters / (decoderMs / 1000) / FastestLine);
+        // The model as the line feeds it: a character time passes before each byte, and with
+        // flow control a byte the chip does not take yet waits while chip time goes on.
         ChipModel chip;
+        const auto characterTime = duration_cast<ChipDuration>(CharacterTime(19200));
+        long long started = 0;
         const double modelMs = TimeMilliseconds([&] {
             for (int i = 0; i < Repeats; ++i) {
-                chip.Receive(session);
-                chip.Advance(milliseconds(1));
+                for (const char c : session) {
+                    const auto byte = static_cast<std::uint8_t>(c);
+                    chip.Advance(characterTime);
+                    while (!chip.TakesNow(byte))
+                        chip.Advance(characterTime);
+                    chip.Receive(byte);
+                }
                 (void)chip.TakeNotes();
+                for (const ChipActivity& activity : chip.TakeActivity())
+                    started += activity.What == ChipActivity::Kind::Sound ? 1 : 0;
             }
         });
         model.push_back(characters / (modelMs / 1000) / FastestLine);
+        sounds.push_back(static_cast<double>(started) / Repeats);
+        lost.push_back(static_cast<double>(chip.BytesLost()) / Repeats);
         if (events == 0)
             std::printf("no events decoded\n");
     }
@@ -90,6 +112,8 @@ void MeasureDecoding() {
                 session.size() * Repeats, Repeats, session.size());
     PrintSpread("stream decoder alone", SpreadOf(decoder), "x", 52, 0);
     PrintSpread("chip model (decoder, buffer, words, notes)", SpreadOf(model), "x", 52, 0);
+    PrintSpread("  sounds it started a session, fed paced", SpreadOf(sounds), "", 52, 1);
+    PrintSpread("  bytes it lost a session", SpreadOf(lost), "", 52, 1);
 }
 
 void MeasureSendRates() {
@@ -119,7 +143,8 @@ void MeasureSendRates() {
 
 void MeasureShutUp() {
     std::printf("Shut Up after 300 codes of a 1,000-code phrase of vowels at 9600 baud: sound "
-                "codes the chip still starts before it hears \"\\0RX\" (goal at most 16):\n");
+                "codes the chip still starts before it hears \"\\0RX\" (goal at most 16; Shut Up "
+                "drops what the port still holds):\n");
     for (const bool flow : {false, true}) {
         std::vector<double> played;
         for (int run = 0; run < Runs; ++run) {
@@ -132,8 +157,7 @@ void MeasureShutUp() {
                 if (chip.writes->writes.size() < 300 || atClick >= 0)
                     return;
                 atClick = chip.Chip().Look().CodesPlayed;
-                chip.link.StopSending();
-                chip.link.SendToChip(StopAndResetString(), false);
+                chip.link.ShutUp(); // what the "Shut Up" buttons do
             });
             watch.start(1);
             chip.link.SendToChip(std::string(1000, '\x84'), true);
@@ -199,6 +223,46 @@ void MeasureMonitor(MonitorDuringSend state) {
     PrintSpread("rate the chip took the bytes at", SpreadOf(ratios), "of the line", 40, 4);
 }
 
+// The window thread's processor time over the wall time of the send.
+double ThreadShareOf(const std::function<void()>& work) {
+    timespec before{};
+    timespec after{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+    const auto start = Clock::now();
+    work();
+    const double wall = duration<double>(Clock::now() - start).count();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+    const double cpu = static_cast<double>(after.tv_sec - before.tv_sec) +
+                       static_cast<double>(after.tv_nsec - before.tv_nsec) / 1e9;
+    return wall > 0 ? cpu / wall : 0;
+}
+
+void MeasureRealPortShare() {
+    std::printf("A send to a real port (a pseudo-terminal) at 19200 baud with the monitor "
+                "closed: the window thread's processor share, a long send beside a short one "
+                "(goal: within 1.2 times):\n");
+    for (const std::size_t count : {std::size_t{2000}, std::size_t{30000}}) {
+        std::vector<double> shares;
+        for (int run = 0; run < 3; ++run) {
+            AnsweringDialogs dialogs(DialogAnswer::Yes);
+            PseudoTerminal realPort;
+            auto made = std::make_unique<ChipPort>(std::make_unique<QtSerialPort>());
+            ChipPort& port = *made;
+            frmChipMonitor monitor(port, dialogs);
+            ChipLink link(std::move(made), dialogs,
+                          ChipLinkControls{.PortText = [&] { return realPort.SlaveName(); },
+                                           .FlowControl = [] { return false; },
+                                           .BaudRate = [] { return std::string("19200"); },
+                                           .PaintPortBox = {},
+                                           .ShowPortAdvice = {}});
+            link.SendToChip("", true);
+            const std::string phrase(count, '\x80');
+            shares.push_back(ThreadShareOf([&] { link.SendToChip(phrase, true); }));
+        }
+        PrintSpread(std::to_string(count) + " codes", SpreadOf(shares), "of a core", 40, 3);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -221,6 +285,8 @@ int main(int argc, char** argv) {
         MeasureSendRates();
     if (wanted("shutup"))
         MeasureShutUp();
+    if (wanted("realport"))
+        MeasureRealPortShare();
     if (wanted("monitor")) {
         MeasureMonitor(MonitorDuringSend::Closed);
         MeasureMonitor(MonitorDuringSend::Open);

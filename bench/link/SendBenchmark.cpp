@@ -153,7 +153,7 @@ void MeasureWholeSends(LinkOnPty& chip, int rate, ArrivalLog& log) {
                 3);
     std::printf("  estimate: most characters ever counted ahead of the wire: %d (goal: at most "
                 "%d)\n",
-                chip.link.DeepestQueue(), ChipLink::kTransmitBuffer);
+                chip.link.DeepestQueue(), ChipLink::TransmitBuffer);
 }
 
 void MeasureEventWaits(LinkOnPty& chip, int rate) {

@@ -1,4 +1,5 @@
 #include "chip/ChipModel.h"
+#include "codes/CodeNumbers.h"
 #include "codes/CodeTable.h"
 #include "codes/CodeText.h"
 #include "dictionary/DictionaryFile.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -121,10 +123,10 @@ TEST_F(ChipModelTest, RegisterWritesDetuneAndTheTestString) {
 TEST_F(ChipModelTest, SoundsAndVoiceCodesInWords) {
     ChipModel chip;
     chip.Receive(VoiceControlPrefix(100, 114, 55, 5) + Codes("\\IY \\R3 \\D0 \\P2") + "\x28");
-    EXPECT_EQ(Meanings(chip),
-              (std::vector<std::string>{"VOLUME 100", "SPEED 114", "PITCH 55", "BEND 5",
-                                        "IY (128) vowel", "R3 (203) robot sound",
-                                        "D0 (240) touch tone", "P2 (2) pause", "unknown code 40"}));
+    EXPECT_EQ(Meanings(chip), (std::vector<std::string>{
+                                  "VOLUME 100", "SPEED 114", "PITCH 55", "BEND 5", "IY (128) vowel",
+                                  "  plays IY (128) vowel for 130 ms", "R3 (203) robot sound",
+                                  "D0 (240) touch tone", "P2 (2) pause", "unknown code 40"}));
     PlayOut(chip);
     EXPECT_EQ(chip.Voice(), (VoiceState{100, 114, 55, 5}));
 }
@@ -148,7 +150,8 @@ TEST_F(ChipModelTest, BrokenAndCutCommandsAreReportedAndReadingGoesOn) {
     chip.Receive(std::string("\\07J 9\\0RX") + "\\0Q" + Codes("\\IY"));
     EXPECT_EQ(Meanings(chip),
               (std::vector<std::string>{"broken command", "stop: buffer emptied, playing stopped",
-                                        "broken command", "IY (128) vowel"}));
+                                        "broken command", "unknown code 81", "IY (128) vowel",
+                                        "  plays IY (128) vowel for 130 ms"}));
 }
 
 TEST_F(ChipModelTest, SoundsTakeChipTimeSoAStopCutsALongPhraseShort) {
@@ -180,6 +183,13 @@ TEST_F(ChipModelTest, LengthsFollowPausesSpeedModifiersAndDelay) {
              Case{"repeat three times", Codes("\\REPEAT \\3 \\IY"), 390ms},
              Case{"delay 10 x value", Codes("\\DELAY \\25"), 250ms},
              Case{"speed does not scale effects", Codes("\\SPEED \\0 \\B0"), 150ms},
+             Case{"a slow pause", Codes("\\SLOW \\P1 \\P1"), 300ms},
+             Case{"a repeated pause", Codes("\\REPEAT \\3 \\P5"), 108ms},
+             Case{"a fast delay", Codes("\\FAST \\DELAY \\30"), 200ms},
+             Case{"a repeated delay", Codes("\\REPEAT \\2 \\DELAY \\10"), 200ms},
+             Case{"used up by a pause, not by the sound after it", Codes("\\STRESS \\P4 \\IY"),
+                  12ms + 130ms},
+             Case{"a soft pause is as long", Codes("\\SOFT \\P1"), 100ms},
          }) {
         ChipModel chip;
         chip.Receive(c.codes);
@@ -204,6 +214,84 @@ TEST_F(ChipModelTest, WaitHoldsUntilTheNextStop) {
     EXPECT_EQ(chip.SoundsPlayed(), (std::vector<int>{128, 137}));
 }
 
+// With flow control the chip looks at the next byte before it takes it: a full buffer holds
+// back codes, never a command.
+TEST_F(ChipModelTest, AFullBufferHoldsBackCodesButNeverACommand) {
+    ChipModel chip;
+    chip.Receive(Codes("\\IY \\WAIT"));
+    PlayOut(chip);
+    ASSERT_TRUE(chip.Waiting());
+    for (int i = 0; i < ChipModel::InputBufferSize; ++i) {
+        ASSERT_TRUE(chip.TakesNow(0x80)) << i;
+        chip.Receive(std::uint8_t{0x80});
+    }
+    EXPECT_EQ(chip.BufferedBytes(), ChipModel::InputBufferSize);
+    EXPECT_FALSE(chip.TakesNow(0x80));
+    EXPECT_FALSE(chip.TakesNow(CodeByte(VolumeCode)));
+    EXPECT_TRUE(chip.TakesNow('\\'));
+    const std::string stop = StopString();
+    for (const char byte : stop) {
+        ASSERT_TRUE(chip.TakesNow(static_cast<std::uint8_t>(byte))) << PrintableBytes(stop);
+        chip.Receive(static_cast<std::uint8_t>(byte));
+    }
+    EXPECT_FALSE(chip.Waiting());
+    EXPECT_EQ(chip.BufferedBytes(), 0);
+    EXPECT_EQ(chip.BytesLost(), 0);
+}
+
+// A two-byte code waits while one byte is free; its parameter is never held back.
+TEST_F(ChipModelTest, AParameterIsTakenWithTheRoomItsCodeFound) {
+    const auto waitingWith = [](int buffered) {
+        auto chip = std::make_unique<ChipModel>();
+        chip->Receive(Codes("\\IY \\WAIT"));
+        PlayOut(*chip);
+        for (int i = 0; i < buffered; ++i)
+            chip->Receive(std::uint8_t{0x80});
+        return chip;
+    };
+    const auto pitch = static_cast<std::uint8_t>(PitchCode);
+    EXPECT_FALSE(waitingWith(ChipModel::InputBufferSize - 1)->TakesNow(pitch));
+    EXPECT_TRUE(waitingWith(ChipModel::InputBufferSize - 1)->TakesNow(0x80));
+    const auto chip = waitingWith(ChipModel::InputBufferSize - 2);
+    ASSERT_TRUE(chip->TakesNow(pitch));
+    chip->Receive(pitch);
+    EXPECT_TRUE(chip->TakesNow(0x80)); // as PITCH's value
+    chip->Receive(std::uint8_t{0x80});
+    EXPECT_EQ(chip->BufferedBytes(), ChipModel::InputBufferSize);
+    EXPECT_EQ(chip->Buffered().back(), (ChipCode{PitchCode, 0x80}));
+    EXPECT_FALSE(chip->TakesNow(0x80));
+}
+
+TEST_F(ChipModelTest, TheActivityTellsWhatPlaysWithWhatAndWhatIsStored) {
+    ChipModel chip;
+    chip.Receive(Codes("\\PITCH \\40 \\FAST \\REPEAT \\2 \\IY \\P5"));
+    PlayOut(chip);
+    chip.Receive(RegisterWrite(7, 96) + MemoryByteWrite(235, 0x42) + StopAndResetString());
+    VoiceState voice;
+    voice.Pitch = 40;
+    const ChipDuration fastIY = ChipDuration(130ms) * 2 / 3;
+    const std::vector<ChipActivity> expected = {
+        {.What = ChipActivity::Kind::Sound,
+         .Code = 128,
+         .Duration = fastIY,
+         .Repeats = 2,
+         .Voice = voice,
+         .Modifiers = {.Fast = true, .Repeat = 2}},
+        {.What = ChipActivity::Kind::Pause,
+         .At = fastIY * 2,
+         .Code = 5,
+         .Duration = 36ms,
+         .Voice = voice},
+        {.What = ChipActivity::Kind::RegisterWrite, .At = chip.Now(), .Value = 96, .Number = 7},
+        {.What = ChipActivity::Kind::MemoryWrite, .At = chip.Now(), .Value = 0x42, .Number = 235},
+        {.What = ChipActivity::Kind::Stop, .At = chip.Now()},
+        {.What = ChipActivity::Kind::Reset, .At = chip.Now()},
+        {.What = ChipActivity::Kind::Pause, .At = chip.Now(), .Code = 0},
+    };
+    EXPECT_EQ(chip.TakeActivity(), expected);
+    EXPECT_TRUE(chip.TakeActivity().empty());
+}
+
 struct OverrunCase {
     const char* what;
     bool flowControl;
@@ -221,7 +309,7 @@ TEST_P(ChipModelOverrunTest, BytesBeyondTheBufferAreLostWithoutFlowControlOnly) 
     ChipModel chip;
     const std::string codes(static_cast<std::size_t>(c.sent), '\x80');
     for (const char code : codes) {
-        while (c.flowControl && !chip.ReadyForMore())
+        while (c.flowControl && !chip.TakesNow(static_cast<std::uint8_t>(code)))
             chip.Advance(1ms);
         chip.Receive(static_cast<std::uint8_t>(code));
     }
@@ -233,10 +321,20 @@ TEST_P(ChipModelOverrunTest, BytesBeyondTheBufferAreLostWithoutFlowControlOnly) 
     });
     EXPECT_EQ(overruns, c.lost > 0 ? 1 : 0);
     if (c.lost > 0) {
-        EXPECT_EQ(meanings.back(), "buffer overrun: " + std::to_string(c.lost) + " bytes lost");
+        EXPECT_EQ(meanings.back(), "buffer overrun: " + std::to_string(c.lost) +
+                                       " bytes lost (IY x" + std::to_string(c.lost) + ")");
     }
     PlayOut(chip);
     EXPECT_EQ(static_cast<long long>(chip.SoundsPlayed().size()), c.sent - c.lost);
+}
+
+TEST_F(ChipModelTest, AnOverrunNamesTheCodesItLost) {
+    ChipModel chip;
+    chip.Receive(std::string(65, '\x80'));
+    chip.Receive(Codes("\\PITCH \\55 \\EH \\EH \\IY"));
+    chip.Receive(std::string{'\x28'});
+    chip.LineQuiet();
+    EXPECT_EQ(Meanings(chip).back(), "buffer overrun: 6 bytes lost (PITCH 55, EH x2, IY, code 40)");
 }
 
 // The first code leaves the buffer at once to play, so 65 fit.
@@ -296,20 +394,42 @@ TEST_F(ChipModelTest, PlayAndCallOfStoredPhrases) {
     }
 }
 
-TEST_F(ChipModelTest, ACallChainEndsAtTheNestingBoundToo) {
+// Phrase 0 holding `codes`, with the rest of the start table empty.
+std::string PhraseZeroImage(const std::string& codes) {
     std::string image(16, '\xFF');
     image[0] = 16;
+    return EepromPhraseImageWrite(image + codes + '\xFF');
+}
+
+TEST_F(ChipModelTest, APhraseThatCallsItselfPlaysOnUntilStopped) {
     ChipModel chip;
-    chip.Receive(EepromPhraseImageWrite(image + Codes("\\IY \\CALL \\0") + '\xFF'));
+    chip.Receive(PhraseZeroImage(Codes("\\IY \\CALL \\0")));
     chip.Receive(Codes("\\PLAY \\0 \\P1"));
+    // CALL replaces the phrase that calls: no nesting bound ends the loop.
+    chip.Advance(130ms * 20 - 1us);
+    EXPECT_EQ(chip.SoundsPlayed(), std::vector<int>(20, 128));
+    EXPECT_EQ(chip.PlayingPhrase(), 0);
+    chip.Receive(StopString());
     PlayOut(chip);
-    std::vector<int> expected(8, 128);
-    expected.push_back(1);
-    EXPECT_EQ(chip.SoundsPlayed(), expected);
+    EXPECT_EQ(chip.SoundsPlayed().size(), 20u); // the stop emptied the buffer, P1 too
+    EXPECT_FALSE(chip.Playing());
+}
+
+TEST_F(ChipModelTest, ACallChainWithoutASoundEndsTheStoredPhrases) {
+    ChipModel chip;
+    chip.Receive(PhraseZeroImage(Codes("\\FAST \\CALL \\0")));
+    chip.Receive(Codes("\\PLAY \\0 \\P1"));
+    // The buffer goes on after the stored phrases, in no chip time; P1 takes the FAST that
+    // was left pending.
+    chip.Advance(ChipDuration(100ms) * 2 / 3 - 1us);
+    EXPECT_TRUE(chip.Playing());
+    chip.Advance(1us);
+    EXPECT_FALSE(chip.Playing());
+    EXPECT_EQ(chip.SoundsPlayed(), (std::vector<int>{1}));
     const std::vector<std::string> meanings = Meanings(chip);
-    EXPECT_NE(
-        std::find(meanings.begin(), meanings.end(), "CALL 0 skipped: stored phrases nested 8 deep"),
-        meanings.end());
+    EXPECT_NE(std::find(meanings.begin(), meanings.end(),
+                        "CALL 0: 256 CALLs without a sound, stored phrase ended"),
+              meanings.end());
 }
 
 } // namespace

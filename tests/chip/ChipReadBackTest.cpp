@@ -58,4 +58,28 @@ TEST_F(ChipReadBackTest, WhatEachOffsetHolds) {
     }
 }
 
+TEST_F(ChipReadBackTest, EachCellOfThePhraseAreaSaysWhatItIsToThePhrases) {
+    ChipMemory memory;
+    memory.fill(0xFF);
+    memory[0] = 16;
+    memory[2] = 21;
+    const std::string codes = {'\x80', '\x16', '\x37', '\xFF', '\x05', '\x81', '\xFF'};
+    std::copy(codes.begin(), codes.end(), memory.begin() + 16);
+    memory[30] = 0x80; // after the last terminator: nothing plays it
+    const std::vector<std::string> words = MemoryCellsInWords(memory);
+    ASSERT_EQ(words.size(), static_cast<std::size_t>(ChipMemorySize));
+    EXPECT_EQ(words[0], "start of phrase 0");
+    EXPECT_EQ(words[1], "phrase 1 empty");
+    EXPECT_EQ(words[16], "phrase 0, byte 0: \\IY");
+    EXPECT_EQ(words[17], "phrase 0, byte 1: \\PITCH");
+    EXPECT_EQ(words[18], "phrase 0, byte 2: the value 55 of \\PITCH");
+    EXPECT_EQ(words[19], "end of phrase 0");
+    EXPECT_EQ(words[20], "between phrases: played by none");
+    EXPECT_EQ(words[21], "phrase 2, byte 0: \\IH");
+    EXPECT_EQ(words[22], "end of phrase 2");
+    EXPECT_EQ(words[23], "after the last phrase: played by none");
+    EXPECT_EQ(words[30], "after the last phrase: played by none");
+    EXPECT_EQ(words[235], "detune &HFF (255)");
+}
+
 } // namespace

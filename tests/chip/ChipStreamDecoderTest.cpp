@@ -46,21 +46,67 @@ TEST(ChipStreamDecoderTest, FedOneByteAtATime) {
     EXPECT_TRUE(decoder.Decoded().empty());
 }
 
-TEST(ChipStreamDecoderTest, WhatFitsNoCommandIsMalformedAndReadingGoesOn) {
+TEST(ChipStreamDecoderTest, TheByteThatBreaksACommandIsReadOnItsOwn) {
     struct Case {
+        const char* what;
         std::string bytes;
-        std::string malformed;
+        Events events;
     };
-    for (const Case& c : {Case{"\\1RX", "\\1"}, Case{"\\0Q", "\\0Q"}, Case{"\\0RY", "\\0RY"},
-                          Case{"\\05J31H00N", "\\05J31H"}, Case{"\\05J32H1aN", "\\05J32H1a"},
-                          Case{"\\05J32H1AX", "\\05J32H1AX"}, Case{"\\07J NX", "\\07J N"},
-                          Case{"\\07J 9N\x80", "\\07J 9N\x80"}}) {
-        const Events events = DecodeChipStream(c.bytes + "\x81");
-        ASSERT_FALSE(events.empty()) << c.bytes;
-        EXPECT_EQ(events.front(), (ChipEvent{ChipEvent::Kind::Malformed, 0, -1, c.malformed}))
-            << c.bytes;
-        EXPECT_EQ(events.back(), ChipEvent::Sound(129)) << c.bytes;
-    }
+    const auto broken = [](const char* bytes) { return ChipEvent::Broken(bytes); };
+    const auto sound = [](int code, int parameter = -1) {
+        return ChipEvent::Sound(code, parameter);
+    };
+    for (const Case& c : {
+             Case{"a digit other than 0",
+                  "\\1RX",
+                  {broken("\\"), sound('1'), sound('R'), sound('X')}},
+             Case{"a letter that names no command", "\\0Q", {broken("\\0"), sound('Q')}},
+             Case{"R without X", "\\0RY", {broken("\\0R"), sound('Y')}},
+             Case{"H after a number other than 32",
+                  "\\05J31H00N",
+                  {broken("\\05J31"), sound('H'), sound('0'), sound('0'), sound('N')}},
+             Case{"a lower-case hexadecimal digit",
+                  "\\05J32H1aN",
+                  {broken("\\05J32H1"), sound('a'), sound('N')}},
+             Case{"X where the memory write's N belongs",
+                  "\\05J32H1AX",
+                  {broken("\\05J32H1A"), sound('X')}},
+             Case{"a register write without digits",
+                  "\\07J NX",
+                  {broken("\\07J "), sound('N'), sound('X')}},
+             Case{"a sound code where the X belongs",
+                  "\\07J 9N\x80",
+                  {broken("\\07J 9N"), sound(128)}},
+             Case{"a memory write cut by PLAY 3",
+                  std::string("\\05J32H") + "\x1D\x03",
+                  {broken("\\05J32H"), sound(PlayCode, 3)}},
+             Case{"a control code after the opening",
+                  std::string("\\0") + "\x14\x40",
+                  {broken("\\0"), sound(VolumeCode, 64)}},
+             Case{"a code of 128 or more in the number",
+                  "\\012\x81\x82",
+                  {broken("\\012"), sound(129), sound(130)}},
+         })
+        EXPECT_EQ(DecodeChipStream(c.bytes + "\x81"), [&] {
+            Events expected = c.events;
+            expected.push_back(ChipEvent::Sound(129));
+            return expected;
+        }()) << c.what;
+}
+
+TEST(ChipStreamDecoderTest, AHalfReadCommandEndsWhenTheLineIsQuiet) {
+    ChipStreamDecoder decoder;
+    decoder.feed(std::string("\x80\x14"));
+    decoder.EndHalfRead(); // a parameter is any byte: it still waits for it
+    decoder.feed(std::string("\x30\\07J 9"));
+    EXPECT_FALSE(decoder.Idle());
+    decoder.EndHalfRead();
+    EXPECT_TRUE(decoder.Idle());
+    decoder.EndHalfRead(); // nothing half read: nothing more
+    decoder.feed(std::string("\x81"));
+    EXPECT_EQ(decoder.TakeEvents(),
+              (Events{ChipEvent::Sound(128), ChipEvent::Sound(VolumeCode, 0x30),
+                      ChipEvent::Broken("\\07J 9"), ChipEvent::Sound(129)}));
 }
 
 } // namespace
@@ -95,12 +141,13 @@ TEST(ChipStreamDecoderTest, EveryEventKeepsTheBytesItCameAs) {
     ChipStreamDecoder decoder;
     decoder.feed(std::string("\x80\x16\x37") + "\\07J 96NX" + "\\0Q" + "\\0RX");
     const std::vector<DecodedEvent> decoded = decoder.TakeDecoded();
-    ASSERT_EQ(decoded.size(), 5u);
+    ASSERT_EQ(decoded.size(), 6u);
     EXPECT_EQ(decoded[0].Bytes, "\x80");
     EXPECT_EQ(decoded[1].Bytes, "\x16\x37");
     EXPECT_EQ(decoded[2].Bytes, "\\07J 96NX");
-    EXPECT_EQ(decoded[3].Bytes, "\\0Q");
-    EXPECT_EQ(decoded[4].Bytes, "\\0RX");
+    EXPECT_EQ(decoded[3].Bytes, "\\0");
+    EXPECT_EQ(decoded[4].Bytes, "Q");
+    EXPECT_EQ(decoded[5].Bytes, "\\0RX");
 }
 
 } // namespace

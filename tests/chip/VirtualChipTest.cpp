@@ -1,3 +1,4 @@
+#include "codes/CodeNumbers.h"
 #include "link/ScpStrings.h"
 #include "tests/chip/ChipLinkFixture.h"
 
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -38,8 +40,22 @@ TEST_F(VirtualChipTest, TheWordVirtualOpensTheChipAndItHearsWhatIsSent) {
     ASSERT_NE(port->Chip(), nullptr);
     ASSERT_TRUE(WaitForReceived(static_cast<long long>(sent.size())));
     EXPECT_EQ(Meanings(), (std::vector<std::string>{"PITCH 55", "IY (128) vowel",
+                                                    "  plays IY (128) vowel for 130 ms",
                                                     "register 7 <- 96 (Master Volume)"}));
     EXPECT_EQ(port->Chip()->Look().Voice.Pitch, 55);
+    // The same as the chip's own stream, in chip time: the IY played at pitch 55, then the
+    // register written.
+    const std::vector<ChipActivity> activity = port->Chip()->TakeActivity();
+    ASSERT_EQ(activity.size(), 2u);
+    EXPECT_EQ(activity[0].What, ChipActivity::Kind::Sound);
+    EXPECT_EQ(activity[0].Code, 128);
+    EXPECT_EQ(activity[0].Voice.Pitch, 55);
+    EXPECT_EQ(activity[0].Duration, ChipDuration(130ms));
+    EXPECT_EQ(activity[1], (ChipActivity{.What = ChipActivity::Kind::RegisterWrite,
+                                         .At = activity[1].At,
+                                         .Value = 96,
+                                         .Number = 7}));
+    EXPECT_GE(activity[1].At, activity[0].At);
 }
 
 TEST_F(VirtualChipTest, TheChipKeepsItsMemoryOverTheIdleClose) {
@@ -98,7 +114,8 @@ TEST_F(VirtualChipTest, WithoutFlowControlALongPhraseOverrunsTheBuffer) {
     EXPECT_EQ(told, lost);
     ASSERT_FALSE(overruns.empty());
     for (const std::string& overrun : overruns)
-        EXPECT_THAT(overrun, testing::MatchesRegex("buffer overrun: [1-9][0-9]* bytes lost"));
+        EXPECT_THAT(overrun, testing::MatchesRegex(
+                                 "buffer overrun: [1-9][0-9]* bytes lost \\(IY x[1-9][0-9]*\\)"));
     EXPECT_GE(lost, 33);
     EXPECT_LE(lost, 35);
 }
@@ -133,6 +150,173 @@ TEST_F(VirtualChipTest, WithFlowControlNothingIsLostAndShutUpIsHeardWithinSixtee
     // and its backslash.
     EXPECT_LE(look.CodesPlayedAtStop - playedAtStop, 16 + 1);
     EXPECT_LT(look.BytesReceived, 400);
+}
+
+// Pauses of 36 ms: the buffer's 64 of them take longer to play than the idle second.
+std::string ShortPauses(std::size_t count) {
+    return std::string(count, '\x05');
+}
+
+TEST_F(VirtualChipTest, AFlowControlledPhraseIsPlayedWholeBeforeTheIdleClose) {
+    flowControl = true;
+    baudRate = "9600";
+    // The send ends with the chip's buffer full and 16 codes held back at the port, when the
+    // chip plays about the 120th code: IY there takes 130 ms, so the chip takes the last 16
+    // only seconds later. The port stays open until it has, then for the idle second.
+    link.SendToChip(ShortPauses(112) + std::string(24, '\x80') + ShortPauses(64), true);
+    ASSERT_TRUE(WaitUntil([&] { return !link.IsPortOpen(); }));
+    EXPECT_EQ(port->Chip()->BytesTaken(), 200);
+    ASSERT_TRUE(WaitUntil([&] { return port->Chip()->Look().Playing == "silent"; }));
+    const ChipLook look = port->Chip()->Look();
+    EXPECT_EQ(look.CodesPlayed, 200);
+    EXPECT_EQ(look.BytesLost, 0);
+    for (const std::string& meaning : Meanings())
+        EXPECT_EQ(meaning.find("dropped"), std::string::npos) << meaning;
+}
+
+TEST_F(VirtualChipTest, ALineThatTakesNothingIsClosedAndWhatItDroppedIsTold) {
+    flowControl = true;
+    baudRate = "9600";
+    // WAIT holds the chip for good: its buffer takes 64 of the 70 pauses, the rest wait.
+    link.SendToChip(std::string(1, CodeByte(WaitCode)) + ShortPauses(70), true);
+    EXPECT_TRUE(link.IsPortOpen());
+    ASSERT_TRUE(WaitUntil([&] { return !link.IsPortOpen(); }));
+    EXPECT_EQ(colour, PortBoxState::White);
+    const auto all = Meanings();
+    EXPECT_NE(
+        std::find(all.begin(), all.end(), "port closed: 6 bytes dropped before the chip took them"),
+        all.end());
+    // Dropped, not read at the settings the close left the terminal with.
+    PseudoTerminal::RunEventsFor(milliseconds(100));
+    const ChipLook look = port->Chip()->Look();
+    EXPECT_EQ(look.BytesReceived, 65);
+    EXPECT_EQ(look.BytesLost, 0);
+}
+
+TEST_F(VirtualChipTest, ASendTheLineNeverTakesEndsAndWhatItDroppedIsTold) {
+    flowControl = true;
+    baudRate = "9600";
+    // WAIT holds the chip for good: after 64 pauses in the buffer and the link's 16 ahead,
+    // the send waits for room that never comes.
+    link.SendToChip(std::string(1, CodeByte(WaitCode)) + ShortPauses(200), true);
+    EXPECT_FALSE(link.IsPortOpen());
+    EXPECT_EQ(link.PendingCount(), 0u);
+    EXPECT_EQ(colour, PortBoxState::White);
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto all = Meanings();
+        return std::any_of(all.begin(), all.end(), [](const std::string& meaning) {
+            return meaning.starts_with("port closed: ") &&
+                   meaning.ends_with(" bytes dropped before the chip took them");
+        });
+    }));
+    EXPECT_EQ(port->Chip()->Look().BytesReceived, 65);
+}
+
+struct ShutUpCase {
+    const char* what;
+    bool flowControl;
+    std::string sent;
+    bool phrase;
+    // When the user clicks Shut Up.
+    std::function<bool(const ChipLook&)> clickWhen;
+};
+
+std::vector<ShutUpCase> ShutUpCases() {
+    const std::string waiting =
+        std::string("\x80", 1) + CodeByte(WaitCode) + ShortPauses(200); // "\IY \WAIT" ...
+    std::string image(235, '\x80');
+    std::string drag;
+    for (int i = 0; i < 100; ++i)
+        drag += RegisterWrite(1 + i % 5, 100 + i);
+    const auto heldWaiting = [](const ChipLook& look) {
+        return look.Playing == "waiting (WAIT)" && look.BufferedBytes == ChipModel::InputBufferSize;
+    };
+    return {
+        {"without flow control, overrunning", false, ShortPauses(300), true,
+         [](const ChipLook& look) { return look.BytesReceived >= 150; }},
+        {"with flow control and a full buffer", true, ShortPauses(300), true,
+         [](const ChipLook& look) {
+             return look.BytesReceived >= 100 && look.BufferedBytes == ChipModel::InputBufferSize;
+         }},
+        {"under WAIT with flow control", true, waiting, true, heldWaiting},
+        {"under WAIT without flow control", false, waiting, true,
+         [](const ChipLook& look) {
+             return look.Playing == "waiting (WAIT)" && look.BytesReceived >= 120;
+         }},
+        {"during an EEPROM write", false, EepromPhraseImageWrite(image), false,
+         [](const ChipLook& look) { return look.BytesReceived >= 500; }},
+        {"during a synth drag", false, drag, false,
+         [](const ChipLook& look) { return look.BytesReceived >= 300; }},
+    };
+}
+
+// At 9600 baud a character takes 1.04 ms: a stop heard within 17 characters of the click
+// (the one on the line, the rest of a memory write cut by the drop, the six of the stop and
+// reset) is heard within 100 ms of it.
+TEST_F(VirtualChipTest, ShutUpIsHeardAtOnceWhateverTheChipIsDoing) {
+    baudRate = "9600";
+    for (const ShutUpCase& c : ShutUpCases()) {
+        SCOPED_TRACE(c.what);
+        link.CloseSerialPort();
+        meanings.clear();
+        long long lostBefore = 0;
+        if (port->Chip()) {
+            (void)port->Chip()->TakeNotes();
+            lostBefore = port->Chip()->Look().BytesLost;
+        }
+        flowControl = c.flowControl;
+        if (c.phrase && !c.flowControl)
+            dialogs.Answer(DialogAnswer::Yes);
+        QObject watches;
+        long long takenAtClick = -1;
+        auto* poll = new QTimer(&watches);
+        QObject::connect(poll, &QTimer::timeout, [&] {
+            if (!port->Chip() || !c.clickWhen(port->Chip()->Look()))
+                return;
+            poll->stop();
+            takenAtClick = port->Chip()->BytesTaken();
+            link.ShutUp();
+        });
+        poll->start(1);
+        link.SendToChip(c.sent, c.phrase);
+        ASSERT_GE(takenAtClick, 0);
+        ASSERT_TRUE(WaitUntil([&] {
+            const auto all = Meanings();
+            return std::find(all.begin(), all.end(), "stop: buffer emptied, playing stopped") !=
+                   all.end();
+        }));
+        ASSERT_TRUE(WaitUntil([&] { return port->Chip()->Look().Playing == "silent"; }));
+        PseudoTerminal::RunEventsFor(milliseconds(50));
+        EXPECT_LE(port->Chip()->BytesTaken() - takenAtClick, 17);
+        const ChipLook look = port->Chip()->Look();
+        EXPECT_EQ(look.Voice, VoiceState{});
+        if (c.flowControl) {
+            EXPECT_EQ(look.BytesLost, lostBefore);
+        }
+        // What came after the stop was its reset and pause, nothing of what it stopped.
+        const auto all = Meanings();
+        const auto stop =
+            std::find(all.begin(), all.end(), "stop: buffer emptied, playing stopped");
+        ASSERT_NE(stop, all.end());
+        for (auto after = stop + 1; after != all.end(); ++after)
+            EXPECT_TRUE(after->starts_with("RESET") || after->starts_with("P0") ||
+                        after->starts_with("  plays P0"))
+                << *after;
+    }
+}
+
+TEST_F(VirtualChipTest, ACommandLeftHalfReadIsBrokenOnceTheLineIsQuiet) {
+    baudRate = "9600";
+    const std::string cut = RegisterWrite(7, 96).substr(0, 5);
+    link.SendToChip(cut, false);
+    ASSERT_TRUE(WaitForReceived(static_cast<long long>(cut.size())));
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto all = Meanings();
+        return std::find(all.begin(), all.end(), "broken command") != all.end();
+    }));
+    // What comes next is read afresh.
+    link.SendToChip(std::string(1, CodeByte(PitchCode)) + CodeByte(55), false);
+    ASSERT_TRUE(WaitUntil([&] { return port->Chip()->Look().Voice.Pitch == 55; }));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -170,6 +171,9 @@ TEST_F(ChipMonitorTest, TheMemoryGridAndTheDecodedViewsFollowTheChip) {
     EXPECT_EQ(grid->item(1, 0)->text(), "80");
     EXPECT_EQ(grid->item(14, 11)->text(), "80"); // 235, the detune byte
     EXPECT_EQ(grid->item(15, 0)->text(), "D0");
+    EXPECT_EQ(grid->item(1, 0)->toolTip(), "Offset 16: phrase 0, byte 0: \\IY");
+    EXPECT_EQ(grid->item(1, 2)->toolTip(), "Offset 18: end of phrase 0");
+    EXPECT_EQ(grid->item(1, 3)->toolTip(), "Offset 19: after the last phrase: played by none");
     EXPECT_NE(grid->item(0, 0)->background().color(), grid->item(1, 0)->background().color());
     EXPECT_NE(grid->item(14, 11)->background().color(), grid->item(15, 0)->background().color());
     const QString decoded = Control<QPlainTextEdit>("txtDecoded")->toPlainText();
@@ -184,6 +188,38 @@ TEST_F(ChipMonitorTest, TheMemoryGridAndTheDecodedViewsFollowTheChip) {
     EXPECT_TRUE(state.contains("Voice: volume 96, speed 114, pitch 88, bend 5"));
     EXPECT_TRUE(state.contains("Line: 19200 baud, no flow control"));
     SaveScreenshot(&monitor, "frmChipMonitor");
+    // Once the program's side is closed, the line's settings are no longer the program's.
+    link.CloseSerialPort();
+    monitor.Refresh();
+    const QString closed = Control<QPlainTextEdit>("txtState")->toPlainText();
+    EXPECT_TRUE(closed.contains("Line: port closed\n")) << closed.toStdString();
+}
+
+TEST_F(ChipMonitorTest, TheTrafficTakesHalfTheHeightAndEachPaneSaysWhatWillAppear) {
+    QWidget main;
+    main.setGeometry(0, 0, 150, 100);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    monitor.OpenBeside(&main);
+    monitor.ShowMonitor();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&monitor));
+    // Beside the main window, not over it, where the screen has room for it there (a high
+    // scale leaves the offscreen screen too narrow: the system places it then).
+    const QRect room = main.screen()->availableGeometry();
+    if (room.right() - main.frameGeometry().right() >= monitor.minimumSizeHint().width() + 20) {
+        EXPECT_FALSE(monitor.frameGeometry().intersects(main.frameGeometry()))
+            << "monitor at " << monitor.x() << "," << monitor.y();
+        EXPECT_LE(monitor.frameGeometry().right(), room.right());
+    }
+    auto* traffic = Control<QPlainTextEdit>("txtTraffic");
+    EXPECT_GE(2 * traffic->parentWidget()->height(), monitor.height() - 30)
+        << traffic->parentWidget()->height() << " of " << monitor.height();
+    for (const char* pane : {"txtTraffic", "txtDecoded", "txtState"}) {
+        auto* view = Control<QPlainTextEdit>(pane);
+        EXPECT_TRUE(view->toPlainText().isEmpty() || std::string(pane) != "txtTraffic") << pane;
+        EXPECT_FALSE(view->placeholderText().isEmpty()) << pane;
+    }
+    SaveScreenshot(&monitor, "frmChipMonitor-empty");
 }
 
 TEST_F(ChipMonitorTest, WhatGoesToARealPortIsShownAsTheChipWouldReadIt) {

@@ -237,7 +237,7 @@ TEST_F(ChipLinkTest, AStopDuringALongSendLetsAtMost16CharactersThrough) {
         EXPECT_EQ(bytes.substr(0, writtenBeforeStop), Phrase(writtenBeforeStop));
         EXPECT_EQ(bytes.substr(writtenBeforeStop), StopAndResetString());
         // Of the phrase, a line at this rate still had this much to send when the stop came.
-        EXPECT_LE(chip.QueuedOnLineAt(stopped, rate), ChipLink::kTransmitBuffer);
+        EXPECT_LE(chip.QueuedOnLineAt(stopped, rate), ChipLink::TransmitBuffer);
     }
 }
 
@@ -248,8 +248,8 @@ TEST_F(ChipLinkTest, NeverMoreThan16CharactersAheadOfTheLine) {
         chip.port->writes.clear();
         chip.baudRate = std::to_string(rate);
         chip.link.SendToChip(Phrase(200), true);
-        EXPECT_EQ(chip.DeepestQueueOnLine(rate), ChipLink::kTransmitBuffer);
-        EXPECT_LE(chip.link.DeepestQueue(), ChipLink::kTransmitBuffer);
+        EXPECT_EQ(chip.DeepestQueueOnLine(rate), ChipLink::TransmitBuffer);
+        EXPECT_LE(chip.link.DeepestQueue(), ChipLink::TransmitBuffer);
     }
     ASSERT_TRUE(chip.pty.WaitForBytes(400));
     EXPECT_EQ(chip.pty.Bytes(), Phrase(200) + Phrase(200));
@@ -307,6 +307,16 @@ TEST_F(ChipLinkTest, AMissingDeviceIsNamedInTheAdvice) {
     chip.link.SendToChip("\x80", true);
     EXPECT_EQ(chip.Colour(), PortBoxState::Red);
     EXPECT_EQ(chip.advice, "There is no serial port /dev/ttyNOSUCH7.");
+}
+
+TEST_F(ChipLinkTest, AFlowControlledPhraseArrivesWholeBeforeTheIdleClose) {
+    chip.link.SendToChip(Phrase(200), true);
+    EXPECT_TRUE(chip.link.IdleTimerArmed());
+    ASSERT_TRUE(WaitForIdleClose());
+    EXPECT_FALSE(chip.link.IsPortOpen());
+    ASSERT_TRUE(chip.pty.WaitForBytes(200));
+    EXPECT_EQ(chip.pty.Bytes(), Phrase(200));
+    EXPECT_EQ(chip.Events(), DecodeChipStream(Phrase(200)));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "tests/link/LinkOnPty.h"
 
+#include "platform/LineRate.h"
+
 #include <algorithm>
 
 namespace {
@@ -8,10 +10,6 @@ std::unique_ptr<RecordingSerialPort> NewPort(RecordingSerialPort*& keep) {
     auto port = std::make_unique<RecordingSerialPort>();
     keep = port.get();
     return port;
-}
-
-std::chrono::nanoseconds CharacterTime(int baudRate) {
-    return std::chrono::nanoseconds(10'000'000'000LL / baudRate);
 }
 
 } // namespace

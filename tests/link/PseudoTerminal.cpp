@@ -1,5 +1,7 @@
 #include "tests/link/PseudoTerminal.h"
 
+#include "platform/LineRate.h"
+
 #include "platform/TerminalSettings.h"
 
 #include <QCoreApplication>
@@ -147,7 +149,7 @@ void PseudoTerminal::CloseMaster() {
 }
 
 std::vector<PseudoTerminal::Clock::time_point> PseudoTerminal::LineTimes(int baudRate) const {
-    const auto characterTime = std::chrono::nanoseconds(10'000'000'000LL / baudRate);
+    const auto characterTime = CharacterTime(baudRate);
     std::vector<Clock::time_point> times;
     Clock::time_point lineFree{};
     for (const Arrival& arrival : Arrivals()) {

@@ -3,6 +3,7 @@
 #include "platform/QtSerialPort.h"
 
 #include <chrono>
+#include <functional>
 #include <vector>
 
 // The real Qt serial port, noting when the program opens it and when it hands it each
@@ -34,11 +35,15 @@ class RecordingSerialPort final : public SerialPort {
     [[nodiscard]] std::string LastOpenFailureAdvice() const override {
         return port_.LastOpenFailureAdvice();
     }
-    void Close() override { port_.Close(); }
+    int Close() override { return port_.Close(); }
+    int DropQueued() override { return port_.DropQueued(); }
     [[nodiscard]] bool IsOpen() const override { return port_.IsOpen(); }
     [[nodiscard]] bool Write(char character) override {
         writes.push_back({character, Clock::now()});
-        return port_.Write(character);
+        const bool written = port_.Write(character);
+        if (afterWrite)
+            afterWrite(writes.size());
+        return written;
     }
     std::string ReadAll() override { return port_.ReadAll(); }
     [[nodiscard]] int Queued() const override { return port_.Queued(); }
@@ -47,6 +52,8 @@ class RecordingSerialPort final : public SerialPort {
 
     int opens = 0;
     std::vector<Written> writes;
+    // Called with the count of characters written after each one is handed to the port.
+    std::function<void(std::size_t)> afterWrite;
 
   private:
     QtSerialPort port_;

@@ -234,7 +234,7 @@ TEST_F(MainWindowPort, ASignalStopsASendInProgressAndEndsTheProgram) {
         sendReturned = true;
     });
     ASSERT_TRUE(PseudoTerminal::WaitUntil([&] { return sendReturned && !window->isVisible(); }));
-    EXPECT_LT(port->writes.size(), 20u + 2 * ChipLink::kTransmitBuffer) << "the send stopped";
+    EXPECT_LT(port->writes.size(), 20u + 2 * ChipLink::TransmitBuffer) << "the send stopped";
     EXPECT_FALSE(window->Link().IsPortOpen());
     EXPECT_TRUE(folder.Exists("Tellomat.ini")) << "the settings were written";
 }
