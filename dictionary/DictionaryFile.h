@@ -38,7 +38,6 @@ class DictionaryFile {
 
     [[nodiscard]] const std::filesystem::path& Path() const { return file_; }
 
-  private:
     // What tells one state of the file from another without reading it.
     struct FileStamp {
         dev_t device = 0;
@@ -48,6 +47,11 @@ class DictionaryFile {
         timespec changed{};
         bool operator==(const FileStamp& other) const;
     };
+    // The file's stamp as it is now; nothing while the file is missing. A window that shows
+    // what the dictionary says watches it to follow changes made outside it.
+    [[nodiscard]] std::optional<FileStamp> Stamp() const { return StampOf(file_); }
+
+  private:
     struct ParsedFile {
         FileStamp stamp;
         ProfileIndex entries;

@@ -1,19 +1,8 @@
 #include "dictionary/TranslateText.h"
 
+#include "dictionary/SayDataCharacters.h"
+
 namespace {
-
-enum class CharacterClass { None, Word, Blank, Comma };
-
-CharacterClass ClassOf(char c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '\\' ||
-        c == '#')
-        return CharacterClass::Word;
-    if (c == ' ')
-        return CharacterClass::Blank;
-    if (c == ',')
-        return CharacterClass::Comma;
-    return CharacterClass::None;
-}
 
 class Translator {
   public:

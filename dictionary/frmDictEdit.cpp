@@ -1,5 +1,6 @@
 #include "dictionary/frmDictEdit.h"
 
+#include "dictionary/BlankEntryMenu.h"
 #include "dictionary/DictionaryEditing.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/DictionaryLines.h"
@@ -76,6 +77,7 @@ frmDictEdit::frmDictEdit(DictionaryFile& dictionary, Dialogs& dialogs,
                                           {ButtonLeft, place.top, ButtonWidth, place.height});
         connect(place.button, &QPushButton::clicked, this, place.handler);
     }
+    new BlankEntryMenu(*txtDictionary);
 
     Form_Load();
 }

@@ -29,6 +29,12 @@ for size in 16 32 48 64 128 256; do
   one "/share/icons/hicolor/${size}x${size}/apps/$id.png" >/dev/null
 done
 one "/share/man/man1/tellomat.1" >/dev/null
+copyright=$(one "/share/doc/tellomat/copyright")
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" \
+  || fail "$copyright is not in the machine-readable copyright format"
+grep -qx 'License: GPL-3.0-or-later' "$copyright" || fail "$copyright names no GPL-3.0-or-later"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" \
+  || fail "the metainfo names another licence"
 
 out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
 # Hints are suggestions; errors and warnings are not allowed.
@@ -42,7 +48,8 @@ echo "Depends: $depends"
 names=$(tr ',' '\n' <<<"$depends" | sed 's/(.*//; s/[[:space:]]//g')
 needs() { grep -qxF "$1" <<<"$names" || fail "Depends lacks $1"; }
 # What dpkg-shlibdeps finds from the libraries the program links...
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 \
+               libespeak-ng1; do
   needs "$library"
 done
 # ...and what it loads at run time.

@@ -7,8 +7,10 @@
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/EncodeSayData.h"
 #include "link/ChipLink.h"
+#include "phrase/DictionaryMessages.h"
 #include "phrase/PaletteCell.h"
 #include "phrase/SayDataInsertion.h"
+#include "phrase/UnknownWordMarks.h"
 #include "phrase/WordWalk.h"
 #include "platform/BusyCursor.h"
 #include "platform/ClickableLabel.h"
@@ -45,6 +47,11 @@ frmPhrase::frmPhrase(ChipLink& link, Dialogs& dialogs, RunState& runState,
       link_(link), dialogs_(dialogs), runState_(runState), dictionary_(dictionary) {
     BuildLayout();
     ConnectHandlers();
+    // Words the dictionary says nothing for are underlined, a proposal in their context menu.
+    new UnknownWordMarks(
+        *txtSayData, dictionary_, dialogs_,
+        {[this](const std::string& sounds) { SayThisAllophoneList(sounds); },
+         [this](const std::string& word) { txtDict->setText(TextFromBytes(word)); }});
     Form_Load();
 }
 
@@ -300,9 +307,7 @@ void frmPhrase::cmdSave_Click() {
                !dictionary_.WriteDictionaryEntry(DictionarySection, word, SayDataBytes(false))) {
         // The old file is intact and the Say Data is still in its box; the user must know
         // that the word has not reached the file.
-        dialogs_.Ask(
-            "The dictionary entry could not be saved. The Say Data is still in the window.",
-            "Tellomat", DialogButtons::OK);
+        dialogs_.Ask(DictionaryEntryNotSaved, "Tellomat", DialogButtons::OK);
     }
     txtSayData->setFocus();
 }

@@ -1,0 +1,98 @@
+#include "codes/PhonemeSounds.h"
+
+namespace {
+
+using enum PhonemeKind;
+
+constexpr PhonemeSounds Table[] = {
+    // Front vowels
+    {"i:", FrontVowel, "IY"},
+    {"i", FrontVowel, "IY"}, // the unstressed end of "copy", "happy"
+    {"I", FrontVowel, "IH"},
+    {"I#", FrontVowel, "IH"}, // unstressed, "divide", "repair"
+    {"I2", FrontVowel, "IH"},
+    {"e", FrontVowel, "EH"},
+    {"E", FrontVowel, "EH"},
+    {"a", FrontVowel, "AY"},
+    {"aa", FrontVowel, "AY"}, // "fast", "task"
+    {"a#", FrontVowel, "AX"}, // unstressed, "alarm", "lapel"
+    {"3:", FrontVowel, "AXRR"},
+    {"3", FrontVowel, "RR"}, // the unstressed R of "over", "computer"
+    {"eI", FrontVowel, "EYIY"},
+    {"e@", FrontVowel, "EYRR"},
+    {"i@", FrontVowel, "IYEH"}, // "million"
+    {"i@3", FrontVowel, "IYRR"},
+    {"aI", FrontVowel, "OHIY"},
+    {"aI3", FrontVowel, "OHIY RR"}, // "fire"
+    {"aI@", FrontVowel, "OHIY AX"},
+    {"aU", FrontVowel, "AXUW"},
+    // Back vowels
+    {"0", BackVowel, "OH"},
+    {"O2", BackVowel, "OH"}, // "on", "song", "off"
+    {"O~", BackVowel, "OH"},
+    {"O:", BackVowel, "AW"},
+    {"O", BackVowel, "AW"},
+    {"A:", BackVowel, "AW"},
+    {"A~", BackVowel, "AW"},
+    {"A@", BackVowel, "AWRR"},
+    {"O@", BackVowel, "OWRR"},
+    {"o@", BackVowel, "OWRR"},
+    {"U@", BackVowel, "OWRR"}, // "your"
+    {"V", BackVowel, "AX"},
+    {"@", BackVowel, "AX"},
+    {"@2", BackVowel, "AX"},
+    {"@-", BackVowel, "AX"},
+    {"@L", BackVowel, "EHLE"}, // "saddle", "angle"
+    {"U", BackVowel, "UH"},
+    {"u:", BackVowel, "UW"},
+    {"oU", BackVowel, "OW"},
+    {"OI", BackVowel, "OWIY"},
+    // Consonants with front and back forms, and the stops' final forms
+    {"b", Consonant, "BE", "BO", "EB", "OB"},
+    {"d", Consonant, "DE", "DO", "ED", "OD"},
+    {"g", Consonant, "GE", "GO", "EG", "OG"},
+    {"k", Consonant, "KE", "KO", "EK", "OK"},
+    {"p", Consonant, "PE", "PO"},
+    {"l", Consonant, "LE", "LO"},
+    {"l#", Consonant, "LE", "LO"},
+    {"n", Consonant, "NE", "NO"},
+    {"n-", Consonant, "NE", "NO"}, // syllabic, "backbitten"
+    {"N", Consonant, "NGE", "NGO"},
+    {"h", Consonant, "HE", "HO"},
+    {"s", Consonant, "SE", "SO"},
+    // t is TU before a vowel and TT elsewhere; the rules know it by these two forms
+    {"t", Consonant, "TU", "TU", "TT", "TT"},
+    {"t2", Consonant, "TU", "TU", "TT", "TT"},
+    {"t#", Consonant, "TT"}, // the tapped t of "little", "water"
+    // Consonants of one form
+    {"m", Consonant, "MM"},
+    {"w", Consonant, "WW"},
+    {"r", Consonant, "RR"},
+    {"r-", Consonant, "RR"},
+    {"f", Consonant, "FF"},
+    {"v", Consonant, "VV"},
+    {"z", Consonant, "ZZ"},
+    {"Z", Consonant, "ZH"},
+    {"D", Consonant, "DH"},
+    {"T", Consonant, "TH"},
+    {"S", Consonant, "SH"},
+    {"tS", Consonant, "CH"},
+    {"dZ", Consonant, "JH"},
+    {"j", Consonant, "IY"}, // alone; with E and u: after it the rules make IYEH and IYUW
+    // Marks with no sound of their own
+    {"?", Silent, ""},
+    {";", Silent, ""},
+};
+
+} // namespace
+
+std::span<const PhonemeSounds> PhonemeSoundTable() {
+    return Table;
+}
+
+const PhonemeSounds* FindPhonemeSounds(std::string_view phoneme) {
+    for (const PhonemeSounds& row : PhonemeSoundTable())
+        if (row.phoneme == phoneme)
+            return &row;
+    return nullptr;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+// The one owner of libespeak-ng in the program. The library is one global state, used by the
+// window thread (pronunciation proposals) and by the virtual chip's thread (its sound), so every
+// call into it goes through here, one at a time. It is started on first use, not at start-up
+// (starting takes about 10 ms), with synchronous output, phoneme events and the voice "en-us".
+class SpeechEngine {
+  public:
+    // The engine of the run.
+    [[nodiscard]] static SpeechEngine& Shared();
+
+    SpeechEngine(const SpeechEngine&) = delete;
+    SpeechEngine& operator=(const SpeechEngine&) = delete;
+
+    // False when libespeak-ng could not start (its data missing, say); every call then does
+    // nothing and gives nothing.
+    [[nodiscard]] bool Available();
+
+    // The sample rate of what the engine synthesises, in hertz; 0 when it is not available.
+    [[nodiscard]] int SampleRate();
+
+    // espeak-ng's phonemes for an English text: phoneme names in its ASCII spelling, with a stress
+    // mark in front of a stressed one, separated by "_", words separated by one blank and clauses
+    // too ("yes, no" gives "j_'E_s n_'oU"). Only letters, digits, blanks and common punctuation
+    // reach the engine, each as the ASCII character it is; anything else separates words.
+    [[nodiscard]] std::string Phonemes(std::string_view text);
+
+    // Runs the work with the engine started and no other call of the program inside it, for work
+    // that calls libespeak-ng itself (synthesis with its callback). False, without running it,
+    // when the engine is not available.
+    bool Use(const std::function<void()>& work);
+
+  private:
+    SpeechEngine() = default;
+    // Starts the engine on first use; the mutex is held.
+    bool StartLocked();
+
+    std::mutex mutex_;
+    bool tried_ = false;
+    bool started_ = false;
+    int sampleRate_ = 0;
+};
