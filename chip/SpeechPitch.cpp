@@ -7,9 +7,9 @@ namespace {
 
 // The pitch espeak-ng 1.51 sings at the settings 0, 5, 10, ... 100, in hertz, measured by
 // build/bench/chip/tellomat_chip_speech_bench pitch: a sustained "A:" at the slowest rate with
-// the pitch range at 0 (a flat tone), its fundamental found by autocorrelation at a fifth and
-// at half of its length, the two averaged. The voices add a little flutter of their own, under
-// one per cent.
+// the pitch range at 0 (a flat tone), its fundamental found by autocorrelation at one, two and
+// three fifths of its length, averaged. The voices add a little flutter of their own, under one
+// per cent.
 constexpr int Steps = 21;
 constexpr int SettingStep = 5;
 
@@ -19,17 +19,16 @@ struct VoiceTable {
 };
 
 constexpr std::array<VoiceTable, 2> Voices{{
-    {LowSpeechVoice, {53.3, 55.9, 58.9,  61.9,  64.9,  69.2,  71.7,  75.8,  79.7,  83.9, 88.8,
-                      93.6, 99.8, 105.8, 111.6, 118.9, 125.8, 133.4, 141.6, 150.1, 158.0}},
-    {HighSpeechVoice, {107.6, 113.7, 119.7, 125.5, 131.2, 139.6, 146.8, 154.8, 163.3, 172.8, 183.3,
-                       194.0, 206.0, 218.7, 231.7, 245.9, 261.1, 277.7, 295.4, 314.1, 329.7}},
+    {LowSpeechVoice, {53.6, 56.2, 59.1,  62.1,  64.5,  68.6,  71.8,  75.7,  79.8,  83.9, 89.1,
+                      94.1, 99.6, 105.8, 111.6, 118.5, 125.7, 133.3, 141.9, 150.6, 157.8}},
+    {HighSpeechVoice, {107.6, 113.8, 119.7, 125.6, 131.6, 139.8, 146.8, 154.9, 163.2, 172.6, 183.0,
+                       193.6, 205.5, 218.5, 231.7, 245.9, 261.3, 277.8, 295.4, 314.3, 329.4}},
 }};
 
 // Where the low voice hands over to the high one: its own top, less a margin for its flutter.
 constexpr double HandOver = 150.0;
 
-// The lowest pitch sung as it is: the low voice's bottom, rounded up to the lowest note the
-// chip's note table holds (A1).
+// The lowest pitch sung as it is, 55 Hz (the note NTA1): the low voice's bottom lies just below.
 double Lowest() {
     return 55.0;
 }

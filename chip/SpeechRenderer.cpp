@@ -3,6 +3,7 @@
 #include "chip/SpeechAlignment.h"
 #include "chip/SpeechPitch.h"
 #include "chip/SpeechStretch.h"
+#include "codes/PhonemeSounds.h"
 #include "codes/SoundPhonemes.h"
 #include "codes/SpeechLengths.h"
 #include "platform/SpeechEngine.h"
@@ -137,11 +138,20 @@ CallText CallTextOf(std::span<const SpeechSound> run, std::size_t first, std::si
     for (std::size_t i = first; i < end; ++i)
         call.units.push_back(Split(PhonemesOf(run[i].code)));
     call.units.push_back(contextAt(end < run.size() ? end : 0, end < run.size()));
+    // The first vowel of the call's own sounds carries the stress: without a stressed syllable
+    // espeak-ng says the string at one level, and the bend would have no intonation to follow.
+    bool stressed = false;
     call.text = "[[";
-    for (const std::vector<std::string>& unit : call.units)
-        for (const std::string& name : unit) {
+    for (std::size_t unit = 0; unit < call.units.size(); ++unit)
+        for (const std::string& name : call.units[unit]) {
             if (call.text.size() > 2)
                 call.text += '|';
+            const PhonemeSounds* row = FindPhonemeSounds(name);
+            const bool own = unit > 0 && unit + 1 < call.units.size();
+            if (!stressed && own && row != nullptr && IsVowel(*row)) {
+                call.text += '\'';
+                stressed = true;
+            }
             call.text += name;
         }
     call.text += "]]";

@@ -4,7 +4,8 @@
 //   same phoneme strings with nothing fitted. Run it on one core (taskset -c N) for the figure
 //   that counts.
 // - pitch: the pitch espeak-ng sings at each of its settings in the two voices the speech uses,
-//   printed as the rows of the table in chip/SpeechPitch.cpp.
+//   printed as the rows of the table in chip/SpeechPitch.cpp (the fundamental of a sustained
+//   vowel at three places, averaged).
 #include "bench/support/Figures.h"
 #include "chip/SpeechPitch.h"
 #include "chip/SpeechRenderer.h"
@@ -137,7 +138,8 @@ void MeasurePitch() {
                 const std::size_t window = 3000;
                 double sum = 0;
                 int found = 0;
-                for (std::size_t start : {pcm.size() / 5, pcm.size() / 2})
+                for (std::size_t fifth = 1; fifth <= 3; ++fifth) {
+                    const std::size_t start = pcm.size() * fifth / 5;
                     if (start + window <= pcm.size())
                         if (const double hertz =
                                 PcmPitch(all.subspan(start, window), PcmSampleRate);
@@ -145,6 +147,7 @@ void MeasurePitch() {
                             sum += hertz;
                             ++found;
                         }
+                }
                 std::printf(" %.1f,", found > 0 ? sum / found : 0.0);
             }
             espeak_SetVoiceByName(std::string(LowSpeechVoice).c_str());

@@ -54,12 +54,15 @@ std::span<const std::int16_t> SpanOf(const PcmSamples& pcm, const std::vector<Sp
     return std::span<const std::int16_t>(pcm).subspan(start, run[index].samples);
 }
 
-// How long the sound is heard: its 5 ms stretches louder than a tenth of its loudest one.
+// How long the sound is heard: the 5 ms steps whose 20 ms around them (longer than a low
+// voice's period, so that the loudness does not follow each pulse) are louder than a tenth of
+// the loudest.
 std::size_t HeardLength(std::span<const std::int16_t> pcm) {
     constexpr std::size_t Step = PcmSampleRate / 200;
+    constexpr std::size_t Window = 4 * Step;
     std::vector<double> levels;
-    for (std::size_t at = 0; at + Step <= pcm.size(); at += Step)
-        levels.push_back(PcmRms(pcm.subspan(at, Step)));
+    for (std::size_t at = 0; at + Window <= pcm.size(); at += Step)
+        levels.push_back(PcmRms(pcm.subspan(at, Window)));
     double loudest = 0;
     for (double level : levels)
         loudest = std::max(loudest, level);
@@ -92,6 +95,7 @@ TEST(PcmPitch, FindsTheFundamentalOfAToneRichInHarmonics) {
             pcm[i] = SampleOf(0.5 * (2 * phase - 1));
         }
         EXPECT_NEAR(PcmPitch(pcm, PcmSampleRate), hertz, hertz * 0.005) << hertz;
+        EXPECT_NEAR(PcmMedianPitch(pcm, PcmSampleRate), hertz, hertz * 0.005) << hertz;
     }
     EXPECT_EQ(PcmPitch(PcmSamples(PcmSampleRate / 4, 0), PcmSampleRate), 0.0);
 }
@@ -214,9 +218,10 @@ TEST_F(SpeechSounds, NotesSoundWithinFivePercentOfTheirPitch) {
         vowel.pitch = hertz;
         vowel.bend = 0;
         const PcmSamples pcm = Render({vowel});
+        // All but the first and last tenth, where the vowel meets its context.
         const auto middle =
-            std::span<const std::int16_t>(pcm).subspan(pcm.size() / 4, pcm.size() / 2);
-        EXPECT_NEAR(PcmPitch(middle, PcmSampleRate), hertz, hertz * 0.05);
+            std::span<const std::int16_t>(pcm).subspan(pcm.size() / 10, pcm.size() * 8 / 10);
+        EXPECT_NEAR(PcmMedianPitch(middle, PcmSampleRate), hertz, hertz * 0.05);
     }
 }
 
@@ -229,8 +234,36 @@ TEST_F(SpeechSounds, APitchByteZeroKeepsThePitchAsItWas) {
     vowel.pitch = 0;
     const PcmSamples pcm = renderer.Render(std::span(&vowel, 1));
     const auto middle = std::span<const std::int16_t>(pcm).subspan(pcm.size() / 4, pcm.size() / 2);
-    EXPECT_NEAR(PcmPitch(middle, PcmSampleRate), 220.0, 11.0);
+    EXPECT_NEAR(PcmMedianPitch(middle, PcmSampleRate), 220.0, 11.0);
     EXPECT_EQ(renderer.Pitch(), 220);
+}
+
+TEST_F(SpeechSounds, BendMovesThePitchAlongTheIntonationAndZeroHoldsItFlat) {
+    // The pitch through a word: its voiced sounds' pitches, lowest against highest.
+    auto pitchSwing = [](int bend) {
+        std::vector<SpeechSound> run = Sounds({"HE", "AY", "LE", "OWWW", "MM", "AW"}, 1.5);
+        for (SpeechSound& sound : run)
+            sound.bend = bend;
+        const PcmSamples pcm = Render(run);
+        double lowest = 1e9;
+        double highest = 0;
+        for (std::size_t index : {1u, 3u, 5u}) {
+            const auto span = SpanOf(pcm, run, index);
+            for (std::size_t part = 0; part < 2; ++part) {
+                const double hertz =
+                    PcmPitch(span.subspan(part * span.size() / 2, span.size() / 2), PcmSampleRate);
+                if (hertz > 0) {
+                    lowest = std::min(lowest, hertz);
+                    highest = std::max(highest, hertz);
+                }
+            }
+        }
+        return highest / lowest;
+    };
+    const double flat = pitchSwing(0);
+    const double bent = pitchSwing(15);
+    EXPECT_LT(flat, 1.05);
+    EXPECT_GT(bent, flat * 1.1);
 }
 
 // --- Every sound heard -----------------------------------------------------------------------
@@ -260,26 +293,32 @@ TEST_F(SpeechSounds, EveryAllophoneAndDiphthongIsAudibleInsideAWord) {
 // --- Length and loudness ---------------------------------------------------------------------
 
 TEST_F(SpeechSounds, ASoundIsHeardLongerWhenPlayedSlowerAndShorterWhenFaster) {
-    // SLOW plays the next sound at twice its length, FAST at two thirds.
-    const std::vector<std::string> word = {"HE", "EH", "LE", "OWWW"};
+    // SLOW plays the next sound at twice its length, FAST at two thirds. The word is said on one
+    // pitch (bend 0), so that its pitch can be compared.
+    auto word = [] {
+        std::vector<SpeechSound> run = Sounds({"HE", "EH", "LE", "OWWW"});
+        for (SpeechSound& sound : run)
+            sound.bend = 0;
+        return run;
+    };
     struct Case {
         const char* name;
         double scale;
     };
-    const PcmSamples plain = Render(Sounds(word));
-    const double plainPitch = PcmPitch(SpanOf(plain, Sounds(word), 3), PcmSampleRate);
+    const PcmSamples plain = Render(word());
+    const double plainPitch = PcmPitch(SpanOf(plain, word(), 3), PcmSampleRate);
     ASSERT_GT(plainPitch, 0);
     for (const Case c : {Case{"SLOW", 2.0}, Case{"FAST", 2.0 / 3.0}}) {
         SCOPED_TRACE(c.name);
         for (std::size_t index : {1u, 3u}) {
-            std::vector<SpeechSound> run = Sounds(word);
+            std::vector<SpeechSound> run = word();
             run[index].samples =
                 static_cast<std::size_t>(static_cast<double>(run[index].samples) * c.scale);
             const PcmSamples pcm = Render(run);
             const double heard = static_cast<double>(HeardLength(SpanOf(pcm, run, index)));
             const double heardPlain =
-                static_cast<double>(HeardLength(SpanOf(plain, Sounds(word), index)));
-            EXPECT_NEAR(heard / heardPlain, c.scale, 0.15 * c.scale) << word[index];
+                static_cast<double>(HeardLength(SpanOf(plain, word(), index)));
+            EXPECT_NEAR(heard / heardPlain, c.scale, 0.15 * c.scale) << index;
             // Made longer or shorter, not played faster or slower: the pitch stays.
             EXPECT_NEAR(PcmPitch(SpanOf(pcm, run, 3), PcmSampleRate), plainPitch,
                         plainPitch * 0.05);
@@ -302,6 +341,16 @@ TEST_F(SpeechSounds, VolumeZeroIsSilentAndALowerVolumeQuieter) {
             EXPECT_GT(rms, previous * 1.2) << volume;
         previous = rms;
     }
+}
+
+TEST_F(SpeechSounds, ACodeWithoutSpeechIsSilenceOfItsSpanAndTheOthersStillSound) {
+    std::vector<SpeechSound> run = Sounds({"SE", "AY", "AY", "TT"});
+    run[2].code = 220; // a beep is no speech sound
+    const PcmSamples pcm = Render(run);
+    ASSERT_EQ(pcm.size(), run[0].samples + run[1].samples + run[2].samples + run[3].samples);
+    EXPECT_EQ(PcmRms(SpanOf(pcm, run, 2)), 0.0);
+    for (std::size_t index : {0u, 1u, 3u})
+        EXPECT_GE(PcmRms(SpanOf(pcm, run, index)), Audible) << index;
 }
 
 TEST_F(SpeechSounds, ARunAsLongAsAPhraseKeepsEverySpanAndEverySound) {

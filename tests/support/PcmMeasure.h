@@ -51,7 +51,8 @@ inline double PcmPitch(std::span<const std::int16_t> pcm, int sampleRate) {
     for (int lag = shortest; lag <= longest; ++lag) {
         const double here = r[static_cast<std::size_t>(lag)];
         const double before = r[static_cast<std::size_t>(lag - 1)];
-        const double after = r[static_cast<std::size_t>(lag + 1)];
+        // The longest lag is taken as a peak when it still rises: a longer one is out of range.
+        const double after = lag < longest ? r[static_cast<std::size_t>(lag + 1)] : here;
         if (here >= 0.9 * best && here >= before && here >= after) {
             const double bend = before - 2 * here + after;
             const double shift = bend < 0 ? 0.5 * (before - after) / bend : 0.0;
@@ -59,4 +60,20 @@ inline double PcmPitch(std::span<const std::int16_t> pcm, int sampleRate) {
         }
     }
     return 0;
+}
+
+// The median of the fundamentals of 110 ms windows every 55 ms, over those that repeat clearly
+// enough to give one (a voice wavers, and a low one at times repeats too loosely to measure);
+// 0 when fewer than two do.
+inline double PcmMedianPitch(std::span<const std::int16_t> pcm, int sampleRate) {
+    const std::size_t window = static_cast<std::size_t>(sampleRate) * 11 / 100;
+    std::vector<double> pitches;
+    for (std::size_t start = 0; start + window <= pcm.size(); start += window / 2) {
+        if (const double hertz = PcmPitch(pcm.subspan(start, window), sampleRate); hertz > 0)
+            pitches.push_back(hertz);
+    }
+    if (pitches.size() < 2)
+        return 0;
+    std::sort(pitches.begin(), pitches.end());
+    return pitches[pitches.size() / 2];
 }
