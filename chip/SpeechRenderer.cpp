@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr int FirstSpeechCode = 128;
-constexpr int LastSpeechCode = 199;
-
 // A neutral vowel around a run, so that a stop or a short consonant on its own has something
 // to be said against; it is cut away again.
 constexpr std::string_view NeutralContext = "@";
@@ -50,7 +47,7 @@ constexpr double LeastLoudness = 0.025;
 constexpr double MostBoost = 4.0;
 
 std::string_view PhonemesOf(int code) {
-    if (code < FirstSpeechCode || code > LastSpeechCode)
+    if (!IsSpeechCode(code))
         return {};
     return SoundPhonemeTable()[static_cast<std::size_t>(code - FirstSpeechCode)].phonemes;
 }
@@ -195,6 +192,11 @@ bool Say(SpeechEngine& engine, const std::string& text, const Saying& saying, in
     });
 }
 
+// A sound's level as a gain from 0 to 1; a level that is no number is silence.
+double GainOf(double level) {
+    return std::isfinite(level) ? std::clamp(level, 0.0, 1.0) : 0.0;
+}
+
 double RmsOf(std::span<const std::int16_t> samples) {
     double sum = 0;
     for (std::int16_t sample : samples)
@@ -231,7 +233,7 @@ void ApplyLoudness(PcmSamples& part, std::span<const SpeechSound> sounds, double
         const double loudness = RmsOf(std::span(part).subspan(at, sound.samples));
         const double boost =
             loudness > 0 ? std::clamp(LeastLoudness / loudness, 1.0, MostBoost) : 1.0;
-        const double level = std::clamp(sound.level, 0.0, 1.0) * boost;
+        const double level = GainOf(sound.level) * boost;
         for (std::size_t s = 0; s < sound.samples; ++s, ++at) {
             const double gain =
                 s < LevelRamp
@@ -267,7 +269,7 @@ PcmSamples SpeechRenderer::Render(std::span<const SpeechSound> run) {
         sayings.push_back({SpeechPitchFor(pitch_), RangeOfBend(sound.bend)});
     }
 
-    double previousLevel = run.empty() ? 0.0 : std::clamp(run.front().level, 0.0, 1.0);
+    double previousLevel = run.empty() ? 0.0 : GainOf(run.front().level);
     std::size_t first = 0;
     while (first < run.size()) {
         std::size_t end = first + 1;
@@ -294,7 +296,7 @@ PcmSamples SpeechRenderer::Render(std::span<const SpeechSound> run) {
         }
         PcmSamples part = StretchPieces(source, pieces);
         ApplyLoudness(part, sounds, previousLevel);
-        previousLevel = std::clamp(sounds.back().level, 0.0, 1.0);
+        previousLevel = GainOf(sounds.back().level);
         result.insert(result.end(), part.begin(), part.end());
         first = end;
     }

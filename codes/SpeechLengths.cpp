@@ -4,8 +4,6 @@
 
 namespace {
 
-inline constexpr int FirstSpeechCode = 128;
-
 // In code order from 128, as the code table lists the sounds.
 constexpr std::array<int, 72> Milliseconds{{
     // Vowels: IY IH EY EH AY AX UX AW OH OW UH UW
@@ -93,8 +91,9 @@ constexpr std::array<int, 72> Milliseconds{{
 } // namespace
 
 std::chrono::milliseconds SpeechLength(int code) {
-    const int index = code - FirstSpeechCode;
-    if (index < 0 || index >= static_cast<int>(Milliseconds.size()))
+    static_assert(Milliseconds.size() == LastSpeechCode - FirstSpeechCode + 1);
+    if (!IsSpeechCode(code))
         return {};
-    return std::chrono::milliseconds(Milliseconds[static_cast<std::size_t>(index)]);
+    return std::chrono::milliseconds(
+        Milliseconds[static_cast<std::size_t>(code - FirstSpeechCode)]);
 }

@@ -9,5 +9,13 @@
 // coloured vowel longer still, a stop is a short closure and burst and shorter than any
 // fricative, and the affricates (CH, JH, TS) are as long as a fricative.
 
+// The speech codes: the allophones and diphthongs.
+inline constexpr int FirstSpeechCode = 128;
+inline constexpr int LastSpeechCode = 199;
+
+[[nodiscard]] constexpr bool IsSpeechCode(int code) {
+    return code >= FirstSpeechCode && code <= LastSpeechCode;
+}
+
 // The length of speech code `code`; zero for a code that is no speech sound.
 [[nodiscard]] std::chrono::milliseconds SpeechLength(int code);

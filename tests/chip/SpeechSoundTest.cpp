@@ -328,19 +328,23 @@ TEST_F(SpeechSounds, ASoundIsHeardLongerWhenPlayedSlowerAndShorterWhenFaster) {
 
 TEST_F(SpeechSounds, VolumeZeroIsSilentAndALowerVolumeQuieter) {
     const std::vector<std::string> word = {"SE", "AY", "NGE"};
-    double previous = -1;
-    for (int volume : {0, 32, 64, 96, 127}) {
+    auto rmsAt = [&](double level) {
         std::vector<SpeechSound> run = Sounds(word);
         for (SpeechSound& sound : run)
-            sound.level = LevelOfVolume(volume);
-        const PcmSamples pcm = Render(run);
-        const double rms = PcmRms(pcm);
-        if (volume == 0)
-            EXPECT_EQ(rms, 0.0);
-        else
-            EXPECT_GT(rms, previous * 1.2) << volume;
+            sound.level = level;
+        return PcmRms(Render(run));
+    };
+    EXPECT_EQ(rmsAt(LevelOfVolume(0)), 0.0);
+    double previous = 0;
+    for (int volume : {32, 64, 96, 127}) {
+        const double rms = rmsAt(LevelOfVolume(volume));
+        EXPECT_GT(rms, previous * 1.2) << volume;
         previous = rms;
     }
+    // A level that is no number is silence, one above full is full (espeak-ng varies a little
+    // from one call to the next).
+    EXPECT_EQ(rmsAt(std::nan("")), 0.0);
+    EXPECT_NEAR(rmsAt(5.0), rmsAt(1.0), rmsAt(1.0) * 0.03);
 }
 
 TEST_F(SpeechSounds, ACodeWithoutSpeechIsSilenceOfItsSpanAndTheOthersStillSound) {
