@@ -239,31 +239,22 @@ TEST_F(SpeechSounds, APitchByteZeroKeepsThePitchAsItWas) {
 }
 
 TEST_F(SpeechSounds, BendMovesThePitchAlongTheIntonationAndZeroHoldsItFlat) {
-    // The pitch through a word: its voiced sounds' pitches, lowest against highest.
-    auto pitchSwing = [](int bend) {
+    // A statement's pitch falls towards its end, the further the more bend there is; without
+    // bend the word stays on the pitch byte throughout.
+    auto pitchAtEnd = [](int bend) {
         std::vector<SpeechSound> run = Sounds({"HE", "AY", "LE", "OWWW", "MM", "AW"}, 1.5);
         for (SpeechSound& sound : run)
             sound.bend = bend;
+        run[0].pitch = 100;
         const PcmSamples pcm = Render(run);
-        double lowest = 1e9;
-        double highest = 0;
-        for (std::size_t index : {1u, 3u, 5u}) {
-            const auto span = SpanOf(pcm, run, index);
-            for (std::size_t part = 0; part < 2; ++part) {
-                const double hertz =
-                    PcmPitch(span.subspan(part * span.size() / 2, span.size() / 2), PcmSampleRate);
-                if (hertz > 0) {
-                    lowest = std::min(lowest, hertz);
-                    highest = std::max(highest, hertz);
-                }
-            }
-        }
-        return highest / lowest;
+        return PcmMedianPitch(SpanOf(pcm, run, 5), PcmSampleRate);
     };
-    const double flat = pitchSwing(0);
-    const double bent = pitchSwing(15);
-    EXPECT_LT(flat, 1.05);
-    EXPECT_GT(bent, flat * 1.1);
+    const double flat = pitchAtEnd(0);
+    const double some = pitchAtEnd(5);
+    const double most = pitchAtEnd(15);
+    EXPECT_NEAR(flat, 100.0, 5.0);
+    EXPECT_LT(some, flat * 0.97);
+    EXPECT_LT(most, some * 0.95);
 }
 
 // --- Every sound heard -----------------------------------------------------------------------
