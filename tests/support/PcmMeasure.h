@@ -39,9 +39,9 @@ inline double PcmPitch(std::span<const std::int16_t> pcm, int sampleRate) {
         }
         return first > 0 && second > 0 ? sum / std::sqrt(first * second) : 0.0;
     };
-    std::vector<double> r(static_cast<std::size_t>(longest + 2), 0.0);
+    std::vector<double> r(static_cast<std::size_t>(longest + 1), 0.0);
     double best = 0;
-    for (int lag = shortest - 1; lag <= longest + 1; ++lag) {
+    for (int lag = shortest - 1; lag <= longest; ++lag) {
         r[static_cast<std::size_t>(lag)] = correlation(lag);
         if (lag >= shortest && lag <= longest)
             best = std::max(best, r[static_cast<std::size_t>(lag)]);
