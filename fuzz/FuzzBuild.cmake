@@ -13,7 +13,7 @@ set(CMAKE_AUTOMOC OFF)
 # Only the Qt-free libraries are built (the folders are added EXCLUDE_FROM_ALL and the fuzz
 # targets link nothing else). The window libraries still name Qt's targets, so empty ones
 # stand in for them; a logic library that reached for Qt fails to compile here.
-foreach(component Core Gui Widgets SerialPort Test)
+foreach(component Core Gui Widgets SerialPort Multimedia Test)
   if(NOT TARGET Qt6::${component})
     add_library(Qt6::${component} INTERFACE IMPORTED)
   endif()
