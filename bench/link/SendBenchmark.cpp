@@ -153,7 +153,7 @@ void MeasureWholeSends(LinkOnPty& chip, int rate, ArrivalLog& log) {
     PrintSpread("estimate: last character off a real line after", SpreadOf(estimateOnLine), "s", 62,
                 3);
     PrintSpread("estimate: most characters queued ahead of a real line", SpreadOf(queueOnLine),
-                "chars", 62);
+                "chars", 62, 0);
 }
 
 void MeasureEventWaits(LinkOnPty& chip, int rate) {
