@@ -45,7 +45,7 @@ ProgramWindows::ProgramWindows(const ProgramFiles& files, Dialogs& dialogs, RunO
         window_->UseVirtualChipForThisRun();
     monitor_ = std::make_unique<frmChipMonitor>(chipPort, dialogs);
     monitor_->OpenBeside(window_.get());
-    AddMonitorShortcut(*window_);
+    monitorKey_ = std::make_unique<MonitorKey>(*monitor_);
 }
 
 void ProgramWindows::Show() {

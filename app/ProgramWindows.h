@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MonitorKey.h"
 #include "app/ProgramFiles.h"
 #include "app/frmUtility.h"
 #include "chip/frmChipMonitor.h"
@@ -39,4 +40,6 @@ class ProgramWindows {
     std::unique_ptr<frmUtility> window_;
     // Made after the window that owns the port it watches, so it goes first.
     std::unique_ptr<frmChipMonitor> monitor_;
+    // Ctrl+M in any window; it goes before the monitor it opens.
+    std::unique_ptr<MonitorKey> monitorKey_;
 };

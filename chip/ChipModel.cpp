@@ -21,7 +21,7 @@ int SizeOf(const ChipCode& code) {
 } // namespace
 
 ChipModel::ChipModel() {
-    memory_.fill(0xFF);
+    state_.Memory.fill(0xFF);
 }
 
 void ChipModel::Note(std::string bytes, std::string meaning) {
@@ -43,8 +43,8 @@ void ChipModel::TellPlayed(ChipActivity::Kind kind, const ChipCode& code, ChipDu
     played.Value = code.Parameter;
     played.Duration = length;
     played.Repeats = repeats + 1;
-    played.Voice = voice_;
-    played.Modifiers = modifiers_;
+    played.Voice = state_.Voice;
+    played.Modifiers = state_.Modifiers;
     played.Phrase = phrase;
     Tell(played);
     Note({}, PlayedInWords(played));
@@ -77,7 +77,7 @@ bool ChipModel::TakesNow(std::uint8_t byte) const {
     // A parameter byte has its room: it was counted when its code was taken.
     if (!decoder_.Idle() || byte == '\\')
         return true;
-    return bufferedBytes_ + (CodeTakesParameter(byte) ? 2 : 1) <= InputBufferSize;
+    return state_.BufferedBytes + (CodeTakesParameter(byte) ? 2 : 1) <= InputBufferSize;
 }
 
 void ChipModel::LineSilent() {
@@ -120,7 +120,7 @@ void ChipModel::Act(const DecodedEvent& decoded) {
     switch (event.What) {
     case ChipEvent::Kind::MemoryByteWrite:
         if (event.Number >= 0 && event.Number < ChipMemorySize) {
-            memory_[static_cast<std::size_t>(event.Number)] =
+            state_.Memory[static_cast<std::size_t>(event.Number)] =
                 static_cast<std::uint8_t>(event.Value);
             Tell({.What = ChipActivity::Kind::MemoryWrite,
                   .Value = event.Value,
@@ -129,14 +129,14 @@ void ChipModel::Act(const DecodedEvent& decoded) {
         break;
     case ChipEvent::Kind::RegisterWrite:
         if (event.Number >= 0 && event.Number < ChipRegisterCount) {
-            registers_[static_cast<std::size_t>(event.Number)] = event.Value;
+            state_.Registers[static_cast<std::size_t>(event.Number)] = event.Value;
             Tell({.What = ChipActivity::Kind::RegisterWrite,
                   .Value = event.Value,
                   .Number = event.Number});
         }
         break;
     case ChipEvent::Kind::CommandR:
-        codesPlayedAtStop_ = codesPlayed_;
+        state_.CodesPlayedAtStop = state_.CodesPlayed;
         Stop();
         Tell({.What = ChipActivity::Kind::Stop});
         break;
@@ -148,7 +148,7 @@ void ChipModel::Act(const DecodedEvent& decoded) {
 void ChipModel::Buffer(const DecodedEvent& decoded) {
     const ChipCode code{decoded.Event.Number, decoded.Event.Value};
     const int size = SizeOf(code);
-    if (bufferedBytes_ + size > InputBufferSize) {
+    if (state_.BufferedBytes + size > InputBufferSize) {
         lostRun_ += size;
         std::string name = CodeName(code.Code).empty() ? "code " + std::to_string(code.Code)
                                                        : CodeName(code.Code).substr(1);
@@ -158,24 +158,24 @@ void ChipModel::Buffer(const DecodedEvent& decoded) {
             ++lostCodes_.back().second;
         else if (lostCodes_.size() <= LostCodesNamed)
             lostCodes_.emplace_back(std::move(name), 1);
-        bytesLost_ += size;
+        state_.BytesLost += size;
         return;
     }
     ReportLoss();
     Note(BytesInText(decoded.Bytes), MeaningOf(decoded.Event));
     buffer_.push_back(code);
-    bufferedBytes_ += size;
+    state_.BufferedBytes += size;
     // A chip with nothing to do starts on it at once.
     Advance({});
 }
 
 void ChipModel::Stop() {
     buffer_.clear();
-    bufferedBytes_ = 0;
+    state_.BufferedBytes = 0;
     phrases_.clear();
     playing_.reset();
     waiting_ = false;
-    modifiers_ = {};
+    state_.Modifiers = {};
 }
 
 std::optional<ChipCode> ChipModel::Playing() const {
@@ -231,18 +231,18 @@ std::optional<ChipCode> ChipModel::NextCode() {
     while (!phrases_.empty()) {
         PhraseFrame& frame = phrases_.back();
         if (frame.Offset >= ChipMemorySize ||
-            memory_[static_cast<std::size_t>(frame.Offset)] == PhraseTerminator) {
+            state_.Memory[static_cast<std::size_t>(frame.Offset)] == PhraseTerminator) {
             EndPhrase();
             continue;
         }
-        ChipCode code{memory_[static_cast<std::size_t>(frame.Offset++)], -1};
+        ChipCode code{state_.Memory[static_cast<std::size_t>(frame.Offset++)], -1};
         if (CodeTakesParameter(code.Code)) {
             // A parameter cut off by the end of the memory ends the phrase with it.
             if (frame.Offset >= ChipMemorySize) {
                 EndPhrase();
                 continue;
             }
-            code.Parameter = memory_[static_cast<std::size_t>(frame.Offset++)];
+            code.Parameter = state_.Memory[static_cast<std::size_t>(frame.Offset++)];
         }
         return code;
     }
@@ -250,7 +250,7 @@ std::optional<ChipCode> ChipModel::NextCode() {
         return std::nullopt;
     const ChipCode code = buffer_.front();
     buffer_.pop_front();
-    bufferedBytes_ -= SizeOf(code);
+    state_.BufferedBytes -= SizeOf(code);
     return code;
 }
 
@@ -262,18 +262,18 @@ ChipDuration ChipModel::SoundLength(int code) const {
     const SoundKind kind = KindOfCode(code);
     ChipDuration length = BaseLength(code);
     if (IsAllophone(kind))
-        length = length * 228 / (114 + voice_.Speed);
+        length = length * 228 / (114 + state_.Voice.Speed);
     return Modified(length);
 }
 
 ChipDuration ChipModel::Modified(ChipDuration length) const {
-    if (modifiers_.Fast)
+    if (state_.Modifiers.Fast)
         length = length * 2 / 3;
-    if (modifiers_.Slow)
+    if (state_.Modifiers.Slow)
         length = length * 2;
-    if (modifiers_.Stress)
+    if (state_.Modifiers.Stress)
         length = length * 6 / 5;
-    if (modifiers_.Relax)
+    if (state_.Modifiers.Relax)
         length = length * 9 / 10;
     return length;
 }
@@ -284,7 +284,7 @@ void ChipModel::StartPhrase(int code, int phrase) {
         Note({}, name + std::to_string(phrase) + ": no such phrase");
         return;
     }
-    const int start = memory_[static_cast<std::size_t>(phrase)];
+    const int start = state_.Memory[static_cast<std::size_t>(phrase)];
     if (start == EmptyPhraseEntry)
         return;
     // CALL inside a stored phrase leaves it for good: the called phrase takes its place.
@@ -308,49 +308,49 @@ void ChipModel::StartPhrase(int code, int phrase) {
 }
 
 void ChipModel::Start(const ChipCode& code) {
-    ++codesPlayed_;
+    ++state_.CodesPlayed;
     const int phrase = phrases_.empty() ? -1 : phrases_.back().Phrase;
     const SoundKind kind = KindOfCode(code.Code);
     const int value = code.Parameter;
     switch (code.Code) {
     case FastCode:
-        modifiers_.Fast = true;
+        state_.Modifiers.Fast = true;
         return;
     case SlowCode:
-        modifiers_.Slow = true;
+        state_.Modifiers.Slow = true;
         return;
     case StressCode:
-        modifiers_.Stress = true;
+        state_.Modifiers.Stress = true;
         return;
     case RelaxCode:
-        modifiers_.Relax = true;
+        state_.Modifiers.Relax = true;
         return;
     case SoftCode:
-        modifiers_.Soft = true;
+        state_.Modifiers.Soft = true;
         return;
     case RepeatCode:
-        modifiers_.Repeat = value;
+        state_.Modifiers.Repeat = value;
         return;
     case WaitCode:
         waiting_ = true;
         return;
     case VolumeCode:
-        voice_.Volume = value;
+        state_.Voice.Volume = value;
         return;
     case SpeedCode:
-        voice_.Speed = value;
+        state_.Voice.Speed = value;
         return;
     case PitchCode:
-        voice_.Pitch = value;
+        state_.Voice.Pitch = value;
         return;
     case BendCode:
-        voice_.Bend = value;
+        state_.Voice.Bend = value;
         return;
     case PCtrlCode:
-        outputControl_ = value;
+        state_.OutputControl = value;
         return;
     case POutCode:
-        outputState_ = value;
+        state_.OutputState = value;
         return;
     case CallCode:
     case PlayCode:
@@ -358,16 +358,16 @@ void ChipModel::Start(const ChipCode& code) {
         return;
     case DelayCode: {
         const ChipDuration length = Modified(std::chrono::milliseconds(10 * value));
-        const int repeats = std::max(modifiers_.Repeat, 1) - 1;
+        const int repeats = std::max(state_.Modifiers.Repeat, 1) - 1;
         TellPlayed(ChipActivity::Kind::Delay, code, length, repeats, phrase);
-        modifiers_ = {};
+        state_.Modifiers = {};
         callsWithoutSound_ = 0;
         playing_ = Sound{code, length, phrase, repeats, length};
         return;
     }
     case ResetCode:
-        voice_ = {};
-        modifiers_ = {};
+        state_.Voice = {};
+        state_.Modifiers = {};
         Tell({.What = ChipActivity::Kind::Reset});
         return;
     default:
@@ -376,10 +376,10 @@ void ChipModel::Start(const ChipCode& code) {
     if (kind == SoundKind::Unknown)
         return;
     const ChipDuration length = SoundLength(code.Code);
-    const int repeats = std::max(modifiers_.Repeat, 1) - 1;
+    const int repeats = std::max(state_.Modifiers.Repeat, 1) - 1;
     TellPlayed(kind == SoundKind::Pause ? ChipActivity::Kind::Pause : ChipActivity::Kind::Sound,
                code, length, repeats, phrase);
-    modifiers_ = {};
+    state_.Modifiers = {};
     callsWithoutSound_ = 0;
     soundsPlayed_.push_back(code.Code);
     if (soundsPlayed_.size() > SoundsRemembered)

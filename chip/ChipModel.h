@@ -29,6 +29,23 @@ struct ChipNote {
     bool operator==(const ChipNote&) const = default;
 };
 
+// What a chip holds at one moment: its memory, registers, voice and output pins, its input
+// buffer's fill and its counts since it started.
+struct ChipState {
+    ChipMemory Memory{};
+    std::array<int, ChipRegisterCount> Registers{};
+    VoiceState Voice;
+    PendingModifiers Modifiers;
+    int OutputControl = 0; // last PCTRL value
+    int OutputState = 0;   // last POUT value
+    int BufferedBytes = 0;
+    // How many codes the chip has taken to play since it started, and how many bytes it lost.
+    long long CodesPlayed = 0;
+    long long BytesLost = 0;
+    // CodesPlayed when the last "\0RX" came (-1 before the first).
+    long long CodesPlayedAtStop = -1;
+};
+
 // The virtual chip: what the Quelvox holds and does with the bytes it receives, in chip time.
 //
 // The rules of this model (the real chip's inner working is not known to the program):
@@ -103,13 +120,17 @@ class ChipModel {
     [[nodiscard]] std::vector<ChipActivity> TakeActivity();
 
     [[nodiscard]] ChipDuration Now() const { return now_; }
-    [[nodiscard]] const ChipMemory& Memory() const { return memory_; }
-    [[nodiscard]] const std::array<int, ChipRegisterCount>& Registers() const { return registers_; }
-    [[nodiscard]] const VoiceState& Voice() const { return voice_; }
-    [[nodiscard]] const PendingModifiers& Modifiers() const { return modifiers_; }
-    [[nodiscard]] int OutputControl() const { return outputControl_; } // last PCTRL value
-    [[nodiscard]] int OutputState() const { return outputState_; }     // last POUT value
-    [[nodiscard]] int BufferedBytes() const { return bufferedBytes_; }
+    // What the chip holds now, in one value: what the monitor shows of it.
+    [[nodiscard]] const ChipState& State() const { return state_; }
+    [[nodiscard]] const ChipMemory& Memory() const { return state_.Memory; }
+    [[nodiscard]] const std::array<int, ChipRegisterCount>& Registers() const {
+        return state_.Registers;
+    }
+    [[nodiscard]] const VoiceState& Voice() const { return state_.Voice; }
+    [[nodiscard]] const PendingModifiers& Modifiers() const { return state_.Modifiers; }
+    [[nodiscard]] int OutputControl() const { return state_.OutputControl; }
+    [[nodiscard]] int OutputState() const { return state_.OutputState; }
+    [[nodiscard]] int BufferedBytes() const { return state_.BufferedBytes; }
     [[nodiscard]] std::vector<ChipCode> Buffered() const {
         return {buffer_.begin(), buffer_.end()};
     }
@@ -118,10 +139,9 @@ class ChipModel {
     [[nodiscard]] std::optional<ChipCode> Playing() const;
     [[nodiscard]] int PlayingPhrase() const;
     // How many codes the chip has taken to play since it started, and how many bytes it lost.
-    [[nodiscard]] long long CodesPlayed() const { return codesPlayed_; }
-    [[nodiscard]] long long BytesLost() const { return bytesLost_; }
-    // CodesPlayed() when the last "\0RX" came (-1 before the first).
-    [[nodiscard]] long long CodesPlayedAtStop() const { return codesPlayedAtStop_; }
+    [[nodiscard]] long long CodesPlayed() const { return state_.CodesPlayed; }
+    [[nodiscard]] long long BytesLost() const { return state_.BytesLost; }
+    [[nodiscard]] long long CodesPlayedAtStop() const { return state_.CodesPlayedAtStop; }
     // Every sound started, in order, for tests: the code of each.
     [[nodiscard]] std::vector<int> SoundsPlayed() const {
         return {soundsPlayed_.begin(), soundsPlayed_.end()};
@@ -159,22 +179,13 @@ class ChipModel {
 
     ChipStreamDecoder decoder_;
     ChipDuration now_{};
-    ChipMemory memory_{};
-    std::array<int, ChipRegisterCount> registers_{};
-    VoiceState voice_;
-    PendingModifiers modifiers_;
-    int outputControl_ = 0;
-    int outputState_ = 0;
+    ChipState state_;
     std::deque<ChipCode> buffer_;
-    int bufferedBytes_ = 0;
     std::vector<PhraseFrame> phrases_;
     std::optional<Sound> playing_;
     bool waiting_ = false;
     int lostRun_ = 0;
     std::vector<std::pair<std::string, int>> lostCodes_; // the run's codes, each with its count
-    long long codesPlayed_ = 0;
-    long long bytesLost_ = 0;
-    long long codesPlayedAtStop_ = -1;
     int callsWithoutSound_ = 0;
     std::deque<int> soundsPlayed_;
     std::vector<ChipNote> notes_;

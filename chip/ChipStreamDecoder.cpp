@@ -17,7 +17,7 @@ int HexValue(std::uint8_t byte) {
 }
 
 // Numbers in the commands stay far below this; a longer run of digits is not one of them.
-constexpr int kMaxDigits = 6;
+constexpr int MaxDigits = 6;
 
 } // namespace
 
@@ -142,7 +142,7 @@ bool ChipStreamDecoder::ReadCommandByte(std::uint8_t byte) {
         Emit(letter_ == 'R' ? ChipEvent::R() : ChipEvent::V());
         return true;
     case State::Number:
-        if (IsDigit(byte) && digits_ < kMaxDigits) {
+        if (IsDigit(byte) && digits_ < MaxDigits) {
             number_ = number_ * 10 + (byte - '0');
             ++digits_;
         } else if (byte == 'J') {
@@ -165,7 +165,7 @@ bool ChipStreamDecoder::ReadCommandByte(std::uint8_t byte) {
         }
         return true;
     case State::RegisterValue:
-        if (IsDigit(byte) && digits_ < kMaxDigits) {
+        if (IsDigit(byte) && digits_ < MaxDigits) {
             value_ = value_ * 10 + (byte - '0');
             ++digits_;
         } else if (byte == 'N' && digits_ > 0) {
@@ -181,7 +181,7 @@ bool ChipStreamDecoder::ReadCommandByte(std::uint8_t byte) {
         return true;
     case State::HNumber:
         // The number before "H" is always 32 in what the program writes.
-        if (IsDigit(byte) && digits_ < kMaxDigits) {
+        if (IsDigit(byte) && digits_ < MaxDigits) {
             value_ = value_ * 10 + (byte - '0');
             ++digits_;
         } else if (byte == 'H' && value_ == 32) {

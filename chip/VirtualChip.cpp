@@ -54,23 +54,9 @@ void VirtualChip::NotifyNotesArrived() {
 
 ChipLook VirtualChip::Look() const {
     std::lock_guard lock(mutex_);
-    ChipLook look;
-    look.Memory = model_.Memory();
-    look.Registers = model_.Registers();
-    look.Voice = model_.Voice();
-    look.Modifiers = model_.Modifiers();
-    look.OutputControl = model_.OutputControl();
-    look.OutputState = model_.OutputState();
-    look.BufferedBytes = model_.BufferedBytes();
-    look.Playing = model_.PlayingInWords();
-    look.CodesPlayed = model_.CodesPlayed();
-    look.CodesPlayedAtStop = model_.CodesPlayedAtStop();
-    look.BytesLost = model_.BytesLost();
-    look.BytesReceived = bytesReceived_;
-    look.FlowControl = pty_.HardwareHandshaking();
-    look.BaudRate = pty_.BaudRate();
-    look.PortOpen = portOpen_;
-    return look;
+    return {model_.State(),  model_.PlayingInWords(),
+            bytesReceived_,  pty_.HardwareHandshaking(),
+            pty_.BaudRate(), portOpen_};
 }
 
 std::vector<StoredPhrase> VirtualChip::StoredPhrases() const {

@@ -13,23 +13,14 @@
 #include <thread>
 #include <vector>
 
-// What the virtual chip holds at one moment, for the monitor.
-struct ChipLook {
-    ChipMemory Memory{};
-    std::array<int, ChipRegisterCount> Registers{};
-    VoiceState Voice;
-    PendingModifiers Modifiers;
-    int OutputControl = 0;
-    int OutputState = 0;
-    int BufferedBytes = 0;
+// What the virtual chip holds at one moment, for the monitor: the model's state, the sound it
+// plays in words, and the line as the chip's side sees it.
+struct ChipLook : ChipState {
+    std::string Playing;
+    long long BytesReceived = 0;
     bool FlowControl = false;
     int BaudRate = 0;
     bool PortOpen = false; // the program's side of the line is open
-    std::string Playing;
-    long long CodesPlayed = 0;
-    long long CodesPlayedAtStop = -1;
-    long long BytesLost = 0;
-    long long BytesReceived = 0;
 };
 
 // The virtual chip: a chip model behind a real pseudo-terminal pair, run in real time on a

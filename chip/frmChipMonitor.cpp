@@ -3,10 +3,8 @@
 #include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
 #include "platform/TextBytes.h"
-#include "platform/ToolWindow.h"
 #include "platform/WindowControls.h"
 
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,7 +14,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTableWidget>
@@ -37,14 +34,6 @@ constexpr auto RefreshInterval = 100ms;
 
 // The traffic view keeps this many lines; older ones scroll away.
 constexpr int TrafficLinesKept = 20'000;
-
-// The monitor of the run, for the shortcut that opens it from any window.
-frmChipMonitor* RunMonitor = nullptr;
-
-void ShowRunMonitor() {
-    if (RunMonitor)
-        RunMonitor->ShowMonitor();
-}
 
 QColor AreaColour(MemoryArea area) {
     switch (area) {
@@ -88,11 +77,6 @@ frmChipMonitor::frmChipMonitor(ChipPort& port, Dialogs& dialogs)
     // Closing the main window ends the program even while the monitor is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     BuildControls();
-    ChooseLogFile = [this] {
-        return BytesFromText(QFileDialog::getSaveFileName(
-            this, QStringLiteral("Save Log"), QStringLiteral("QuelvoxChip.log"),
-            QStringLiteral("Text files (*.log *.txt);;All files (*)")));
-    };
     refresh_.setInterval(RefreshInterval);
     connect(&refresh_, &QTimer::timeout, this, &frmChipMonitor::Refresh);
 
@@ -106,12 +90,9 @@ frmChipMonitor::frmChipMonitor(ChipPort& port, Dialogs& dialogs)
     port_.SetChipMade(hook);
     if (VirtualChip* chip = port_.Chip())
         hook(*chip);
-    RunMonitor = this;
 }
 
 frmChipMonitor::~frmChipMonitor() {
-    if (RunMonitor == this)
-        RunMonitor = nullptr;
     // The chip may outlive the window: it must not post to a window that is gone.
     port_.SetChipMade({});
     port_.Tap().Watch(false);
@@ -363,22 +344,11 @@ std::string frmChipMonitor::TrafficText() const {
 }
 
 void frmChipMonitor::btnSaveLog_Click() {
-    const std::string file = ChooseLogFile ? ChooseLogFile() : std::string();
+    const std::string file = dialogs_.SaveFileName("Save Log", "QuelvoxChip.log",
+                                                   "Text files (*.log *.txt);;All files (*)");
     if (file.empty())
         return;
     if (!WriteFileAtomically(file, TrafficText()))
         (void)dialogs_.Ask("The log could not be saved to " + file + ".", "Tellomat",
                            DialogButtons::OK);
-}
-
-void AddMonitorShortcut(QWidget& mainWindow) {
-    const QKeySequence keys(Qt::CTRL | Qt::Key_M);
-    static bool inToolWindows = false;
-    if (!inToolWindows) {
-        ToolWindow::AddShortcutToEveryWindow(keys, [](QWidget&) { ShowRunMonitor(); });
-        inToolWindows = true;
-    }
-    auto* key = new QShortcut(keys, &mainWindow);
-    key->setContext(Qt::WindowShortcut);
-    QObject::connect(key, &QShortcut::activated, [] { ShowRunMonitor(); });
 }

@@ -6,11 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
 #include <string>
 #include <vector>
-
-class QKeySequence;
 
 class Dialogs;
 class QLabel;
@@ -39,9 +36,6 @@ class frmChipMonitor : public QWidget {
     // time it opens beside the window given here, not over it.
     void ShowMonitor();
     void OpenBeside(QWidget* window) { besideOf_ = window; }
-
-    // Asks where to save the log; an empty text is a cancel. Tests replace it.
-    std::function<std::string()> ChooseLogFile;
 
     // Takes what the chip and the port have noted and updates every view now.
     void Refresh();
@@ -82,7 +76,3 @@ class frmChipMonitor : public QWidget {
     QPlainTextEdit* txtState = nullptr;
     QWidget* besideOf_ = nullptr;
 };
-
-// Ctrl+M opens the monitor of the run (the one that exists at the moment) from the main
-// window and from every tool window built after this call.
-void AddMonitorShortcut(QWidget& mainWindow);

@@ -104,7 +104,6 @@ void ChipLink::SendToChip(const std::string& text, bool isPhrase) {
             }
             Written(character, pieceStarts);
             ++sent_;
-            deepestQueue_ = std::max(deepestQueue_, QueuedNow());
             if (sent_ >= pieceEnd_)
                 QCoreApplication::processEvents();
         }

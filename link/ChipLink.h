@@ -89,9 +89,6 @@ class ChipLink {
         return idleTimer_.isActive() || drainWatch_.isActive();
     }
 
-    // The most characters ever counted as queued ahead of the wire, for measuring.
-    [[nodiscard]] int DeepestQueue() const { return deepestQueue_; }
-
   private:
     // Opens the port if it is closed, with the port box's port, the stored baud rate and
     // handshaking when flow control is ticked for a phrase. A failing step paints the box red
@@ -143,7 +140,6 @@ class ChipLink {
     int drainQueued_ = 0;
     LineModel::Clock::time_point drainProgress_{};
     LineModel line_;
-    int deepestQueue_ = 0;
 };
 
 // The question before a long phrase without flow control.

@@ -18,7 +18,7 @@
 namespace {
 
 // The rates of the option buttons, by index.
-const std::map<int, std::string> kRates = {{1, "2400"}, {2, "4800"}, {3, "9600"}, {4, "19200"}};
+const std::map<int, std::string> Rates = {{1, "2400"}, {2, "4800"}, {3, "9600"}, {4, "19200"}};
 
 } // namespace
 
@@ -33,7 +33,7 @@ frmBaudRate::frmBaudRate(ChipLink& link, Dialogs& dialogs, SettingsFile& setting
 void frmBaudRate::BuildControls() {
     // "Buad" is the frame's caption as the window has always shown it.
     Frame1 = MakeFrame(this, "Frame1", "Buad Rate", {120, 120, 4575, 1635});
-    for (const auto& [index, rate] : kRates) {
+    for (const auto& [index, rate] : Rates) {
         const std::string name = "Option1(" + std::to_string(index) + ")";
         QRadioButton* option =
             MakeOption(Frame1, name.c_str(), rate.c_str(), {180, 300 * index, 915, 255});
@@ -74,14 +74,14 @@ void frmBaudRate::Form_Load() {
     // link goes on using it until an option is clicked. Selecting runs Option1_Click, which
     // closes the port and writes the same rate back.
     const std::string stored = settings_.BaudRate();
-    for (const auto& [index, rate] : kRates)
+    for (const auto& [index, rate] : Rates)
         if (stored == rate)
             Option1[index]->setChecked(true);
 }
 
 void frmBaudRate::Option1_Click(int Index) {
-    const auto rate = kRates.find(Index);
-    if (rate == kRates.end())
+    const auto rate = Rates.find(Index);
+    if (rate == Rates.end())
         return;
     // The next send opens the port at the new rate.
     link_.CloseSerialPort();

@@ -4,23 +4,6 @@
 
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QShortcut>
-
-#include <vector>
-
-namespace {
-
-struct WindowShortcut {
-    QKeySequence keys;
-    std::function<void(QWidget&)> action;
-};
-
-std::vector<WindowShortcut>& WindowShortcuts() {
-    static std::vector<WindowShortcut> shortcuts;
-    return shortcuts;
-}
-
-} // namespace
 
 ToolWindow::ToolWindow(QWidget* opener, const char* name, const char* caption, EscapeKey escape)
     : QDialog(opener), escape_(escape) {
@@ -30,12 +13,6 @@ ToolWindow::ToolWindow(QWidget* opener, const char* name, const char* caption, E
     // Modal to the opener only: exec() would otherwise block every window of the program.
     if (opener)
         setWindowModality(Qt::WindowModal);
-    for (const WindowShortcut& shortcut : WindowShortcuts()) {
-        auto* key = new QShortcut(shortcut.keys, this);
-        key->setContext(Qt::WindowShortcut);
-        connect(key, &QShortcut::activated, this,
-                [this, action = shortcut.action] { action(*this); });
-    }
 }
 
 ToolWindow::~ToolWindow() {
@@ -43,11 +20,6 @@ ToolWindow::~ToolWindow() {
     // focus loses it then, and its signal must not reach a handler of that window.
     for (QWidget* control : findChildren<QWidget*>())
         control->blockSignals(true);
-}
-
-void ToolWindow::AddShortcutToEveryWindow(const QKeySequence& keys,
-                                          std::function<void(QWidget& window)> action) {
-    WindowShortcuts().push_back({keys, std::move(action)});
 }
 
 void ToolWindow::SetFixedClientSize(int widthTwips, int heightTwips) {

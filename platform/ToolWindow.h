@@ -2,10 +2,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
-class QKeySequence;
-
 // What Escape does in a tool window: close it the way its close box does, or nothing, for a
 // window without a Cancel whose work Escape would throw away.
 enum class EscapeKey { Closes, DoesNothing };
@@ -24,12 +20,6 @@ class ToolWindow : public QDialog {
     ToolWindow(QWidget* opener, const char* name, const char* caption,
                EscapeKey escape = EscapeKey::Closes);
     ~ToolWindow() override;
-
-    // A shortcut that works in every tool window built after this call, such as one that
-    // opens a window of the program's own over whatever is open. The program adds it at
-    // start; the action gets the window in which the keys were pressed.
-    static void AddShortcutToEveryWindow(const QKeySequence& keys,
-                                         std::function<void(QWidget& window)> action);
 
   protected:
     // The client area in twips, which the user cannot change, and the window centred.

@@ -18,7 +18,6 @@
 #include "chip/ChipModel.h"
 #include "chip/ChipPort.h"
 #include "chip/frmChipMonitor.h"
-#include "codes/CodeTable.h"
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
 #include "platform/LineRate.h"
@@ -120,25 +119,9 @@ void MeasureSendRates() {
     std::printf("Sending pauses (P0, which play at once) to the virtual chip, about a second "
                 "of line time each; the rate at which the chip takes them off the master, "
                 "first to last, against the line (goal at least 0.99):\n");
-    for (const int rate : {2400, 4800, 9600, 19200}) {
-        std::vector<double> ratios;
-        std::vector<double> handOver;
-        const std::string pauses(static_cast<std::size_t>(rate / 10), '\0');
-        for (int run = 0; run < Runs; ++run) {
-            AnsweringDialogs dialogs(DialogAnswer::Yes);
-            const auto rates = SendToVirtualChip(dialogs, pauses, rate);
-            if (!rates) {
-                std::printf("  %d baud: not every byte was taken\n", rate);
-                continue;
-            }
-            ratios.push_back(rates->Taken);
-            handOver.push_back(rates->HandedOver);
-        }
-        PrintSpread(std::to_string(rate) + " baud, taken by the chip", SpreadOf(ratios),
-                    "of the line", 40, 4);
-        PrintSpread(std::to_string(rate) + " baud, handed to the port", SpreadOf(handOver),
-                    "of the line", 40, 4);
-    }
+    // A second of line time at each rate.
+    PrintVirtualChipSendRates(
+        [](int rate) { return std::string(static_cast<std::size_t>(rate / 10), '\0'); }, Runs);
 }
 
 void MeasureShutUp() {
@@ -269,7 +252,6 @@ int main(int argc, char** argv) {
     UseOffscreenPlatformUnlessSet();
     QApplication app(argc, argv);
     UseProgramFont();
-    LoadCodeTable();
     // Names on the command line pick parts: decoding, rates, shutup, monitor.
     const auto wanted = [&](const char* part) {
         if (argc < 2)

@@ -12,7 +12,6 @@
 #include "bench/support/EventProbe.h"
 #include "bench/support/Figures.h"
 #include "bench/support/VirtualChipSend.h"
-#include "codes/CodeTable.h"
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
 #include "platform/ProgramFont.h"
@@ -113,7 +112,8 @@ void StartAfresh(LinkOnPty& chip, std::size_t expected) {
 void MeasureWholeSends(LinkOnPty& chip, int rate, ArrivalLog& log) {
     const std::string phrase = Phrase(PhraseLength);
     const double lineSeconds = PhraseLength * 10.0 / rate;
-    std::vector<double> lastArrival, observedRate, longestGap, cpuShare, estimateOnLine, handed;
+    std::vector<double> lastArrival, observedRate, longestGap, cpuShare, estimateOnLine, handed,
+        queueOnLine;
     for (int run = 0; run < Runs; ++run) {
         StartAfresh(chip, 0);
         const Clock::time_point start = Clock::now();
@@ -140,6 +140,7 @@ void MeasureWholeSends(LinkOnPty& chip, int rate, ArrivalLog& log) {
         cpuShare.push_back(100.0 * cpu / duration<double>(end - start).count());
         estimateOnLine.push_back(duration<double>(end - start).count() +
                                  chip.QueuedOnLineAt(end, rate) * 10.0 / rate);
+        queueOnLine.push_back(chip.DeepestQueueOnLine(rate));
     }
     std::printf("%d baud, a whole send of %zu characters (a real line needs %.3f s):\n", rate,
                 PhraseLength, lineSeconds);
@@ -151,9 +152,8 @@ void MeasureWholeSends(LinkOnPty& chip, int rate, ArrivalLog& log) {
                 62, 1);
     PrintSpread("estimate: last character off a real line after", SpreadOf(estimateOnLine), "s", 62,
                 3);
-    std::printf("  estimate: most characters ever counted ahead of the wire: %d (goal: at most "
-                "%d)\n",
-                chip.link.DeepestQueue(), ChipLink::TransmitBuffer);
+    PrintSpread("estimate: most characters queued ahead of a real line", SpreadOf(queueOnLine),
+                "chars", 62, 0);
 }
 
 void MeasureEventWaits(LinkOnPty& chip, int rate) {
@@ -256,23 +256,7 @@ void MeasureOnVirtualChip() {
                 "the rate at which the chip takes them off the master, first to last, against "
                 "the line (goal at least 0.99):\n",
                 PhraseLength);
-    for (const int rate : {2400, 4800, 9600, 19200}) {
-        std::vector<double> taken, handed;
-        for (int run = 0; run < Runs; ++run) {
-            AnsweringDialogs dialogs(DialogAnswer::Yes);
-            const auto rates = SendToVirtualChip(dialogs, phrase, rate);
-            if (!rates) {
-                std::printf("  %d baud: not every byte was taken\n", rate);
-                continue;
-            }
-            taken.push_back(rates->Taken);
-            handed.push_back(rates->HandedOver);
-        }
-        PrintSpread(std::to_string(rate) + " baud, taken by the chip", SpreadOf(taken),
-                    "of the line", 40, 4);
-        PrintSpread(std::to_string(rate) + " baud, handed to the port", SpreadOf(handed),
-                    "of the line", 40, 4);
-    }
+    PrintVirtualChipSendRates([&](int) { return phrase; }, Runs);
 }
 
 } // namespace
@@ -281,7 +265,6 @@ int main(int argc, char** argv) {
     UseOffscreenPlatformUnlessSet();
     QApplication app(argc, argv);
     UseProgramFont();
-    LoadCodeTable(); // the virtual chip reads the codes with it
     const char* arrivals = nullptr;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::string(argv[i]) == "--arrivals")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bench/support/BenchSupport.h"
+#include "bench/support/Figures.h"
 #include "chip/ChipPort.h"
 #include "link/ChipLink.h"
 #include "platform/Dialogs.h"
@@ -14,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The main window's link on the virtual chip, the port's writes noted.
 struct LinkOnVirtualChip {
@@ -87,4 +90,28 @@ inline std::optional<VirtualChipSendRates> SendToVirtualChip(Dialogs& dialogs,
         .Taken = line / duration<double>(taken.back() - taken.front()).count(),
         .HandedOver = line / duration<double>(written.back().At - written.front().At).count(),
     };
+}
+
+// Sends what `bytesAt` gives for each of the rates 2400 to 19200 baud to a fresh virtual chip
+// `runs` times, and prints the spread of both rates at each.
+inline void PrintVirtualChipSendRates(const std::function<std::string(int rate)>& bytesAt,
+                                      int runs) {
+    for (const int rate : {2400, 4800, 9600, 19200}) {
+        const std::string bytes = bytesAt(rate);
+        std::vector<double> taken, handed;
+        for (int run = 0; run < runs; ++run) {
+            AnsweringDialogs dialogs(DialogAnswer::Yes);
+            const auto rates = SendToVirtualChip(dialogs, bytes, rate);
+            if (!rates) {
+                std::printf("  %d baud: not every byte was taken\n", rate);
+                continue;
+            }
+            taken.push_back(rates->Taken);
+            handed.push_back(rates->HandedOver);
+        }
+        PrintSpread(std::to_string(rate) + " baud, taken by the chip", SpreadOf(taken),
+                    "of the line", 40, 4);
+        PrintSpread(std::to_string(rate) + " baud, handed to the port", SpreadOf(handed),
+                    "of the line", 40, 4);
+    }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "chip/ChipPort.h"
-#include "codes/CodeTable.h"
 #include "link/ChipLink.h"
 #include "platform/QtSerialPort.h"
 #include "tests/link/PseudoTerminal.h"
@@ -21,8 +20,6 @@
 // control and baud rate the tests set.
 class ChipLinkFixture : public testing::Test {
   protected:
-    static void SetUpTestSuite() { LoadCodeTable(); }
-
     ChipLinkFixture()
         : link(MakePort(), dialogs,
                ChipLinkControls{

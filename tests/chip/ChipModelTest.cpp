@@ -1,11 +1,11 @@
 #include "chip/ChipModel.h"
 #include "codes/CodeNumbers.h"
-#include "codes/CodeTable.h"
 #include "codes/CodeText.h"
 #include "dictionary/DictionaryFile.h"
 #include "eeprom/EepromImage.h"
 #include "link/ScpStrings.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +19,6 @@ using namespace std::chrono_literals;
 
 class ChipModelTest : public testing::Test {
   protected:
-    static void SetUpTestSuite() { LoadCodeTable(); }
-
     // Lets chip time pass until nothing more plays (bounded, in case it never ends).
     static void PlayOut(ChipModel& chip) {
         for (int i = 0; i < 100'000 && (chip.Playing() || !chip.Buffered().empty()); ++i)
@@ -90,8 +88,7 @@ TEST_F(ChipModelTest, AnEventConfigurationWriteReadsBackAsTheSameSettings) {
 }
 
 TEST_F(ChipModelTest, RegisterWritesDetuneAndTheTestString) {
-    struct Case {
-        const char* what;
+    struct Case : NamedCase {
         std::string bytes;
         std::string meaning;
     };
@@ -166,8 +163,7 @@ TEST_F(ChipModelTest, SoundsTakeChipTimeSoAStopCutsALongPhraseShort) {
 }
 
 TEST_F(ChipModelTest, LengthsFollowPausesSpeedModifiersAndDelay) {
-    struct Case {
-        const char* what;
+    struct Case : NamedCase {
         std::string codes;
         ChipDuration length;
     };
@@ -292,8 +288,7 @@ TEST_F(ChipModelTest, TheActivityTellsWhatPlaysWithWhatAndWhatIsStored) {
     EXPECT_TRUE(chip.TakeActivity().empty());
 }
 
-struct OverrunCase {
-    const char* what;
+struct OverrunCase : NamedCase {
     bool flowControl;
     int sent;
     long long lost;
@@ -366,8 +361,7 @@ TEST_F(ChipModelTest, PlayAndCallOfStoredPhrases) {
     add(1, Codes("\\IY \\EH"));
     add(2, Codes("\\AY \\CALL \\1 \\UH"));
     add(3, Codes("\\MM \\PLAY \\3 \\AX"));
-    struct Case {
-        const char* what;
+    struct Case : NamedCase {
         std::string codes;
         std::vector<int> played;
     };

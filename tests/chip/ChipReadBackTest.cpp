@@ -1,22 +1,16 @@
 #include "chip/ChipReadBack.h"
-#include "codes/CodeTable.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ChipReadBackTest : public testing::Test {
-  protected:
-    static void SetUpTestSuite() { LoadCodeTable(); }
-};
-
-TEST_F(ChipReadBackTest, CodesAsMnemonicText) {
+TEST(ChipReadBackTest, CodesAsMnemonicText) {
     EXPECT_EQ(MnemonicTextOfCodes(std::string{'\x80', '\x16', '\x37', '\x1D', '\x03', '\x28'}),
               "\\IY \\PITCH \\55 \\PLAY \\3 \\40");
     EXPECT_EQ(MnemonicTextOfCodes(""), "");
 }
 
-TEST_F(ChipReadBackTest, AStoredPhraseRunsToItsTerminatorOrTheEndOfTheMemory) {
+TEST(ChipReadBackTest, AStoredPhraseRunsToItsTerminatorOrTheEndOfTheMemory) {
     ChipMemory memory;
     memory.fill(0xFF);
     memory[0] = 250;
@@ -30,7 +24,7 @@ TEST_F(ChipReadBackTest, AStoredPhraseRunsToItsTerminatorOrTheEndOfTheMemory) {
     EXPECT_EQ(ReadStoredPhrase(memory, 1), (StoredPhrase{1, 16, 3, "\\PITCH \\255 \\IH"}));
 }
 
-TEST_F(ChipReadBackTest, WhatEachOffsetHolds) {
+TEST(ChipReadBackTest, WhatEachOffsetHolds) {
     struct Case {
         int offset;
         std::uint8_t value;
@@ -58,7 +52,7 @@ TEST_F(ChipReadBackTest, WhatEachOffsetHolds) {
     }
 }
 
-TEST_F(ChipReadBackTest, EachCellOfThePhraseAreaSaysWhatItIsToThePhrases) {
+TEST(ChipReadBackTest, EachCellOfThePhraseAreaSaysWhatItIsToThePhrases) {
     ChipMemory memory;
     memory.fill(0xFF);
     memory[0] = 16;

@@ -1,5 +1,6 @@
 // The program's windows on the virtual chip, as a new user meets them: the main window on a
 // first start, its tool windows opened with its buttons, and the chip monitor.
+#include "app/MonitorKey.h"
 #include "app/ProgramFiles.h"
 #include "app/frmUtility.h"
 #include "chip/frmChipMonitor.h"
@@ -43,11 +44,12 @@ class VirtualChipWindowsTest : public testing::Test {
         main =
             std::make_unique<frmUtility>(ProgramFilesIn(folder.Path()), dialogs, std::move(made));
         monitor = std::make_unique<frmChipMonitor>(*port, dialogs);
-        AddMonitorShortcut(*main);
+        monitorKey = std::make_unique<MonitorKey>(*monitor);
         main->show();
     }
 
     void TearDown() override {
+        monitorKey.reset();
         monitor.reset();
         if (main)
             main->close();
@@ -103,6 +105,7 @@ class VirtualChipWindowsTest : public testing::Test {
     ChipPort* port = nullptr;
     std::unique_ptr<frmUtility> main;
     std::unique_ptr<frmChipMonitor> monitor;
+    std::unique_ptr<MonitorKey> monitorKey;
 };
 
 TEST_F(VirtualChipWindowsTest, SayItOnAFirstStartIsHeardByTheVirtualChip) {

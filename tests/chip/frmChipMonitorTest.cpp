@@ -134,8 +134,11 @@ TEST_F(ChipMonitorTest, PauseHoldsTheViewClearEmptiesItSaveLogWritesIt) {
 
     TempFolder folder;
     const auto file = folder / "chip.log";
-    monitor.ChooseLogFile = [&] { return file.string(); };
+    dialogs.AnswerSaveFile(file.string());
     QTest::mouseClick(Control<QPushButton>("btnSaveLog"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.saveFilesAsked,
+              (std::vector<ScriptedDialogs::SaveFileQuestion>{
+                  {"Save Log", "QuelvoxChip.log", "Text files (*.log *.txt);;All files (*)"}}));
     const auto saved = ReadWholeFile(file);
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(*saved, monitor.TrafficText());
@@ -145,9 +148,12 @@ TEST_F(ChipMonitorTest, PauseHoldsTheViewClearEmptiesItSaveLogWritesIt) {
     QTest::mouseClick(Control<QPushButton>("btnClear"), Qt::LeftButton);
     EXPECT_TRUE(Traffic().isEmpty());
     // A cancelled choice saves nothing.
-    monitor.ChooseLogFile = [] { return std::string(); };
+    const auto before = ReadWholeFile(file);
+    dialogs.AnswerSaveFile("");
     QTest::mouseClick(Control<QPushButton>("btnSaveLog"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.saveFilesAsked.size(), 2u);
     EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_EQ(ReadWholeFile(file), before);
 }
 
 TEST_F(ChipMonitorTest, TheMemoryGridAndTheDecodedViewsFollowTheChip) {

@@ -249,7 +249,6 @@ TEST_F(ChipLinkTest, NeverMoreThan16CharactersAheadOfTheLine) {
         chip.baudRate = std::to_string(rate);
         chip.link.SendToChip(Phrase(200), true);
         EXPECT_EQ(chip.DeepestQueueOnLine(rate), ChipLink::TransmitBuffer);
-        EXPECT_LE(chip.link.DeepestQueue(), ChipLink::TransmitBuffer);
     }
     ASSERT_TRUE(chip.pty.WaitForBytes(400));
     EXPECT_EQ(chip.pty.Bytes(), Phrase(200) + Phrase(200));

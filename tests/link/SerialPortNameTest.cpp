@@ -1,13 +1,13 @@
 #include "platform/SerialPortName.h"
 
 #include "tests/support/CaseName.h"
+#include "tests/support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct NameCase {
-    const char* what;
+struct NameCase : NamedCase {
     std::string text;
     PortNaming naming;
     std::optional<std::string> device;

@@ -24,10 +24,10 @@
 
 namespace {
 
-const std::string kQuestion1 = "If you do not know what you are doing...\n"
-                               "then hit Cancel and DO NOT change the Detune value!\n\n"
-                               "Do you know how to properly set this value?";
-const std::string kQuestion2 = "Do you want to do abort this function.";
+const std::string Question1 = "If you do not know what you are doing...\n"
+                              "then hit Cancel and DO NOT change the Detune value!\n\n"
+                              "Do you know how to properly set this value?";
+const std::string Question2 = "Do you want to do abort this function.";
 
 class BaudRateWindow : public testing::Test {
   protected:
@@ -116,9 +116,9 @@ TEST_F(BaudRateWindow, TheDefaultDetuneConfirmedSendsTheDetuneWrite) {
     SendDetune(DialogAnswer::Yes, DialogAnswer::No, DialogAnswer::Yes);
     ASSERT_EQ(dialogs.asked.size(), 3u);
     EXPECT_EQ(dialogs.asked[0],
-              (ScriptedDialogs::Question{kQuestion1, "Tellomat", DialogButtons::YesNoCancel}));
+              (ScriptedDialogs::Question{Question1, "Tellomat", DialogButtons::YesNoCancel}));
     EXPECT_EQ(dialogs.asked[1],
-              (ScriptedDialogs::Question{kQuestion2, "Tellomat", DialogButtons::YesNoCancel}));
+              (ScriptedDialogs::Question{Question2, "Tellomat", DialogButtons::YesNoCancel}));
     EXPECT_EQ(dialogs.asked[2],
               (ScriptedDialogs::Question{"Do you want to set the detune value to &HFF?", "Tellomat",
                                          DialogButtons::YesNoCancel}));

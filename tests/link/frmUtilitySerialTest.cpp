@@ -45,18 +45,18 @@ class MainWindowPort : public MainWindowFixture {
     const RecordingSerialPort* port = nullptr; // owned by the window
 };
 
-const QColor kWhite(255, 255, 255);
-const QColor kGreen(0, 255, 0);
-const QColor kRed(255, 0, 0);
+const QColor White(255, 255, 255);
+const QColor Green(0, 255, 0);
+const QColor Red(255, 0, 0);
 
 TEST_F(MainWindowPort, TheTestButtonWritesResetAndVAndGreensTheBox) {
     ClickTest();
     // Looked at before any wait: the idle second may pass during one on a busy machine.
-    EXPECT_EQ(PortBoxColour(), kGreen);
+    EXPECT_EQ(PortBoxColour(), Green);
     ASSERT_TRUE(pty.WaitForBytes(5));
     EXPECT_EQ(pty.Bytes(), TestString());
     EXPECT_TRUE(dialogs.asked.empty());
-    ASSERT_TRUE(PseudoTerminal::WaitUntil([&] { return PortBoxColour() == kWhite; }))
+    ASSERT_TRUE(PseudoTerminal::WaitUntil([&] { return PortBoxColour() == White; }))
         << "the idle second closes the port";
     EXPECT_FALSE(window->Link().IsPortOpen());
 }
@@ -80,7 +80,7 @@ TEST_F(MainWindowPort, SendsThroughThePortItIsGiven) {
 TEST_F(MainWindowPort, LettersInThePortBoxTurnItRed) {
     SetPortText("abc");
     ClickTest();
-    EXPECT_EQ(PortBoxColour(), kRed);
+    EXPECT_EQ(PortBoxColour(), Red);
     SaveScreenshot(window.get(), "frmUtility-red-port-box");
     EXPECT_TRUE(port->writes.empty());
 }
@@ -90,22 +90,22 @@ TEST_F(MainWindowPort, LeavingThePortBoxClosesThePortAndWhitensIt) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     SetPortText("abc");
     ClickTest();
-    ASSERT_EQ(PortBoxColour(), kRed);
+    ASSERT_EQ(PortBoxColour(), Red);
 
     // Leaving the box whitens it even though no port was open.
     PortBox()->setFocus();
     Control<QPushButton>("cmdTestSerialPort")->setFocus();
-    EXPECT_EQ(PortBoxColour(), kWhite);
+    EXPECT_EQ(PortBoxColour(), White);
 
     // A new port takes effect at the next send; leaving the box closes it.
     SetPortText(QString::fromStdString(pty.SlaveName()));
     ClickTest();
-    EXPECT_EQ(PortBoxColour(), kGreen);
+    EXPECT_EQ(PortBoxColour(), Green);
     ASSERT_TRUE(window->Link().IsPortOpen());
     PortBox()->setFocus();
     FlowBox()->setFocus();
     EXPECT_FALSE(window->Link().IsPortOpen());
-    EXPECT_EQ(PortBoxColour(), kWhite);
+    EXPECT_EQ(PortBoxColour(), White);
     ASSERT_TRUE(pty.WaitForBytes(5));
 }
 
@@ -124,14 +124,14 @@ TEST_F(MainWindowPort, TheTooltipListsThePortsAndTellsWhyAnOpenFailed) {
     ASSERT_TRUE(holder.SetSettings("9600,n,8,1"));
     ASSERT_TRUE(holder.Open());
     ClickTest();
-    EXPECT_EQ(PortBoxColour(), kRed);
+    EXPECT_EQ(PortBoxColour(), Red);
     EXPECT_TRUE(ShownToolTip().startsWith(QString::fromStdString(
         "Port: " + pty.SlaveName() + "\n" + pty.SlaveName() + " is in use by another program.")))
         << ShownToolTip().toStdString();
 
     holder.Close();
     ClickTest();
-    EXPECT_EQ(PortBoxColour(), kGreen);
+    EXPECT_EQ(PortBoxColour(), Green);
     EXPECT_TRUE(ShownToolTip().section('\n', 1).startsWith("Serial port:"));
 }
 
@@ -140,7 +140,7 @@ TEST_F(MainWindowPort, ClosingTheWindowClosesThePortBeforeSavingTheSettings) {
     ASSERT_TRUE(window->Link().IsPortOpen());
     QTest::mouseClick(DoneButton(), Qt::LeftButton);
     EXPECT_FALSE(window->Link().IsPortOpen());
-    EXPECT_EQ(PortBoxColour(), kWhite);
+    EXPECT_EQ(PortBoxColour(), White);
     EXPECT_EQ(folder.Read("Tellomat.ini"),
               "[Serial]\nPort=" + pty.SlaveName() + "\nFlowControl=1\n");
     ASSERT_TRUE(pty.WaitForBytes(5));
@@ -149,10 +149,10 @@ TEST_F(MainWindowPort, ClosingTheWindowClosesThePortBeforeSavingTheSettings) {
 TEST_F(MainWindowPort, TheStoredBaudRateIsReadAtEveryOpen) {
     folder.Write("Tellomat.ini", "[Serial]\nBaudRate=fast\n");
     ClickTest();
-    EXPECT_EQ(PortBoxColour(), kRed);
+    EXPECT_EQ(PortBoxColour(), Red);
     folder.Write("Tellomat.ini", "[Serial]\nBaudRate=19200\n");
     ClickTest();
-    EXPECT_EQ(PortBoxColour(), kGreen);
+    EXPECT_EQ(PortBoxColour(), Green);
 }
 
 TEST_F(MainWindowPort, OutOfFocusTheBoxShowsTheStartOfALongName) {
@@ -206,7 +206,7 @@ TEST_F(MainWindowPort, TypingOffersTheMachinesPortsAndTheVirtualChip) {
     EXPECT_EQ(completer->currentCompletion(), "virtual");
     EXPECT_TRUE(completer->popup()->isVisible());
     EXPECT_TRUE(window->Link().IsPortOpen()) << "the list opening is no leaving of the box";
-    EXPECT_EQ(PortBoxColour(), kGreen);
+    EXPECT_EQ(PortBoxColour(), Green);
     completer->popup()->hide();
 
     // A port number is typed as it is: nothing to complete.

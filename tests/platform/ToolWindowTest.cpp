@@ -133,17 +133,6 @@ TEST(ToolWindow, NoFocusLossHandlerRunsWhileTheWindowIsDestroyed) {
     EXPECT_EQ(SampleWindow::lostFocusRuns, 0);
 }
 
-TEST(ToolWindow, AShortcutAddedForEveryWindowWorksInEachNewOne) {
-    static QWidget* pressedIn = nullptr;
-    ToolWindow::AddShortcutToEveryWindow(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_F12),
-                                         [](QWidget& window) { pressedIn = &window; });
-    SampleWindow window(nullptr);
-    ShowAndWait(window);
-    QTest::keyClick(window.txtValue, Qt::Key_F12,
-                    Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
-    EXPECT_EQ(pressedIn, &window);
-}
-
 TEST(PlacementCheck, NamesWhatIsMissingMisplacedOrMiscaptioned) {
     SampleWindow window(nullptr);
     EXPECT_EQ(Misplaced(&window, {{"btnDone", "Done", {1800, 900, 975, 435}},
