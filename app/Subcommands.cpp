@@ -5,6 +5,7 @@
 #include "chip/ChipReadBack.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/EncodeSayData.h"
+#include "dictionary/Pronunciation.h"
 #include "dictionary/TranslateText.h"
 #include "eeprom/EepromImage.h"
 #include "eeprom/EepromSettings.h"
@@ -19,6 +20,7 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 
 namespace {
 
@@ -223,6 +225,41 @@ int Events(const Run& run) {
     return SubcommandDone;
 }
 
+// The words of the arguments, "-" standing for the words of standard input.
+std::vector<std::string> WordsOf(const std::vector<std::string>& arguments, std::istream& in) {
+    std::vector<std::string> words;
+    for (const std::string& argument : arguments) {
+        std::istringstream split(argument == "-" ? TextOf("-", in) : argument);
+        for (std::string word; split >> word;)
+            words.push_back(word);
+    }
+    return words;
+}
+
+std::string LowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+int Propose(const Run& run) {
+    if (run.arguments.positional.empty())
+        return run.UsageError("propose", "needs one WORD or more (or - to read standard input)");
+    bool allProposed = true;
+    for (const std::string& word : WordsOf(run.arguments.positional, run.streams.in)) {
+        const std::string proposal = ProposeSayData(word);
+        // A key of the dictionary file cannot hold "=", and a word that says nothing has no
+        // entry to give.
+        if (proposal.empty() || word.find('=') != std::string::npos) {
+            run.streams.err << "tellomat propose: no proposal for " << word << "\n";
+            allProposed = false;
+            continue;
+        }
+        run.streams.out << LowerCase(word) << "=" << proposal << "\n";
+    }
+    return allProposed ? SubcommandDone : SubcommandFailed;
+}
+
 std::vector<OptionRule> With(std::vector<OptionRule> rules, const std::vector<OptionRule>& more) {
     rules.insert(rules.end(), more.begin(), more.end());
     return rules;
@@ -258,6 +295,13 @@ const std::vector<Subcommand>& Subcommands() {
          {},
          Eeprom},
         {"events", "events show", "the stored event configuration, in words", "", {}, Events},
+        {"propose",
+         "propose WORD...",
+         "proposed Say Data for English words, as dictionary lines",
+         "  Prints word=proposal for each word, in lower case, as the dictionary file holds\n"
+         "  its entries; a word with no proposal is told on standard error (exit 1).\n",
+         {},
+         Propose},
         {"help", "help [SUBCOMMAND]", "the options of one subcommand", "", {}, Help},
     };
     return subcommands;

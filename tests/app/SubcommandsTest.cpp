@@ -188,11 +188,26 @@ TEST_F(Subcommands, EventsShowTellsEachEventAndTheConfigurationInWords) {
 TEST_F(Subcommands, HelpListsTheSubcommandsAndTheOptionsOfOne) {
     const Result all = Tellomat(data, {"--help"});
     EXPECT_EQ(all.exitCode, 0);
-    for (const char* name : {"translate", "codes", "eeprom", "events", "help"})
+    for (const char* name : {"translate", "codes", "eeprom", "events", "propose", "help"})
         EXPECT_TRUE(all.out.contains(QByteArray("\n  ") + name + " ")) << name;
     const Result one = Tellomat(data, {"help", "codes"});
     EXPECT_EQ(one.exitCode, 0);
     EXPECT_TRUE(one.out.contains("--format hex")) << one.out.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Subcommands, ProposeGivesDictionaryLinesForAWordListInOnePipe) {
+    Result run = Tellomat(data, {"propose", "Yes", "-"}, "go\nkey\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "yes=\\IYEH \\SE\ngo=\\GO \\OWWW\nkey=\\KE \\IY\n");
+
+    run = Tellomat(data, {"propose", "key=value", "do"});
+    EXPECT_EQ(run.exitCode, 1) << "a word that cannot be a dictionary key";
+    EXPECT_EQ(run.out, "do=\\DO \\UW\n");
+    EXPECT_TRUE(run.err.contains("no proposal for key=value")) << run.err.toStdString();
 }
 
 } // namespace
