@@ -1,6 +1,8 @@
 // Tellomat: parses the command line, finds the program's files, shows the main window.
+#include "app/CommandLine.h"
 #include "app/ProgramFiles.h"
 #include "app/ProgramWindows.h"
+#include "app/Subcommands.h"
 #include "platform/DisplayStart.h"
 #include "platform/EndOnSignal.h"
 #include "platform/ProgramFont.h"
@@ -51,8 +53,8 @@ QString ReadCommandLine(const QCoreApplication& application, QCommandLineParser&
     const QString folder = ProgramFolder(parser, dataDir);
     parser.setApplicationDescription(
         QStringLiteral("Editor and controller for the Quelvox speech and sound chip.\n"
-                       "Files are kept in %1")
-            .arg(folder));
+                       "Files are kept in %1\n\n%2")
+            .arg(folder, QString::fromStdString(SubcommandSummary())));
     parser.process(application);
     // An empty folder would quietly mean the current one, which is seldom what was meant.
     if (parser.isSet(dataDir) && parser.value(dataDir).isEmpty()) {
@@ -67,6 +69,10 @@ QString ReadCommandLine(const QCoreApplication& application, QCommandLineParser&
 } // namespace
 
 int main(int argc, char** argv) {
+    // A subcommand runs without windows, so before the display is looked for.
+    if (const auto line = FindSubcommand(std::vector<std::string>(argv, argv + argc)))
+        return RunCommandLine(argc, argv, *line, TELLOMAT_INSTALLED_BINDIR);
+
     if (!DisplayNamed()) {
         // --help and --version still work without a display.
         QCoreApplication console(argc, argv);

@@ -1,6 +1,7 @@
 #include "eeprom/EepromSettings.h"
 
 #include "platform/NumberReading.h"
+#include "platform/ProfileFile.h"
 #include "platform/SettingsFile.h"
 
 #include <cctype>
@@ -30,6 +31,10 @@ int ReadBox(const SettingsFile::Snapshot& settings, const char* stem, int row) {
 }
 
 } // namespace
+
+bool SaveEepromPhrase(SettingsFile& settings, int number, std::string_view text) {
+    return WriteProfileString(settings.Path(), Section, Key("Phrase", number), text);
+}
 
 // Each load reads the file once for all its keys: a large settings file is parsed once, not
 // once a key.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Where a command line names a subcommand: the first word that is neither an option nor the
+// value of --data-dir. Without one the program starts its windows.
+struct SubcommandLine {
+    std::string name;
+    std::vector<std::string> words;     // the words after it
+    std::optional<std::string> dataDir; // --data-dir DIR, wherever it stands
+};
+
+[[nodiscard]] std::optional<SubcommandLine>
+FindSubcommand(const std::vector<std::string>& arguments);
+
+// Runs a subcommand line on a QCoreApplication (no display needed), with the files where the
+// windows would keep them (`installedBin` as for ProgramFolders); the exit code.
+int RunCommandLine(int argc, char** argv, const SubcommandLine& line,
+                   const std::string& installedBin);

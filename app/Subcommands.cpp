@@ -1,0 +1,366 @@
+#include "app/Subcommands.h"
+
+#include "app/CodeFormats.h"
+#include "app/SubcommandArguments.h"
+#include "chip/ChipReadBack.h"
+#include "dictionary/DictionaryFile.h"
+#include "dictionary/EncodeSayData.h"
+#include "dictionary/Pronunciation.h"
+#include "dictionary/TranslateText.h"
+#include "eeprom/EepromImage.h"
+#include "eeprom/EepromSettings.h"
+#include "eeprom/EventConfiguration.h"
+#include "link/ScpStrings.h"
+#include "phrase/VoiceSettings.h"
+#include "platform/SettingsFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+struct Run {
+    const SubcommandArguments& arguments;
+    const ProgramFiles& files;
+    SubcommandStreams streams;
+
+    int UsageError(std::string_view name, const std::string& message) const {
+        streams.err << "tellomat " << name << ": " << message << "\n"
+                    << "Try 'tellomat help " << name << "'.\n";
+        return SubcommandUsageError;
+    }
+    int Failure(std::string_view name, const std::string& message) const {
+        streams.err << "tellomat " << name << ": " << message << "\n";
+        return SubcommandFailed;
+    }
+};
+
+struct Subcommand {
+    std::string_view name;
+    std::string_view synopsis;
+    std::string_view summary;
+    std::string_view details; // the options, a line each
+    std::vector<OptionRule> rules;
+    std::function<int(const Run&)> run;
+};
+
+// A TEXT argument: the word itself, or for "-" all of standard input without the line break
+// that ends its last line.
+std::string TextOf(const std::string& word, std::istream& in) {
+    if (word != "-")
+        return word;
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (text.ends_with('\n'))
+        text.pop_back();
+    if (text.ends_with('\r'))
+        text.pop_back();
+    return text;
+}
+
+// A whole number from `lowest` to `highest`, written in decimal digits alone.
+std::optional<int> WholeNumberIn(std::string_view text, int lowest, int highest) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+        value < lowest || value > highest)
+        return std::nullopt;
+    return value;
+}
+
+const std::vector<OptionRule> VoiceRules{
+    {"volume", true}, {"speed", true}, {"pitch", true}, {"bend", true}};
+
+// The voice-control prefix of the voice options, each setting's default where none is given;
+// or the usage error of a value out of its range.
+std::optional<std::string> VoicePrefix(const Run& run, std::string_view name, int& exitCode) {
+    std::array<int, 4> values{};
+    for (std::size_t i = 0; i < VoiceSettings.size(); ++i) {
+        const VoiceSetting& setting = VoiceSettings[i];
+        std::string option = setting.name;
+        std::transform(option.begin(), option.end(), option.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        values[i] = setting.defaultValue;
+        const auto given = run.arguments.values.find(option);
+        if (given == run.arguments.values.end())
+            continue;
+        const std::optional<int> value = WholeNumberIn(given->second, 0, setting.maximum);
+        if (!value) {
+            exitCode = run.UsageError(name, "--" + option + " takes a whole number from 0 to " +
+                                                std::to_string(setting.maximum));
+            return std::nullopt;
+        }
+        values[i] = *value;
+    }
+    return VoiceControlPrefix(values[Volume], values[Speed], values[Pitch], values[Bend]);
+}
+
+std::optional<std::string> OneText(const Run& run, std::string_view name, int& exitCode) {
+    if (run.arguments.positional.size() != 1) {
+        exitCode = run.UsageError(name, "needs one TEXT (or - to read standard input)");
+        return std::nullopt;
+    }
+    return TextOf(run.arguments.positional.front(), run.streams.in);
+}
+
+int Translate(const Run& run) {
+    int exitCode = SubcommandDone;
+    const std::optional<std::string> text = OneText(run, "translate", exitCode);
+    if (!text)
+        return exitCode;
+    const DictionaryFile dictionary(run.files.dictionary);
+    run.streams.out << TranslateText(*text, dictionary) << "\n";
+    return SubcommandDone;
+}
+
+int Codes(const Run& run) {
+    int exitCode = SubcommandDone;
+    const std::optional<std::string> text = OneText(run, "codes", exitCode);
+    if (!text)
+        return exitCode;
+    const auto formatName = run.arguments.values.find("format");
+    const std::optional<CodeFormat> format = formatName == run.arguments.values.end()
+                                                 ? CodeFormat::List
+                                                 : CodeFormatNamed(formatName->second);
+    if (!format)
+        return run.UsageError("codes", "--format takes list, bytes, hex or c");
+    const auto nameGiven = run.arguments.values.find("name");
+    const std::string arrayName =
+        nameGiven == run.arguments.values.end() ? "phrase" : nameGiven->second;
+    if (!IsCIdentifier(arrayName))
+        return run.UsageError("codes", "--name takes a C name (letters, digits and _)");
+    std::string codes;
+    if (run.arguments.Has("prefix")) {
+        const std::optional<std::string> prefix = VoicePrefix(run, "codes", exitCode);
+        if (!prefix)
+            return exitCode;
+        codes = *prefix;
+    }
+    codes += EncodeSayData(*text, DictionaryFile(run.files.dictionary));
+    if (codes.empty() && *format == CodeFormat::C)
+        return run.Failure("codes", "the text gives no codes, and C has no empty array");
+    run.streams.out << FormatCodes(codes, *format, arrayName);
+    return SubcommandDone;
+}
+
+std::string HexOfBytes(const std::string& bytes) {
+    std::string text;
+    for (const char c : bytes) {
+        if (!text.empty())
+            text += ' ';
+        text += Hex2(static_cast<unsigned char>(c));
+    }
+    return text;
+}
+
+int EepromShow(const Run& run) {
+    const SettingsFile settings(run.files.settings);
+    const std::string image =
+        GetEEPROMPhraseString(LoadEepromPhrases(settings), DictionaryFile(run.files.dictionary));
+    std::ostream& out = run.streams.out;
+    out << HexOfBytes(image) << "\n" << UsedText(UsedCount(image)) << "\n";
+    // The phrases as the chip reads them back from the image; the chip holds no more of an
+    // image than its memory.
+    ChipMemory memory{};
+    memory.fill(EmptyPhraseEntry);
+    std::copy_n(image.begin(), std::min(image.size(), memory.size()), memory.begin());
+    for (const StoredPhrase& phrase : ReadStoredPhrases(memory)) {
+        out << "phrase " << phrase.Number << ": ";
+        if (phrase.Start == EmptyPhraseEntry)
+            out << "empty\n";
+        else
+            out << "offset " << phrase.Start << ", " << phrase.Length
+                << (phrase.Length == 1 ? " byte" : " bytes") << (phrase.Text.empty() ? "" : ": ")
+                << phrase.Text << "\n";
+    }
+    if (image.size() > MaximumImageSize)
+        run.streams.err << "tellomat eeprom show: the image takes " << image.size()
+                        << " bytes, more than the " << MaximumImageSize
+                        << " the chip has room for; it cannot be written\n";
+    return SubcommandDone;
+}
+
+int EepromSet(const Run& run) {
+    const std::vector<std::string>& words = run.arguments.positional;
+    if (words.size() != 3)
+        return run.UsageError("eeprom", "set needs a phrase number N (0 to 15) and a TEXT");
+    const std::optional<int> number = WholeNumberIn(words[1], 0, PhraseCount - 1);
+    if (!number)
+        return run.UsageError("eeprom", "the phrase number is 0 to 15, not '" + words[1] + "'");
+    SettingsFile settings(run.files.settings);
+    if (!SaveEepromPhrase(settings, *number, TextOf(words[2], run.streams.in)))
+        return run.Failure("eeprom",
+                           "the settings could not be saved: " + run.files.settings.string());
+    return SubcommandDone;
+}
+
+int Eeprom(const Run& run) {
+    const std::vector<std::string>& words = run.arguments.positional;
+    if (words.size() == 1 && words.front() == "show")
+        return EepromShow(run);
+    if (!words.empty() && words.front() == "set")
+        return EepromSet(run);
+    return run.UsageError("eeprom", "say show or set");
+}
+
+int Events(const Run& run) {
+    const std::vector<std::string>& words = run.arguments.positional;
+    if (words.size() != 1 || words.front() != "show")
+        return run.UsageError("events", "say show");
+    const EventConfigurationBytes bytes =
+        EncodeEventConfiguration(LoadEventSettings(SettingsFile(run.files.settings)));
+    std::ostream& out = run.streams.out;
+    for (int event = 0; event < InputEventCount; ++event)
+        out << EventInWords(EventOffset(event), bytes.Events[static_cast<std::size_t>(event)])
+            << "\n";
+    out << EventInWords(EventOffset(PowerUpRow), bytes.PowerUpEvent) << "\n";
+    for (const std::string& line : OutputConfigurationInWords(bytes.Configuration238))
+        out << line << "\n";
+    for (const std::string& line : StartupConfigurationInWords(bytes.Configuration239))
+        out << line << "\n";
+    return SubcommandDone;
+}
+
+// The words of the arguments, "-" standing for the words of standard input.
+std::vector<std::string> WordsOf(const std::vector<std::string>& arguments, std::istream& in) {
+    std::vector<std::string> words;
+    for (const std::string& argument : arguments) {
+        std::istringstream split(argument == "-" ? TextOf("-", in) : argument);
+        for (std::string word; split >> word;)
+            words.push_back(word);
+    }
+    return words;
+}
+
+std::string LowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+int Propose(const Run& run) {
+    if (run.arguments.positional.empty())
+        return run.UsageError("propose", "needs one WORD or more (or - to read standard input)");
+    bool allProposed = true;
+    for (const std::string& word : WordsOf(run.arguments.positional, run.streams.in)) {
+        const std::string proposal = ProposeSayData(word);
+        // A key of the dictionary file cannot hold "=", and a word that says nothing has no
+        // entry to give.
+        if (proposal.empty() || word.find('=') != std::string::npos) {
+            run.streams.err << "tellomat propose: no proposal for " << word << "\n";
+            allProposed = false;
+            continue;
+        }
+        run.streams.out << LowerCase(word) << "=" << proposal << "\n";
+    }
+    return allProposed ? SubcommandDone : SubcommandFailed;
+}
+
+std::vector<OptionRule> With(std::vector<OptionRule> rules, const std::vector<OptionRule>& more) {
+    rules.insert(rules.end(), more.begin(), more.end());
+    return rules;
+}
+
+int Help(const Run& run);
+
+const std::vector<Subcommand>& Subcommands() {
+    static const std::vector<Subcommand> subcommands{
+        {"translate",
+         "translate TEXT",
+         "the mnemonic text of a Say Data, through the dictionary",
+         "",
+         {},
+         Translate},
+        {"codes", "codes TEXT [--prefix] [--format list|bytes|hex|c] [--name NAME]",
+         "the codes of a Say Data, for a firmware",
+         "  --format list   the code list, \"128, 131\" (the default)\n"
+         "  --format bytes  the raw bytes\n"
+         "  --format hex    two hexadecimal digits a byte\n"
+         "  --format c      a C array: static const unsigned char NAME[] = { ... };\n"
+         "  --name NAME     the C array's name (phrase unless given)\n"
+         "  --prefix        the voice-control prefix in front, from --volume N (0-127),\n"
+         "                  --speed N (0-127), --pitch N (0-255), --bend N (0-15), each the\n"
+         "                  phrase editor's default unless given\n",
+         With({{"prefix", false}, {"format", true}, {"name", true}}, VoiceRules), Codes},
+        {"eeprom",
+         "eeprom show | eeprom set N TEXT",
+         "the sixteen stored phrases: show the image, store phrase N",
+         "  show        the image in hex, the used count, and each phrase's offset, length and\n"
+         "              codes, a line each\n"
+         "  set N TEXT  stores phrase N (0 to 15) in the settings file\n",
+         {},
+         Eeprom},
+        {"events", "events show", "the stored event configuration, in words", "", {}, Events},
+        {"propose",
+         "propose WORD...",
+         "proposed Say Data for English words, as dictionary lines",
+         "  Prints word=proposal for each word, in lower case, as the dictionary file holds\n"
+         "  its entries; a word with no proposal is told on standard error (exit 1).\n",
+         {},
+         Propose},
+        {"help", "help [SUBCOMMAND]", "the options of one subcommand", "", {}, Help},
+    };
+    return subcommands;
+}
+
+const Subcommand* Find(std::string_view name) {
+    for (const Subcommand& subcommand : Subcommands())
+        if (subcommand.name == name)
+            return &subcommand;
+    return nullptr;
+}
+
+int Help(const Run& run) {
+    const std::vector<std::string>& words = run.arguments.positional;
+    if (words.empty()) {
+        run.streams.out << "Usage: tellomat [--data-dir DIR] SUBCOMMAND ...\n\n"
+                        << SubcommandSummary();
+        return SubcommandDone;
+    }
+    const Subcommand* subcommand = words.size() == 1 ? Find(words.front()) : nullptr;
+    if (!subcommand)
+        return run.UsageError("help", "no such subcommand: " + words.front());
+    run.streams.out << "Usage: tellomat [--data-dir DIR] " << subcommand->synopsis << "\n"
+                    << subcommand->summary << "; TEXT may be - to read standard input.\n";
+    if (!subcommand->details.empty())
+        run.streams.out << "\n" << subcommand->details;
+    return SubcommandDone;
+}
+
+} // namespace
+
+bool IsSubcommandName(std::string_view word) {
+    return Find(word) != nullptr;
+}
+
+int RunSubcommand(std::string_view name, const std::vector<std::string>& words,
+                  const ProgramFiles& files, SubcommandStreams streams) {
+    const Subcommand* subcommand = Find(name);
+    if (!subcommand) {
+        streams.err << "tellomat: no such subcommand: " << name << "\n"
+                    << "Try 'tellomat help'.\n";
+        return SubcommandUsageError;
+    }
+    auto read = ReadSubcommandArguments(words, subcommand->rules);
+    if (const std::string* error = std::get_if<std::string>(&read)) {
+        streams.err << "tellomat " << name << ": " << *error << "\n"
+                    << "Try 'tellomat help " << name << "'.\n";
+        return SubcommandUsageError;
+    }
+    const Run run{std::get<SubcommandArguments>(read), files, streams};
+    return subcommand->run(run);
+}
+
+std::string SubcommandSummary() {
+    std::string text = "Subcommands:\n";
+    for (const Subcommand& subcommand : Subcommands()) {
+        std::string line = "  " + std::string(subcommand.name);
+        line.resize(std::max<std::size_t>(line.size() + 1, 13), ' ');
+        text += line + std::string(subcommand.summary) + "\n";
+    }
+    return text;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/ProgramFiles.h"
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The subcommands of `tellomat`, for scripts and firmware builds: the same translation,
+// encoding, EEPROM image and event configuration the windows use, on the same files. Each
+// prints its result alone on standard output, so it can be piped, and tells failures on
+// standard error.
+
+// The exit codes.
+inline constexpr int SubcommandDone = 0;
+inline constexpr int SubcommandFailed = 1;
+inline constexpr int SubcommandUsageError = 2;
+
+struct SubcommandStreams {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// True for a word that names a subcommand, "help" among them.
+[[nodiscard]] bool IsSubcommandName(std::string_view word);
+
+// Runs the subcommand `name` (which may be no subcommand: a usage error) with the words after
+// it. Returns the exit code.
+int RunSubcommand(std::string_view name, const std::vector<std::string>& words,
+                  const ProgramFiles& files, SubcommandStreams streams);
+
+// One line for each subcommand, for the program's --help.
+[[nodiscard]] std::string SubcommandSummary();

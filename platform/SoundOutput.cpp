@@ -1,0 +1,90 @@
+#include "platform/SoundOutput.h"
+
+#include "platform/PcmQueue.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QIODevice>
+#include <QMediaDevices>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr int SampleRate = 22050;
+
+// The sink pulls from this device. When the queue runs dry it gets silence rather than
+// nothing, so the sink keeps running and the next sound starts without the pause of a
+// restart.
+class QueueSource : public QIODevice {
+  public:
+    QueueSource(PcmQueue& queue, const std::atomic<bool>& muted) : queue_(queue), muted_(muted) {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return 4096 + QIODevice::bytesAvailable(); }
+
+  protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const auto count = static_cast<std::size_t>(maxSize) / sizeof(std::int16_t);
+        auto* samples = reinterpret_cast<std::int16_t*>(data);
+        const std::size_t taken = queue_.Pop(samples, count);
+        if (muted_)
+            std::fill_n(samples, taken, std::int16_t{0});
+        std::fill(samples + taken, samples + count, std::int16_t{0});
+        return static_cast<qint64>(count * sizeof(std::int16_t));
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+  private:
+    PcmQueue& queue_;
+    const std::atomic<bool>& muted_;
+};
+
+} // namespace
+
+SoundOutput::SoundOutput(PcmQueue& queue, QObject* parent) : QObject(parent) {
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return;
+    QAudioFormat format;
+    format.setSampleRate(SampleRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    if (!device.isFormatSupported(format))
+        return;
+    source_ = std::make_unique<QueueSource>(queue, muted_);
+    sink_ = new QAudioSink(device, format, this);
+    // About 50 ms of sound ahead of the speaker: short enough that Say It is heard at once.
+    sink_->setBufferSize(SampleRate / 20 * static_cast<int>(sizeof(std::int16_t)));
+    sink_->start(source_.get());
+    if (sink_->error() != QAudio::NoError) {
+        delete sink_;
+        sink_ = nullptr;
+    }
+}
+
+SoundOutput::~SoundOutput() {
+    if (sink_)
+        sink_->stop();
+}
+
+bool SoundOutput::Available() const {
+    return sink_ != nullptr;
+}
+
+void SoundOutput::SetMuted(bool muted) {
+    muted_ = muted;
+}
+
+bool SoundOutput::Muted() const {
+    return muted_;
+}
+
+qsizetype SoundOutput::BufferBytes() const {
+    return sink_ ? sink_->bufferSize() : 0;
+}
