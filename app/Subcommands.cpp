@@ -192,9 +192,9 @@ int EepromSet(const Run& run) {
     if (!number)
         return run.UsageError("eeprom", "the phrase number is 0 to 15, not '" + words[1] + "'");
     SettingsFile settings(run.files.settings);
-    if (!SaveEepromPhrase(settings, *number, TextOf(words[2], run.streams.in)))
-        return run.Failure("eeprom",
-                           "the settings could not be saved: " + run.files.settings.string());
+    SaveEepromPhrase(settings, *number, TextOf(words[2], run.streams.in));
+    if (const std::optional<std::string> failure = settings.TakeWriteFailure())
+        return run.Failure("eeprom", "the settings could not be saved: " + *failure);
     return SubcommandDone;
 }
 
