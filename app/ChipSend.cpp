@@ -122,20 +122,18 @@ int SendOnChipLine(const std::string& name, const ChipSendLine& line, const std:
         return SubcommandFailed;
     }
 
-    // The send has handed everything over; it is done when the port holds nothing more, or
-    // on the virtual chip, when the chip has played it. A line that takes nothing for long
-    // is closed by the link.
+    // The send has handed everything over; it is done when the port holds nothing more. A
+    // line that takes nothing for long is closed by the link, and not all went out.
+    RunEventsUntil([&] { return signalNumber != 0 || !link.IsPortOpen() || port.Queued() == 0; });
+    const bool drained = signalNumber == 0 && link.IsPortOpen();
+    // The virtual chip lives on in the port after the link's idle close: it is done when it
+    // has played what it took.
     std::optional<ChipEnd> chipEnd;
-    RunEventsUntil([&] {
-        if (signalNumber != 0 || !link.IsPortOpen())
-            return true;
-        if (port.Queued() > 0)
-            return false;
-        if (!port.UsesVirtualChip() || !port.Chip())
-            return true;
-        chipEnd = VirtualChipEnd(*port.Chip());
-        return chipEnd.has_value();
-    });
+    if (drained && port.UsesVirtualChip() && port.Chip())
+        RunEventsUntil([&] {
+            chipEnd = VirtualChipEnd(*port.Chip());
+            return signalNumber != 0 || chipEnd.has_value();
+        });
 
     if (signalNumber != 0) {
         // The stop is heard even behind a held line: what is queued is dropped first.
@@ -144,8 +142,7 @@ int SendOnChipLine(const std::string& name, const ChipSendLine& line, const std:
         link.CloseSerialPort();
         return 128 + signalNumber;
     }
-    // Before the idle close, a closed port is one that failed or took nothing for too long.
-    if (!link.IsPortOpen()) {
+    if (!drained) {
         err << "tellomat " << name << ": the port " << deviceName << " failed or took nothing for "
             << ChipLink::NoProgressClose.count() << " seconds; not all was sent\n";
         return SubcommandFailed;

@@ -5,6 +5,7 @@
 #include "eeprom/EventConfiguration.h"
 #include "link/ScpStrings.h"
 #include "phrase/VoiceSettings.h"
+#include "platform/QtSerialPort.h"
 #include "platform/SettingsFile.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/support/TempFolder.h"
@@ -17,11 +18,14 @@
 #include <csignal>
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 // The program started as a script starts it: no display, the data folder given.
-std::unique_ptr<QProcess> StartTellomat(const TempFolder& data, QStringList arguments) {
+std::unique_ptr<QProcess> StartTellomat(const TempFolder& data, QStringList arguments,
+                                        const QStringList& runAs = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
@@ -30,7 +34,12 @@ std::unique_ptr<QProcess> StartTellomat(const TempFolder& data, QStringList argu
     process->setProcessEnvironment(environment);
     arguments.prepend(QString::fromStdString(data.Path().string()));
     arguments.prepend("--data-dir");
-    process->start(QStringLiteral(TELLOMAT_EXECUTABLE), arguments);
+    if (runAs.isEmpty()) {
+        process->start(QStringLiteral(TELLOMAT_EXECUTABLE), arguments);
+    } else {
+        arguments.prepend(QStringLiteral(TELLOMAT_EXECUTABLE));
+        process->start(runAs.front(), runAs.mid(1) + arguments);
+    }
     process->closeWriteChannel();
     return process;
 }
@@ -48,8 +57,9 @@ Finished WaitForEnd(QProcess& process) {
             QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
-Finished Tellomat(const TempFolder& data, const QStringList& arguments) {
-    return WaitForEnd(*StartTellomat(data, arguments));
+Finished Tellomat(const TempFolder& data, const QStringList& arguments,
+                  const QStringList& runAs = {}) {
+    return WaitForEnd(*StartTellomat(data, arguments, runAs));
 }
 
 std::string DefaultPrefix() {
@@ -221,6 +231,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, SendingErrors, testing::ValuesIn(SendErrorCases)
                              return name;
                          });
 
+TEST_F(SendingSubcommands, APortWithoutPermissionNamesTheDeviceAndTheFix) {
+    // Root opens any device: the program then runs as an unprivileged user.
+    ASSERT_EQ(::chmod(pty.SlaveName().c_str(), 0), 0);
+    ASSERT_EQ(::chmod(data.Path().c_str(), 0755), 0);
+    const QStringList runAs = ::geteuid() == 0 ? QStringList{"setpriv", "--reuid=nobody",
+                                                             "--regid=nogroup", "--clear-groups"}
+                                               : QStringList{};
+    const Finished run = Tellomat(data, {"stop"}, runAs);
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    const QString device = QString::fromStdString(pty.SlaveName());
+    EXPECT_TRUE(run.err.contains("No permission to open " + device)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("start Tellomat as root") || run.err.contains("usermod -aG"))
+        << run.err.toStdString();
+    EXPECT_EQ(pty.Count(), 0U);
+}
+
+TEST_F(SendingSubcommands, APortInUseNamesTheDeviceAndTheFix) {
+    QtSerialPort holder;
+    ASSERT_TRUE(holder.SetPort(pty.SlaveName()));
+    ASSERT_TRUE(holder.SetSettings("9600,n,8,1"));
+    ASSERT_TRUE(holder.Open());
+    const Finished run = Tellomat(data, {"test"});
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_TRUE(
+        run.err.contains(QString::fromStdString(pty.SlaveName()) + " is in use by another program"))
+        << run.err.toStdString();
+}
+
 struct SignalCase {
     const char* what;
     int signalNumber;
@@ -296,6 +334,22 @@ TEST_F(OnTheVirtualChip, APhraseThatReachesWaitReturnsWhenTheChipWaits) {
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("the chip waits (WAIT)")) << run.err.toStdString();
     EXPECT_EQ(run.out, "");
+}
+
+TEST_F(OnTheVirtualChip, TheStoredFlowControlLetsALongPhraseGoWithoutTheQuestion) {
+    data.Write("Tellomat.ini", "[Serial]\nPort=virtual\nFlowControl=1\n");
+    const QString phrase = QString("\\IY ").repeated(70);
+    Finished run = Tellomat(data, {"say", phrase});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, "");
+
+    run = Tellomat(data, {"say", phrase, "--no-flow"});
+    EXPECT_EQ(run.exitCode, 1) << "without flow control it asks, and nobody said --yes";
+    EXPECT_TRUE(run.err.contains("Flow Control is currently disabled")) << run.err.toStdString();
+
+    data.Write("Tellomat.ini", "[Serial]\nPort=virtual\nFlowControl=0\n");
+    run = Tellomat(data, {"say", phrase, "--flow"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
 }
 
 TEST_F(OnTheVirtualChip, StopTestAndEventsWriteReachIt) {
