@@ -25,7 +25,8 @@ namespace {
 
 // The program started as a script starts it: no display, the data folder given.
 std::unique_ptr<QProcess> StartTellomat(const TempFolder& data, QStringList arguments,
-                                        const QStringList& runAs = {}) {
+                                        const QStringList& runAs = {},
+                                        const QByteArray& input = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
@@ -40,6 +41,7 @@ std::unique_ptr<QProcess> StartTellomat(const TempFolder& data, QStringList argu
         arguments.prepend(QStringLiteral(TELLOMAT_EXECUTABLE));
         process->start(runAs.front(), runAs.mid(1) + arguments);
     }
+    process->write(input);
     process->closeWriteChannel();
     return process;
 }
@@ -128,6 +130,13 @@ TEST_F(SendingSubcommands, SayWritesThePhraseWithTheVoicePrefixAsAsked) {
     run = Tellomat(data, {"say", "\\IY \\EH", "--no-prefix"});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(BytesOnceSettled(2), codes);
+}
+
+TEST_F(SendingSubcommands, SayReadsItsTextFromAPipe) {
+    const Finished run =
+        WaitForEnd(*StartTellomat(data, {"say", "-", "--no-prefix"}, {}, "\\EH \\IY\n"));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(BytesOnceSettled(2), "\x83\x80");
 }
 
 TEST_F(SendingSubcommands, ALongPhraseWithoutFlowControlGoesOutOnlyWithYes) {
