@@ -1,10 +1,12 @@
 #include "app/Subcommands.h"
 
+#include "app/ChipSend.h"
 #include "app/CodeFormats.h"
 #include "app/SubcommandArguments.h"
 #include "chip/ChipReadBack.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/EncodeSayData.h"
+#include "dictionary/Pronunciation.h"
 #include "dictionary/TranslateText.h"
 #include "eeprom/EepromImage.h"
 #include "eeprom/EepromSettings.h"
@@ -19,6 +21,7 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 
 namespace {
 
@@ -103,6 +106,83 @@ std::optional<std::string> OneText(const Run& run, std::string_view name, int& e
         return std::nullopt;
     }
     return TextOf(run.arguments.positional.front(), run.streams.in);
+}
+
+const std::vector<OptionRule> LineRules{{"port", true}, {"baud", true}};
+const std::vector<OptionRule> FlowRules{{"flow", false}, {"no-flow", false}};
+
+// The line of a sending subcommand: the options given, the settings file's port, rate and
+// flow control for the rest; or the usage error of a bad option.
+std::optional<ChipSendLine> LineOf(const Run& run, std::string_view name, int& exitCode) {
+    const SettingsFile settings(run.files.settings);
+    ChipSendLine line{.PortText = settings.Port(),
+                      .BaudRate = settings.BaudRate(),
+                      .FlowControl = settings.FlowControl(),
+                      .AnswerYes = run.arguments.Has("yes")};
+    const auto& values = run.arguments.values;
+    if (const auto port = values.find("port"); port != values.end())
+        line.PortText = port->second;
+    if (const auto baud = values.find("baud"); baud != values.end()) {
+        if (!WholeNumberIn(baud->second, 1, 4000000)) {
+            exitCode = run.UsageError(name, "--baud takes a line rate such as 9600");
+            return std::nullopt;
+        }
+        line.BaudRate = baud->second;
+    }
+    if (run.arguments.Has("flow") && run.arguments.Has("no-flow")) {
+        exitCode = run.UsageError(name, "--flow and --no-flow cannot both be given");
+        return std::nullopt;
+    }
+    if (run.arguments.Has("flow"))
+        line.FlowControl = true;
+    if (run.arguments.Has("no-flow"))
+        line.FlowControl = false;
+    return line;
+}
+
+// Sends a command string (no phrase) on the line the options give.
+int SendCommand(const Run& run, const std::string& name, const std::string& command,
+                bool interruptible) {
+    int exitCode = SubcommandDone;
+    const std::optional<ChipSendLine> line = LineOf(run, name, exitCode);
+    if (!line)
+        return exitCode;
+    return SendOnChipLine(name, *line, command, false, interruptible, run.streams.err);
+}
+
+int NoPositional(const Run& run, std::string_view name) {
+    return run.UsageError(name, "takes no arguments but its options");
+}
+
+int Stop(const Run& run) {
+    if (!run.arguments.positional.empty())
+        return NoPositional(run, "stop");
+    return SendCommand(run, "stop", StopAndResetString(), false);
+}
+
+int Test(const Run& run) {
+    if (!run.arguments.positional.empty())
+        return NoPositional(run, "test");
+    return SendCommand(run, "test", TestString(), false);
+}
+
+int Say(const Run& run) {
+    int exitCode = SubcommandDone;
+    const std::optional<std::string> text = OneText(run, "say", exitCode);
+    if (!text)
+        return exitCode;
+    std::string codes;
+    if (!run.arguments.Has("no-prefix")) {
+        const std::optional<std::string> prefix = VoicePrefix(run, "say", exitCode);
+        if (!prefix)
+            return exitCode;
+        codes = *prefix;
+    }
+    codes += EncodeSayData(*text, DictionaryFile(run.files.dictionary));
+    const std::optional<ChipSendLine> line = LineOf(run, "say", exitCode);
+    if (!line)
+        return exitCode;
+    return SendOnChipLine("say", *line, codes, true, true, run.streams.err);
 }
 
 int Translate(const Run& run) {
@@ -190,25 +270,56 @@ int EepromSet(const Run& run) {
     if (!number)
         return run.UsageError("eeprom", "the phrase number is 0 to 15, not '" + words[1] + "'");
     SettingsFile settings(run.files.settings);
-    if (!SaveEepromPhrase(settings, *number, TextOf(words[2], run.streams.in)))
-        return run.Failure("eeprom",
-                           "the settings could not be saved: " + run.files.settings.string());
+    SaveEepromPhrase(settings, *number, TextOf(words[2], run.streams.in));
+    if (const std::optional<std::string> failure = settings.TakeWriteFailure())
+        return run.Failure("eeprom", "the settings could not be saved: " + *failure);
     return SubcommandDone;
+}
+
+int EepromWrite(const Run& run) {
+    const SettingsFile settings(run.files.settings);
+    const std::string image =
+        GetEEPROMPhraseString(LoadEepromPhrases(settings), DictionaryFile(run.files.dictionary));
+    if (image.size() > MaximumImageSize)
+        return run.Failure("eeprom", std::string(ImageTooLargeMessage));
+    return SendCommand(run, "eeprom", EepromPhraseImageWrite(image), true);
 }
 
 int Eeprom(const Run& run) {
     const std::vector<std::string>& words = run.arguments.positional;
+    const bool lineOptions = run.arguments.Has("port") || run.arguments.Has("baud");
+    if (words.size() == 1 && words.front() == "write")
+        return EepromWrite(run);
+    if (lineOptions)
+        return run.UsageError("eeprom", "--port and --baud go with write alone");
     if (words.size() == 1 && words.front() == "show")
         return EepromShow(run);
     if (!words.empty() && words.front() == "set")
         return EepromSet(run);
-    return run.UsageError("eeprom", "say show or set");
+    return run.UsageError("eeprom", "say show, write or set");
+}
+
+int EventsWrite(const Run& run) {
+    EventSettings settings = LoadEventSettings(SettingsFile(run.files.settings));
+    // The SCP node is not stored: node 0 unless given, as the window starts.
+    settings.ScpNode = "0";
+    if (const auto node = run.arguments.values.find("node"); node != run.arguments.values.end()) {
+        if (!WholeNumberIn(node->second, 0, (1 << ScpNodeBits) - 1))
+            return run.UsageError("events", "--node takes a whole number from 0 to " +
+                                                std::to_string((1 << ScpNodeBits) - 1));
+        settings.ScpNode = node->second;
+    }
+    return SendCommand(run, "events", EventConfigurationWrite(EncodeEventConfiguration(settings)),
+                       false);
 }
 
 int Events(const Run& run) {
     const std::vector<std::string>& words = run.arguments.positional;
-    if (words.size() != 1 || words.front() != "show")
-        return run.UsageError("events", "say show");
+    if (words.size() == 1 && words.front() == "write")
+        return EventsWrite(run);
+    if (words.size() != 1 || words.front() != "show" || run.arguments.Has("port") ||
+        run.arguments.Has("baud") || run.arguments.Has("node"))
+        return run.UsageError("events", "say show, or write with its options");
     const EventConfigurationBytes bytes =
         EncodeEventConfiguration(LoadEventSettings(SettingsFile(run.files.settings)));
     std::ostream& out = run.streams.out;
@@ -221,6 +332,41 @@ int Events(const Run& run) {
     for (const std::string& line : StartupConfigurationInWords(bytes.Configuration239))
         out << line << "\n";
     return SubcommandDone;
+}
+
+// The words of the arguments, "-" standing for the words of standard input.
+std::vector<std::string> WordsOf(const std::vector<std::string>& arguments, std::istream& in) {
+    std::vector<std::string> words;
+    for (const std::string& argument : arguments) {
+        std::istringstream split(argument == "-" ? TextOf("-", in) : argument);
+        for (std::string word; split >> word;)
+            words.push_back(word);
+    }
+    return words;
+}
+
+std::string LowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+int Propose(const Run& run) {
+    if (run.arguments.positional.empty())
+        return run.UsageError("propose", "needs one WORD or more (or - to read standard input)");
+    bool allProposed = true;
+    for (const std::string& word : WordsOf(run.arguments.positional, run.streams.in)) {
+        const std::string proposal = ProposeSayData(word);
+        // A key of the dictionary file cannot hold "=", and a word that says nothing has no
+        // entry to give.
+        if (proposal.empty() || word.find('=') != std::string::npos) {
+            run.streams.err << "tellomat propose: no proposal for " << word << "\n";
+            allProposed = false;
+            continue;
+        }
+        run.streams.out << LowerCase(word) << "=" << proposal << "\n";
+    }
+    return allProposed ? SubcommandDone : SubcommandFailed;
 }
 
 std::vector<OptionRule> With(std::vector<OptionRule> rules, const std::vector<OptionRule>& more) {
@@ -249,15 +395,60 @@ const std::vector<Subcommand>& Subcommands() {
          "                  --speed N (0-127), --pitch N (0-255), --bend N (0-15), each the\n"
          "                  phrase editor's default unless given\n",
          With({{"prefix", false}, {"format", true}, {"name", true}}, VoiceRules), Codes},
-        {"eeprom",
-         "eeprom show | eeprom set N TEXT",
-         "the sixteen stored phrases: show the image, store phrase N",
+        {"say",
+         "say TEXT [--port P] [--baud N] [--volume N --speed N --pitch N --bend N] [--no-prefix]\n"
+         "       [--flow | --no-flow] [--yes]",
+         "says a phrase on the chip, as the phrase editor's Say It",
+         "  Returns when the port holds nothing more; on the virtual chip, when the chip has\n"
+         "  played it all, or waits at a WAIT (told on standard error). Ctrl+C stops it after\n"
+         "  the code being sent and sends the stop and reset (exit 130; 143 for SIGTERM).\n"
+         "  --volume N --speed N --pitch N --bend N\n"
+         "                  the voice-control prefix: volume 0-127, speed 0-127, pitch 0-255,\n"
+         "                  bend 0-15, each the phrase editor's default unless given\n"
+         "  --no-prefix     no voice-control prefix\n"
+         "  --flow, --no-flow\n"
+         "                  flow control on or off (the stored setting unless given)\n"
+         "  --yes           sends 64 codes or more without flow control, which the chip may\n"
+         "                  not all play (refused unless given)\n"
+         "  --port P        a port number, a device or virtual (the stored port unless given)\n"
+         "  --baud N        the line rate (the stored rate unless given)\n",
+         With(With({{"no-prefix", false}, {"yes", false}}, VoiceRules), With(FlowRules, LineRules)),
+         Say},
+        {"eeprom", "eeprom show | eeprom write [--port P] [--baud N] | eeprom set N TEXT",
+         "the sixteen stored phrases: show the image, write it to the chip, store phrase N",
          "  show        the image in hex, the used count, and each phrase's offset, length and\n"
          "              codes, a line each\n"
-         "  set N TEXT  stores phrase N (0 to 15) in the settings file\n",
+         "  write       writes the image to the chip's EEPROM (refused over 235 bytes);\n"
+         "              Ctrl+C stops it and sends the stop and reset (exit 130; 143 for\n"
+         "              SIGTERM)\n"
+         "  set N TEXT  stores phrase N (0 to 15) in the settings file\n"
+         "  --port P    a port number, a device or virtual (the stored port unless given)\n"
+         "  --baud N    the line rate (the stored rate unless given)\n",
+         LineRules, Eeprom},
+        {"events", "events show | events write [--node N] [--port P] [--baud N]",
+         "the stored event configuration: show it in words, write it to the chip",
+         "  show       each event in the words the chip monitor uses\n"
+         "  write      writes the configuration to the chip\n"
+         "  --node N   the SCP node, 0 to 7 (0 unless given)\n"
+         "  --port P   a port number, a device or virtual (the stored port unless given)\n"
+         "  --baud N   the line rate (the stored rate unless given)\n",
+         With({{"node", true}}, LineRules), Events},
+        {"stop", "stop [--port P] [--baud N]",
+         "stops the chip and resets its voice controls, as Shut Up",
+         "  --port P   a port number, a device or virtual (the stored port unless given)\n"
+         "  --baud N   the line rate (the stored rate unless given)\n",
+         LineRules, Stop},
+        {"test", "test [--port P] [--baud N]", "sends the test string, as Test Serial Connection",
+         "  --port P   a port number, a device or virtual (the stored port unless given)\n"
+         "  --baud N   the line rate (the stored rate unless given)\n",
+         LineRules, Test},
+        {"propose",
+         "propose WORD...",
+         "proposed Say Data for English words, as dictionary lines",
+         "  Prints word=proposal for each word, in lower case, as the dictionary file holds\n"
+         "  its entries; a word with no proposal is told on standard error (exit 1).\n",
          {},
-         Eeprom},
-        {"events", "events show", "the stored event configuration, in words", "", {}, Events},
+         Propose},
         {"help", "help [SUBCOMMAND]", "the options of one subcommand", "", {}, Help},
     };
     return subcommands;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class DictionaryFile;
 
@@ -36,6 +37,10 @@ inline constexpr unsigned char PhraseTerminator = 255;
 
 // The image takes the chip's memory from offset 0, up to the reserved bytes (ChipMemoryMap.h).
 inline constexpr std::size_t MaximumImageSize = PhraseImageCapacity;
+// What the EEPROM editor says when the image is over MaximumImageSize, and the command line
+// too.
+inline constexpr std::string_view ImageTooLargeMessage =
+    "EEPROM Phrases too large.\nReduce and try again.";
 
 // How much of the chip's 256 bytes the image and the 21 reserved bytes take.
 [[nodiscard]] int UsedCount(const std::string& image);

@@ -1,7 +1,6 @@
 #include "eeprom/EepromSettings.h"
 
 #include "platform/NumberReading.h"
-#include "platform/ProfileFile.h"
 #include "platform/SettingsFile.h"
 
 #include <cctype>
@@ -32,8 +31,8 @@ int ReadBox(const SettingsFile::Snapshot& settings, const char* stem, int row) {
 
 } // namespace
 
-bool SaveEepromPhrase(SettingsFile& settings, int number, std::string_view text) {
-    return WriteProfileString(settings.Path(), Section, Key("Phrase", number), text);
+void SaveEepromPhrase(SettingsFile& settings, int number, std::string_view text) {
+    settings.WriteIniSetting(Section, Key("Phrase", number), text);
 }
 
 // Each load reads the file once for all its keys: a large settings file is parsed once, not

@@ -18,8 +18,8 @@ inline constexpr std::string_view EepromSection = "EEPROM";
 // "Phrase0" to "Phrase15", default "", each text as it stands.
 [[nodiscard]] EepromPhrases LoadEepromPhrases(const SettingsFile& settings);
 void SaveEepromPhrases(SettingsFile& settings, const EepromPhrases& phrases);
-// Stores one phrase (0 to 15) alone; false when the file could not be written.
-[[nodiscard]] bool SaveEepromPhrase(SettingsFile& settings, int number, std::string_view text);
+// Stores one phrase (0 to 15) alone; a failure is kept in the settings file's TakeWriteFailure.
+void SaveEepromPhrase(SettingsFile& settings, int number, std::string_view text);
 
 // For each row k "Play" k (rows 0 to 16), "Clear", "Restart" and "Interupt" k (rows 0 to
 // 15), values "0", "1" or "2", default "0"; "PhraseToPlay" k, default "0", the text as it

@@ -126,8 +126,7 @@ void frmEEPROM::btnWrite_Click() {
     if (image.size() <= MaximumImageSize)
         link_.SendToChip(EepromPhraseImageWrite(image), false);
     else
-        dialogs_.Ask("EEPROM Phrases too large.\nReduce and try again.", "Tellomat",
-                     DialogButtons::OK);
+        dialogs_.Ask(std::string(ImageTooLargeMessage), "Tellomat", DialogButtons::OK);
 }
 
 void frmEEPROM::btnShutUp_Click() {

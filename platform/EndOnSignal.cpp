@@ -5,30 +5,11 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QSocketNotifier>
 #include <QWidget>
 
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
-
-constexpr int EndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
-
-// The write end of the running instance's socket, for the signal handler.
-volatile std::sig_atomic_t signalSocket = -1;
-
-void WriteSignalNumber(int number) {
-    const int saved = errno;
-    const char byte = static_cast<char>(number);
-    // A full socket already holds a signal that will end the program; nothing is lost.
-    (void)!::write(signalSocket, &byte, 1);
-    errno = saved;
-}
 
 // The question is nobody's to answer now: the careful answer. What it said (a save that
 // failed, say) goes where a terminal or the session's log sees it.
@@ -63,39 +44,15 @@ QEvent::Type ProgramEndingEvent::Kind() {
 }
 
 EndOnSignal::EndOnSignal(QWidget& mainWindow, std::function<void()> stopSending)
-    : mainWindow_(mainWindow), stopSending_(std::move(stopSending)) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets_) != 0)
-        return;
-    ::fcntl(sockets_[0], F_SETFL, O_NONBLOCK);
-    ::fcntl(sockets_[1], F_SETFL, O_NONBLOCK);
-    signalSocket = sockets_[1];
-    notifier_ = new QSocketNotifier(sockets_[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &EndOnSignal::SignalArrived);
-
-    struct sigaction action = {};
-    action.sa_handler = WriteSignalNumber;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int number : EndingSignals)
-        ::sigaction(number, &action, nullptr);
-
+    : mainWindow_(mainWindow), stopSending_(std::move(stopSending)),
+      notice_([this](int) { SignalArrived(); }) {
     steps_.setInterval(0);
     connect(&steps_, &QTimer::timeout, this, &EndOnSignal::Step);
 }
 
-EndOnSignal::~EndOnSignal() {
-    for (int number : EndingSignals)
-        std::signal(number, SIG_DFL);
-    signalSocket = -1;
-    for (int socket : sockets_)
-        if (socket >= 0)
-            ::close(socket);
-}
+EndOnSignal::~EndOnSignal() = default;
 
 void EndOnSignal::SignalArrived() {
-    char numbers[16];
-    while (::read(sockets_[0], numbers, sizeof numbers) > 0) {
-    }
     // A second signal while ending changes nothing: the windows are closing already.
     if (ending_)
         return;

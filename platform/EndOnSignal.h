@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/SignalNotice.h"
+
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
 
 #include <functional>
 
-class QSocketNotifier;
 class QWidget;
 
 // Sent to each window just before EndOnSignal closes it. A window that would ask the user
@@ -24,8 +25,7 @@ class ProgramEndingEvent : public QEvent {
 // window saves what it saves on closing. One step per turn of the event loop, because each
 // modal window returns to its opener only when its own event loop has ended.
 //
-// The signal handler only writes the signal's number into a socket; the rest runs in the
-// event loop. One instance at a time; it restores the default handling when destroyed.
+// The signals arrive through SignalNotice, in the event loop. One instance at a time.
 class EndOnSignal : public QObject {
     Q_OBJECT
   public:
@@ -42,8 +42,7 @@ class EndOnSignal : public QObject {
 
     QWidget& mainWindow_;
     std::function<void()> stopSending_;
-    int sockets_[2] = {-1, -1};
-    QSocketNotifier* notifier_ = nullptr;
+    SignalNotice notice_;
     QTimer steps_;
     bool ending_ = false;
     bool closeUnderWay_ = false;

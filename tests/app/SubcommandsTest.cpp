@@ -131,7 +131,7 @@ const ErrorCase ErrorCases[] = {
     {"bend not a number", {"codes", "\\IY", "--prefix", "--bend", "5x"}, 2, "--bend takes"},
     {"no codes for a C array", {"codes", "nothing known", "--format", "c"}, 1, "no codes"},
     {"phrase number out of range", {"eeprom", "set", "16", "\\IY"}, 2, "0 to 15, not '16'"},
-    {"eeprom without what", {"eeprom"}, 2, "show or set"},
+    {"eeprom without what", {"eeprom"}, 2, "show, write or set"},
     {"help of no subcommand", {"help", "bogus"}, 2, "no such subcommand: bogus"},
 };
 
@@ -188,11 +188,33 @@ TEST_F(Subcommands, EventsShowTellsEachEventAndTheConfigurationInWords) {
 TEST_F(Subcommands, HelpListsTheSubcommandsAndTheOptionsOfOne) {
     const Result all = Tellomat(data, {"--help"});
     EXPECT_EQ(all.exitCode, 0);
-    for (const char* name : {"translate", "codes", "eeprom", "events", "help"})
+    for (const char* name :
+         {"translate", "codes", "say", "eeprom", "events", "stop", "test", "propose", "help"})
         EXPECT_TRUE(all.out.contains(QByteArray("\n  ") + name + " ")) << name;
     const Result one = Tellomat(data, {"help", "codes"});
     EXPECT_EQ(one.exitCode, 0);
     EXPECT_TRUE(one.out.contains("--format hex")) << one.out.toStdString();
+    const Result say = Tellomat(data, {"help", "say"});
+    EXPECT_EQ(say.exitCode, 0);
+    for (const char* option : {"--port P", "--baud N", "--no-prefix", "--yes", "--no-flow"})
+        EXPECT_TRUE(say.out.contains(option)) << option << "\n" << say.out.toStdString();
+    const Result events = Tellomat(data, {"help", "events"});
+    EXPECT_TRUE(events.out.contains("--node N")) << events.out.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Subcommands, ProposeGivesDictionaryLinesForAWordListInOnePipe) {
+    Result run = Tellomat(data, {"propose", "Yes", "-"}, "go\nkey\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "yes=\\IYEH \\SE\ngo=\\GO \\OWWW\nkey=\\KE \\IY\n");
+
+    run = Tellomat(data, {"propose", "key=value", "do"});
+    EXPECT_EQ(run.exitCode, 1) << "a word that cannot be a dictionary key";
+    EXPECT_EQ(run.out, "do=\\DO \\UW\n");
+    EXPECT_TRUE(run.err.contains("no proposal for key=value")) << run.err.toStdString();
 }
 
 } // namespace
