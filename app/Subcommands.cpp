@@ -225,22 +225,12 @@ int Codes(const Run& run) {
     return SubcommandDone;
 }
 
-std::string HexOfBytes(const std::string& bytes) {
-    std::string text;
-    for (const char c : bytes) {
-        if (!text.empty())
-            text += ' ';
-        text += Hex2(static_cast<unsigned char>(c));
-    }
-    return text;
-}
-
 int EepromShow(const Run& run) {
     const SettingsFile settings(run.files.settings);
     const std::string image =
         GetEEPROMPhraseString(LoadEepromPhrases(settings), DictionaryFile(run.files.dictionary));
     std::ostream& out = run.streams.out;
-    out << HexOfBytes(image) << "\n" << UsedText(UsedCount(image)) << "\n";
+    out << FormatCodes(image, CodeFormat::Hex, {}) << UsedText(UsedCount(image)) << "\n";
     // The phrases as the chip reads them back from the image; the chip holds no more of an
     // image than its memory.
     ChipMemory memory{};

@@ -11,6 +11,7 @@
 //   long window events wait meanwhile;
 // - a send to a real port with the monitor closed: the window thread's processor share for a
 //   long send beside a short one.
+#include "bench/support/BenchParts.h"
 #include "bench/support/BenchSupport.h"
 #include "bench/support/EventProbe.h"
 #include "bench/support/Figures.h"
@@ -253,14 +254,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     UseProgramFont();
     // Names on the command line pick parts: decoding, rates, shutup, monitor.
-    const auto wanted = [&](const char* part) {
-        if (argc < 2)
-            return true;
-        for (int i = 1; i < argc; ++i)
-            if (std::string(argv[i]) == part)
-                return true;
-        return false;
-    };
+    const auto wanted = [&](const char* part) { return PartWanted(argc, argv, part); };
     if (wanted("decoding"))
         MeasureDecoding();
     if (wanted("rates"))

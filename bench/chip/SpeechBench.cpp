@@ -6,6 +6,7 @@
 // - pitch: the pitch espeak-ng sings at each of its settings in the two voices the speech uses,
 //   printed as the rows of the table in chip/SpeechPitch.cpp (the fundamental of a sustained
 //   vowel at three places, averaged).
+#include "bench/support/BenchParts.h"
 #include "bench/support/Figures.h"
 #include "chip/SpeechPitch.h"
 #include "chip/SpeechRenderer.h"
@@ -160,14 +161,7 @@ void MeasurePitch() {
 
 int main(int argc, char** argv) {
     // Names on the command line pick parts: speed, pitch.
-    const auto wanted = [&](const char* part) {
-        if (argc < 2)
-            return true;
-        for (int i = 1; i < argc; ++i)
-            if (std::string(argv[i]) == part)
-                return true;
-        return false;
-    };
+    const auto wanted = [&](const char* part) { return PartWanted(argc, argv, part); };
     if (SpeechEngine::Shared().SampleRate() != PcmSampleRate)
         std::printf("espeak-ng speaks at %d samples a second, not %d: what it says is resampled\n",
                     SpeechEngine::Shared().SampleRate(), PcmSampleRate);
