@@ -10,28 +10,37 @@
 #include <iostream>
 
 std::optional<SubcommandLine> FindSubcommand(const std::vector<std::string>& arguments) {
+    constexpr std::string_view DataDirEquals = "--data-dir=";
     SubcommandLine line;
+    bool named = false;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& word = arguments[i];
-        if (word == "--data-dir" && i + 1 < arguments.size()) {
+        // --data-dir counts before the subcommand and after it alike.
+        if (word == "--data-dir" && i + 1 < arguments.size())
             line.dataDir = arguments[++i];
-        } else if (word.starts_with("--data-dir=")) {
-            line.dataDir = word.substr(std::string_view("--data-dir=").size());
-        } else if (!word.starts_with("-")) {
+        else if (word.starts_with(DataDirEquals))
+            line.dataDir = word.substr(DataDirEquals.size());
+        else if (named)
+            line.words.push_back(word);
+        else if (!word.starts_with("-")) {
             line.name = word;
-            for (std::size_t j = i + 1; j < arguments.size(); ++j) {
-                // --data-dir after the subcommand counts as well.
-                if (arguments[j] == "--data-dir" && j + 1 < arguments.size())
-                    line.dataDir = arguments[++j];
-                else if (arguments[j].starts_with("--data-dir="))
-                    line.dataDir = arguments[j].substr(std::string_view("--data-dir=").size());
-                else
-                    line.words.push_back(arguments[j]);
-            }
-            return line;
+            named = true;
         }
     }
-    return std::nullopt;
+    return named ? std::optional(line) : std::nullopt;
+}
+
+std::filesystem::path ProgramFolderOfThisCopy(const std::optional<std::string>& dataDir,
+                                              const std::string& installedBin) {
+    ProgramFolders folders{
+        .executable = QCoreApplication::applicationDirPath().toStdString(),
+        .installedBin = installedBin,
+        .perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString(),
+        .dataDir = {},
+    };
+    if (dataDir)
+        folders.dataDir = QDir(QString::fromStdString(*dataDir)).absolutePath().toStdString();
+    return ProgramFilesFolder(folders);
 }
 
 int RunCommandLine(int argc, char** argv, const SubcommandLine& line,
@@ -42,15 +51,7 @@ int RunCommandLine(int argc, char** argv, const SubcommandLine& line,
         std::cerr << "tellomat: --data-dir needs a folder\n";
         return SubcommandUsageError;
     }
-    ProgramFolders folders{
-        .executable = QCoreApplication::applicationDirPath().toStdString(),
-        .installedBin = installedBin,
-        .perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString(),
-        .dataDir = {},
-    };
-    if (line.dataDir)
-        folders.dataDir = QDir(QString::fromStdString(*line.dataDir)).absolutePath().toStdString();
-    const std::filesystem::path folder = ProgramFilesFolder(folders);
+    const std::filesystem::path folder = ProgramFolderOfThisCopy(line.dataDir, installedBin);
     return RunSubcommand(line.name, line.words, ProgramFilesIn(folder),
                          {std::cin, std::cout, std::cerr});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,12 @@ struct SubcommandLine {
 
 [[nodiscard]] std::optional<SubcommandLine>
 FindSubcommand(const std::vector<std::string>& arguments);
+
+// The folder of the program's files for this copy, as ProgramFilesFolder decides it from where
+// the executable runs (`installedBin` the bin folder the program was built for) and --data-dir.
+// Needs the QCoreApplication.
+[[nodiscard]] std::filesystem::path
+ProgramFolderOfThisCopy(const std::optional<std::string>& dataDir, const std::string& installedBin);
 
 // Runs a subcommand line on a QCoreApplication (no display needed), with the files where the
 // windows would keep them (`installedBin` as for ProgramFolders); the exit code.

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,15 +23,10 @@ namespace {
 
 // The folder of the three program files for this copy and this command line.
 QString ProgramFolder(const QCommandLineParser& parser, const QCommandLineOption& dataDir) {
-    ProgramFolders folders{
-        .executable = QCoreApplication::applicationDirPath().toStdString(),
-        .installedBin = TELLOMAT_INSTALLED_BINDIR,
-        .perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString(),
-        .dataDir = {},
-    };
-    if (parser.isSet(dataDir))
-        folders.dataDir = QDir(parser.value(dataDir)).absolutePath().toStdString();
-    return QString::fromStdString(ProgramFilesFolder(folders).string());
+    const std::optional<std::string> given =
+        parser.isSet(dataDir) ? std::optional(parser.value(dataDir).toStdString()) : std::nullopt;
+    return QString::fromStdString(
+        ProgramFolderOfThisCopy(given, TELLOMAT_INSTALLED_BINDIR).string());
 }
 
 // Names the program and reads its command line; --help (which names the folder of the

@@ -1,6 +1,8 @@
 #include "platform/QtSerialPort.h"
 #include "tests/link/PseudoTerminal.h"
 
+#include "tests/support/OpenWithoutPermission.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -33,25 +35,6 @@ class LockedPseudoTerminal {
     int master_ = -1;
     std::string slave_;
 };
-
-// Runs in a child process: as root, first becomes an ordinary user, since root opens any
-// device whatever its permissions.
-void OpenWithoutPermission(const std::string& device) {
-    if (geteuid() == 0) {
-        const passwd* nobody = getpwnam("nobody");
-        if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) {
-            std::fprintf(stderr, "cannot become an ordinary user\n");
-            std::exit(2);
-        }
-    }
-    QtSerialPort port;
-    // The open below is what this child reports on; a refused setting would show there.
-    (void)port.SetPort(device);
-    (void)port.SetSettings("9600,n,8,1");
-    const bool opened = port.Open();
-    std::fprintf(stderr, "%s\n", port.LastOpenFailureAdvice().c_str());
-    std::exit(!opened && port.LastOpenFailure() == OpenFailure::PermissionDenied ? 0 : 1);
-}
 
 TEST(QtSerialPortDeathTest, APermissionFailureNamesTheDeviceAndTheGroupToJoin) {
     // Forked as it stands, so that the child opens the very device made here.

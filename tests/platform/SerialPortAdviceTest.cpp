@@ -3,6 +3,8 @@
 
 #include "tests/support/CaseName.h"
 
+#include "tests/support/OpenWithoutPermission.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -71,23 +73,6 @@ TEST(SerialPortAdvice, ARealOpenOfATooLongNameSaysSo) {
     EXPECT_EQ(port.LastOpenFailureAdvice(), TooLongAdvice);
 }
 
-// Opens the device as the user "nobody" in a child process and says the advice on standard
-// error; the exit code tells whether the open failed for want of permission.
-[[noreturn]] void OpenAsNobody(const std::string& device) {
-    const passwd* nobody = getpwnam("nobody");
-    if (!nobody || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 ||
-        setuid(nobody->pw_uid) != 0) {
-        std::fprintf(stderr, "cannot become the user nobody\n");
-        std::exit(2);
-    }
-    QtSerialPort port;
-    (void)port.SetPort(device);
-    (void)port.SetSettings("9600,n,8,1");
-    const bool opened = port.Open();
-    std::fprintf(stderr, "%s\n", port.LastOpenFailureAdvice().c_str());
-    std::exit(!opened && port.LastOpenFailure() == OpenFailure::PermissionDenied ? 0 : 1);
-}
-
 TEST(SerialPortAdviceDeathTest, ADeviceOnlyRootMayOpenNeverAdvisesJoiningTheGroupRoot) {
     // A terminal device given to root alone, mode 600, as a legacy port often is. Making it
     // so takes root, which the test suite runs as in CI.
@@ -102,7 +87,7 @@ TEST(SerialPortAdviceDeathTest, ADeviceOnlyRootMayOpenNeverAdvisesJoiningTheGrou
     ASSERT_EQ(chmod(device.c_str(), 0600), 0);
     const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "fast");
-    EXPECT_EXIT(OpenAsNobody(device), testing::ExitedWithCode(0),
+    EXPECT_EXIT(OpenWithoutPermission(device), testing::ExitedWithCode(0),
                 "^No permission to open " + device + "\\. Only root may open it");
     GTEST_FLAG_SET(death_test_style, style);
     close(master);
