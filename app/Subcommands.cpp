@@ -13,6 +13,7 @@
 #include "eeprom/EventConfiguration.h"
 #include "link/ScpStrings.h"
 #include "phrase/VoiceSettings.h"
+#include "platform/PlainText.h"
 #include "platform/SettingsFile.h"
 
 #include <algorithm>
@@ -82,9 +83,7 @@ std::optional<std::string> VoicePrefix(const Run& run, std::string_view name, in
     std::array<int, 4> values{};
     for (std::size_t i = 0; i < VoiceSettings.size(); ++i) {
         const VoiceSetting& setting = VoiceSettings[i];
-        std::string option = setting.name;
-        std::transform(option.begin(), option.end(), option.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const std::string option = LowerCaseLetters(setting.name);
         values[i] = setting.defaultValue;
         const auto given = run.arguments.values.find(option);
         if (given == run.arguments.values.end())
@@ -335,12 +334,6 @@ std::vector<std::string> WordsOf(const std::vector<std::string>& arguments, std:
     return words;
 }
 
-std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 int Propose(const Run& run) {
     if (run.arguments.positional.empty())
         return run.UsageError("propose", "needs one WORD or more (or - to read standard input)");
@@ -354,7 +347,7 @@ int Propose(const Run& run) {
             allProposed = false;
             continue;
         }
-        run.streams.out << LowerCase(word) << "=" << proposal << "\n";
+        run.streams.out << LowerCaseLetters(word) << "=" << proposal << "\n";
     }
     return allProposed ? SubcommandDone : SubcommandFailed;
 }
