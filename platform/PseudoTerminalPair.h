@@ -20,6 +20,8 @@ class PseudoTerminalPair {
     [[nodiscard]] bool IsOpen() const { return master_ >= 0 && slave_ >= 0; }
     // The slave's device name, such as "/dev/pts/3".
     [[nodiscard]] const std::string& SlaveName() const { return slaveName_; }
+    // The master's descriptor, for a reader in another process (which gets its own copy).
+    [[nodiscard]] int Master() const { return master_; }
 
     // One byte waiting at the master, if any; never blocks.
     [[nodiscard]] std::optional<std::uint8_t> ReadByte();

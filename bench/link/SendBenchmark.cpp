@@ -7,14 +7,24 @@
 // The same send also goes to the virtual chip at 2400, 4800, 9600 and 19200 baud: observed,
 // the rate at which the chip takes the bytes off its pseudo-terminal's master against the
 // line's rate.
+// The whole sends' far end is read by another process, and each is followed by a floor loop
+// in a process of its own that writes the same bytes one at a time, 16 ahead of a line model:
+// both processor times are the whole process's. A send waiting on a port that never drains
+// prints its processor share and how often it looks at the port.
+// Parts: whole, events, stops, held, vanished, virtual (all when none is named).
 // `--arrivals FILE` also writes every byte's arrival time of every run to FILE (CSV).
+#include "bench/link/FloorSend.h"
+#include "bench/link/LineReader.h"
 #include "bench/support/BenchSupport.h"
 #include "bench/support/EventProbe.h"
 #include "bench/support/Figures.h"
+#include "bench/support/ProcessTime.h"
 #include "bench/support/VirtualChipSend.h"
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
 #include "platform/ProgramFont.h"
+#include "platform/PseudoTerminalPair.h"
+#include "tests/link/HeldOutput.h"
 #include "tests/link/LinkOnPty.h"
 
 #include <QApplication>
@@ -109,22 +119,78 @@ void StartAfresh(LinkOnPty& chip, std::size_t expected) {
     chip.port->writes.clear();
 }
 
-void MeasureWholeSends(LinkOnPty& chip, int rate, ArrivalLog& log) {
+// A link on a pseudo-terminal whose far end is read by another process: the sending process
+// then holds the program's work alone, and no read wakes it.
+struct LinkOnSeparateReader {
+    explicit LinkOnSeparateReader(Dialogs& dialogs, int rate)
+        : reader(pair.Master()), baudRate(std::to_string(rate)),
+          link(MakePort(), dialogs,
+               ChipLinkControls{
+                   .PortText = [this] { return pair.SlaveName(); },
+                   .FlowControl = [] { return false; },
+                   .BaudRate = [this] { return baudRate; },
+                   .PaintPortBox = {},
+                   .ShowPortAdvice = {},
+               }) {}
+
+    std::unique_ptr<SerialPort> MakePort() {
+        auto made = std::make_unique<RecordingSerialPort>();
+        port = made.get();
+        return made;
+    }
+
+    PseudoTerminalPair pair;
+    LineReader reader;
+    std::string baudRate;
+    RecordingSerialPort* port = nullptr;
+    ChipLink link;
+};
+
+void MeasureWholeSends(int rate, ArrivalLog& log) {
+    AnsweringDialogs dialogs(DialogAnswer::Yes);
+    LinkOnSeparateReader chip(dialogs, rate);
+    if (!chip.pair.IsOpen() || !chip.reader.IsRunning()) {
+        std::printf("%d baud: no pseudo-terminal or reader process\n", rate);
+        return;
+    }
+    chip.link.SendToChip("", true); // opens the port, so that no figure includes the open
     const std::string phrase = Phrase(PhraseLength);
     const double lineSeconds = PhraseLength * 10.0 / rate;
-    std::vector<double> lastArrival, observedRate, longestGap, cpuShare, estimateOnLine, handed,
-        queueOnLine;
+    std::vector<double> lastArrival, observedRate, longestGap, processTime, cpuShare,
+        estimateOnLine, handed, queueOnLine, floorLoop, floorProcess, floorShare;
     for (int run = 0; run < Runs; ++run) {
-        StartAfresh(chip, 0);
-        const Clock::time_point start = Clock::now();
-        const double cpuStart = ThreadCpuSeconds();
-        chip.link.SendToChip(phrase, true);
-        const double cpu = ThreadCpuSeconds() - cpuStart;
-        const Clock::time_point end = Clock::now();
-        chip.pty.WaitForBytes(PhraseLength, seconds(10)); // outside the figures
+        // The line drains and both records start empty.
+        PseudoTerminal::RunEventsFor(milliseconds(50));
+        (void)chip.reader.Collect(0, milliseconds(0));
+        chip.port->writes.clear();
+        chip.port->writes.reserve(PhraseLength);
 
-        const auto arrivals = chip.pty.Arrivals();
-        log.Write(rate, run, "whole", start, arrivals);
+        const Clock::time_point start = Clock::now();
+        const double cpuStart = ProcessSeconds();
+        chip.link.SendToChip(phrase, true);
+        const double cpu = ProcessSeconds() - cpuStart;
+        const Clock::time_point end = Clock::now();
+        const auto arrivals = chip.reader.Collect(PhraseLength, seconds(10)); // outside
+
+        // The floor loop on the same pseudo-terminal, right after the program's send.
+        const FloorSendFigures floor = MeasureFloorSend(chip.pair.SlaveName(), rate, PhraseLength);
+        (void)chip.reader.Collect(PhraseLength, seconds(10));
+        if (floor.Ran) {
+            floorLoop.push_back(1000.0 * floor.LoopSeconds);
+            floorProcess.push_back(1000.0 * floor.ProcessSeconds);
+            floorShare.push_back(100.0 * floor.LoopSeconds / floor.WallSeconds);
+        }
+
+        const double wall = duration<double>(end - start).count();
+        processTime.push_back(1000.0 * cpu);
+        cpuShare.push_back(100.0 * cpu / wall);
+        handed.push_back(wall);
+        estimateOnLine.push_back(wall + QueuedOnLineAt(chip.port->writes, end, rate) * 10.0 / rate);
+        queueOnLine.push_back(DeepestQueueOnLine(chip.port->writes, rate));
+        std::vector<PseudoTerminal::Arrival> logged;
+        for (const auto& arrival : arrivals)
+            logged.push_back({arrival.Byte, arrival.At});
+        log.Write(rate, run, "whole", start, logged);
         if (arrivals.size() != PhraseLength)
             std::printf("  run %d: %zu of %zu bytes arrived\n", run, arrivals.size(), PhraseLength);
         if (arrivals.empty())
@@ -136,24 +202,62 @@ void MeasureWholeSends(LinkOnPty& chip, int rate, ArrivalLog& log) {
         lastArrival.push_back(last);
         observedRate.push_back(100.0 * lineSeconds / last);
         longestGap.push_back(MillisecondsOf(gap));
-        handed.push_back(duration<double>(end - start).count());
-        cpuShare.push_back(100.0 * cpu / duration<double>(end - start).count());
-        estimateOnLine.push_back(duration<double>(end - start).count() +
-                                 chip.QueuedOnLineAt(end, rate) * 10.0 / rate);
-        queueOnLine.push_back(chip.DeepestQueueOnLine(rate));
     }
-    std::printf("%d baud, a whole send of %zu characters (a real line needs %.3f s):\n", rate,
-                PhraseLength, lineSeconds);
+    chip.link.CloseSerialPort();
+    std::printf("%d baud, a whole send of %zu characters (a real line needs %.3f s; the far end "
+                "read by another process):\n",
+                rate, PhraseLength, lineSeconds);
     PrintSpread("observed: send handed its last character over", SpreadOf(handed), "s", 62, 3);
     PrintSpread("observed: last byte arrived after", SpreadOf(lastArrival), "s", 62, 3);
     PrintSpread("observed: arrival rate against the line rate", SpreadOf(observedRate), "%", 62, 1);
     PrintSpread("observed: longest gap between two arrivals", SpreadOf(longestGap), "ms", 62);
-    PrintSpread("observed: processor time, share of the send's wall time", SpreadOf(cpuShare), "%",
-                62, 1);
+    PrintSpread("observed: processor time of the sending process", SpreadOf(processTime), "ms", 62);
+    PrintSpread("floor: the same by a loop 16 ahead of a line model", SpreadOf(floorLoop), "ms",
+                62);
+    PrintSpread("floor: that loop's whole process, seen from outside", SpreadOf(floorProcess), "ms",
+                62);
+    PrintSpread("observed: processor share of the send's wall time", SpreadOf(cpuShare), "%", 62,
+                1);
+    PrintSpread("floor: processor share of the loop's wall time", SpreadOf(floorShare), "%", 62, 1);
     PrintSpread("estimate: last character off a real line after", SpreadOf(estimateOnLine), "s", 62,
                 3);
     PrintSpread("estimate: most characters queued ahead of a real line", SpreadOf(queueOnLine),
                 "chars", 62, 0);
+}
+
+// A port whose queue never drains (its line's output held, as a legacy port with nothing
+// behind it): the processor share and the looks at the port while a send waits there.
+void MeasureHeldPort() {
+    constexpr auto Waited = milliseconds(2000);
+    std::vector<double> share, looks;
+    for (int run = 0; run < Runs; ++run) {
+        AnsweringDialogs dialogs(DialogAnswer::Yes);
+        LinkOnSeparateReader chip(dialogs, 9600);
+        chip.link.SendToChip("", true);
+        if (!HoldOutput(chip.pair.SlaveName(), true)) {
+            std::printf("A held port: the pseudo-terminal's output cannot be held\n");
+            return;
+        }
+        // The send fills the port, then waits; the wait is measured apart from the filling.
+        double cpuStart = 0;
+        long looksStart = 0;
+        QTimer::singleShot(milliseconds(200), [&] {
+            cpuStart = ProcessSeconds();
+            looksStart = chip.port->queueLooks;
+        });
+        QTimer::singleShot(milliseconds(200) + Waited, [&] {
+            share.push_back(100.0 * (ProcessSeconds() - cpuStart) /
+                            duration<double>(Waited).count());
+            looks.push_back(static_cast<double>(chip.port->queueLooks - looksStart) /
+                            duration<double>(Waited).count());
+            chip.link.CloseSerialPort();
+        });
+        chip.link.SendToChip(Phrase(40), true);
+        HoldOutput(chip.pair.SlaveName(), false);
+    }
+    std::printf("A send waiting on a port whose queue never drains, 9600 baud:\n");
+    PrintSpread("observed: processor share of the sending process", SpreadOf(share), "%", 62, 2);
+    PrintSpread("observed: looks at the port's queue a second", SpreadOf(looks), "", 62, 1);
 }
 
 void MeasureEventWaits(LinkOnPty& chip, int rate) {
@@ -262,6 +366,11 @@ void MeasureOnVirtualChip() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The benchmark started again as the far end's reader or as the floor loop.
+    if (argc > 1 && std::string(argv[1]) == LineReader::LineReaderOption)
+        return LineReader::RunChild();
+    if (argc > 1 && std::string(argv[1]) == FloorOption)
+        return RunFloorSend(argc, argv);
     UseOffscreenPlatformUnlessSet();
     QApplication app(argc, argv);
     UseProgramFont();
@@ -270,18 +379,36 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "--arrivals")
             arrivals = argv[i + 1];
     ArrivalLog log(arrivals);
+    // Parts named on the command line run alone; with none named, all of them run.
+    const std::vector<std::string> parts = {"whole", "events",   "stops",
+                                            "held",  "vanished", "virtual"};
+    const bool someNamed = std::any_of(parts.begin(), parts.end(), [&](const std::string& part) {
+        return std::find(argv + 1, argv + argc, part) != argv + argc;
+    });
+    const auto wanted = [&](const std::string& part) {
+        return !someNamed || std::find(argv + 1, argv + argc, part) != argv + argc;
+    };
 
     for (const int rate : {9600, 19200}) {
+        if (wanted("whole"))
+            MeasureWholeSends(rate, log);
+        if (!wanted("events") && !wanted("stops"))
+            continue;
         AnsweringDialogs dialogs(DialogAnswer::Yes);
         LinkOnPty chip(dialogs);
         chip.baudRate = std::to_string(rate);
         chip.link.SendToChip("", true); // opens the port, so that no figure includes the open
-        MeasureWholeSends(chip, rate, log);
-        MeasureEventWaits(chip, rate);
-        MeasureStops(chip, rate, log);
+        if (wanted("events"))
+            MeasureEventWaits(chip, rate);
+        if (wanted("stops"))
+            MeasureStops(chip, rate, log);
         chip.link.CloseSerialPort();
     }
-    MeasureVanishedPeer();
-    MeasureOnVirtualChip();
+    if (wanted("held"))
+        MeasureHeldPort();
+    if (wanted("vanished"))
+        MeasureVanishedPeer();
+    if (wanted("virtual"))
+        MeasureOnVirtualChip();
     return 0;
 }

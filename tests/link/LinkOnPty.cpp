@@ -32,12 +32,13 @@ std::string LinkOnPty::Written(std::size_t from) const {
     return characters;
 }
 
-int LinkOnPty::QueuedOnLineAt(PseudoTerminal::Clock::time_point moment, int baudRate) const {
+int QueuedOnLineAt(const std::vector<RecordingSerialPort::Written>& writes,
+                   RecordingSerialPort::Clock::time_point moment, int baudRate) {
     // The line sends each character from when it was written or when the one before it has
     // left, whichever is later.
     const auto character = CharacterTime(baudRate);
-    PseudoTerminal::Clock::time_point lineFree{};
-    for (const auto& written : port->writes)
+    RecordingSerialPort::Clock::time_point lineFree{};
+    for (const auto& written : writes)
         if (written.At <= moment)
             lineFree = std::max(lineFree, written.At) + character;
     if (lineFree <= moment)
@@ -46,10 +47,10 @@ int LinkOnPty::QueuedOnLineAt(PseudoTerminal::Clock::time_point moment, int baud
                             character);
 }
 
-int LinkOnPty::DeepestQueueOnLine(int baudRate) const {
-    PseudoTerminal::Clock::time_point lineFree{};
+int DeepestQueueOnLine(const std::vector<RecordingSerialPort::Written>& writes, int baudRate) {
+    RecordingSerialPort::Clock::time_point lineFree{};
     int deepest = 0;
-    for (const auto& written : port->writes) {
+    for (const auto& written : writes) {
         lineFree = std::max(lineFree, written.At) + CharacterTime(baudRate);
         const auto ahead = lineFree - written.At;
         deepest = std::max(deepest, static_cast<int>((ahead + CharacterTime(baudRate) -

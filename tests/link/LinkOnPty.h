@@ -19,6 +19,14 @@
 //     EXPECT_EQ(chip.Events(), (std::vector{ChipEvent::Sound(128), ChipEvent::Sound(129)}));
 //
 // Windows under test take chip.link as their ChipLink&.
+// How many of the characters written before `moment` a line at `baudRate` (10 bits a
+// character) still had to send then: what the chip's 16-byte port would hold.
+[[nodiscard]] int QueuedOnLineAt(const std::vector<RecordingSerialPort::Written>& writes,
+                                 RecordingSerialPort::Clock::time_point moment, int baudRate);
+// The most characters ever queued ahead of such a line when one more was written.
+[[nodiscard]] int DeepestQueueOnLine(const std::vector<RecordingSerialPort::Written>& writes,
+                                     int baudRate);
+
 struct LinkOnPty {
     explicit LinkOnPty(Dialogs& dialogs);
     LinkOnPty(const LinkOnPty&) = delete;
@@ -43,9 +51,13 @@ struct LinkOnPty {
     [[nodiscard]] std::vector<ChipEvent> Events() const { return DecodeChipStream(pty.Bytes()); }
     // How many characters a line at `baudRate` (10 bits a character) still had to send at
     // `moment`, of those written before it: what the chip's 16-byte port would hold.
-    [[nodiscard]] int QueuedOnLineAt(PseudoTerminal::Clock::time_point moment, int baudRate) const;
+    [[nodiscard]] int QueuedOnLineAt(PseudoTerminal::Clock::time_point moment, int baudRate) const {
+        return ::QueuedOnLineAt(port->writes, moment, baudRate);
+    }
     // The most characters ever queued ahead of such a line when one more was written.
-    [[nodiscard]] int DeepestQueueOnLine(int baudRate) const;
+    [[nodiscard]] int DeepestQueueOnLine(int baudRate) const {
+        return ::DeepestQueueOnLine(port->writes, baudRate);
+    }
 
     // The port box's colour now (white before anything was painted).
     [[nodiscard]] PortBoxState Colour() const {

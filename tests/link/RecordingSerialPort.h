@@ -46,12 +46,17 @@ class RecordingSerialPort final : public SerialPort {
         return written;
     }
     std::string ReadAll() override { return port_.ReadAll(); }
-    [[nodiscard]] int Queued() const override { return port_.Queued(); }
+    [[nodiscard]] int Queued() const override {
+        ++queueLooks;
+        return port_.Queued();
+    }
     [[nodiscard]] int BaudRate() const override { return port_.BaudRate(); }
     [[nodiscard]] bool Failed() const override { return port_.Failed(); }
 
     int opens = 0;
     std::vector<Written> writes;
+    // How often the program has asked how much the port holds.
+    mutable long queueLooks = 0;
     // Called with the count of characters written after each one is handed to the port.
     std::function<void(std::size_t)> afterWrite;
 
