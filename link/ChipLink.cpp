@@ -18,6 +18,12 @@ constexpr std::size_t LongPhrase = 64;
 // than the port ever holds, as the send keeps no more than TransmitBuffer ahead of the line.
 constexpr std::size_t RecentKept = 256;
 
+// A full buffer is refilled a few characters at a time: a send that has to wait sleeps until
+// this many fit, so it wakes once for them rather than once a character, while the line
+// still has the rest of the buffer to carry (the line is first in, first out, so the chip
+// hears every character at the same moment either way).
+constexpr int RefillRoom = 4;
+
 // How often the drain after a send looks at the port's queue.
 constexpr int DrainLookMilliseconds = 10;
 
@@ -48,6 +54,8 @@ ChipLink::ChipLink(std::unique_ptr<SerialPort> port, Dialogs& dialogs, ChipLinkC
     idleTimer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&idleTimer_, &QTimer::timeout, [this] { Timer1_Timer(); });
     QObject::connect(&drainWatch_, &QTimer::timeout, [this] { WatchDrain(); });
+    wake_.setSingleShot(true);
+    wake_.setTimerType(Qt::PreciseTimer);
 }
 
 ChipLink::~ChipLink() {
@@ -80,6 +88,7 @@ void ChipLink::SendToChip(const std::string& text, bool isPhrase) {
         (void)port_->ReadAll();
         // PendingText is read afresh after every yield: a send started meanwhile has replaced
         // it, a "Shut Up" has cut it short.
+        bool yieldDue = false;
         while (sent_ < PendingText.size()) {
             // A piece goes to the port whole, once there is room for it, and window events
             // run between pieces: a handler that ran in the middle of one (a window being
@@ -89,7 +98,9 @@ void ChipLink::SendToChip(const std::string& text, bool isPhrase) {
                 pieceStarts ? UnitLength(PendingText, sent_) : pieceEnd_ - sent_;
             if (pieceStarts || QueuedNow() >= TransmitBuffer) {
                 const int room = static_cast<int>(std::min<std::size_t>(left, TransmitBuffer));
-                if (!WaitForRoom(pieceStarts ? room : 1) || sent_ >= PendingText.size())
+                const bool yieldFirst = pieceStarts && yieldDue;
+                yieldDue = false;
+                if (!WaitForRoom(pieceStarts ? room : 1, yieldFirst) || sent_ >= PendingText.size())
                     break;
                 // A handler that ran meanwhile may have left the rest of a piece to finish.
                 if (pieceStarts && sent_ < pieceEnd_)
@@ -104,9 +115,11 @@ void ChipLink::SendToChip(const std::string& text, bool isPhrase) {
             }
             Written(character, pieceStarts);
             ++sent_;
-            if (sent_ >= pieceEnd_)
-                QCoreApplication::processEvents();
+            yieldDue = sent_ >= pieceEnd_;
         }
+        // The events after the last piece.
+        if (yieldDue)
+            QCoreApplication::processEvents();
         // The last characters leave in the event loop; a failure there ends this send too.
         if (port_->Failed())
             EndFailedSend();
@@ -166,12 +179,14 @@ int ChipLink::QueuedNow() const {
     return std::max(line_.QueuedAt(LineModel::Clock::now()), port_->Queued());
 }
 
-bool ChipLink::WaitForRoom(int room) {
+bool ChipLink::WaitForRoom(int room, bool yieldFirst) {
     int lastQueued = -1;
     auto progress = LineModel::Clock::now();
     LineModel::Clock::duration heldWait = line_.CharacterTime();
     const LineModel::Clock::duration longestHeldWait = std::max<LineModel::Clock::duration>(
         line_.CharacterTime() * TransmitBuffer, std::chrono::milliseconds(10));
+    // Every wait below lets window events run; the yield between pieces is then that wait.
+    bool yielded = !yieldFirst;
     for (;;) {
         if (port_->Failed()) {
             EndFailedSend();
@@ -187,10 +202,26 @@ bool ChipLink::WaitForRoom(int room) {
             return true;
         const auto now = LineModel::Clock::now();
         const int modelled = line_.QueuedAt(now);
-        const int reported = port_->Queued();
-        const int queued = std::max(modelled, reported);
-        if (queued + room <= TransmitBuffer)
-            return true;
+        // The model knows when the line has room; while it has none, the port need not be
+        // asked. The line is taking what was written meanwhile, which counts as progress.
+        // A send that has to wait waits for RefillRoom at least.
+        if (modelled + room > TransmitBuffer) {
+            room = std::max(room, RefillRoom);
+            lastQueued = -1;
+            heldWait = line_.CharacterTime();
+            WaitInEventLoop(line_.FewerThanAt(TransmitBuffer - room + 1) - now);
+            yielded = true;
+            continue;
+        }
+        const int queued = std::max(modelled, port_->Queued());
+        if (queued + room <= TransmitBuffer) {
+            if (yielded)
+                return true;
+            QCoreApplication::processEvents();
+            yielded = true;
+            continue;
+        }
+        room = std::max(room, RefillRoom);
         const bool shrank = lastQueued < 0 || queued < lastQueued;
         if (shrank)
             progress = now;
@@ -202,37 +233,39 @@ bool ChipLink::WaitForRoom(int room) {
             CloseSerialPort();
             return false;
         }
-        // The model knows when the line has room. A queue the port reports beyond it (the
-        // peer holding the line with flow control, a legacy port with nothing behind it that
-        // never drains) is looked at again a character later, and while it does not shrink,
-        // after twice as long each time, up to the time the whole buffer takes on the line:
-        // the link then sleeps instead of waking a thousand times a second.
-        const int limit = TransmitBuffer - room + 1;
-        if (modelled >= limit) {
-            heldWait = line_.CharacterTime();
-            WaitInEventLoop(line_.FewerThanAt(limit) - now);
-            continue;
-        }
+        // A queue the port reports beyond the model (the peer holding the line with flow
+        // control, a legacy port with nothing behind it that never drains) is looked at again
+        // a character later, and while it does not shrink, after twice as long each time, up
+        // to the time the whole buffer takes on the line: the link then sleeps instead of
+        // waking a thousand times a second.
         heldWait = shrank ? line_.CharacterTime() : std::min(heldWait * 2, longestHeldWait);
         WaitInEventLoop(heldWait);
+        yielded = true;
     }
 }
 
 void ChipLink::WaitInEventLoop(LineModel::Clock::duration wait) {
     using namespace std::chrono;
-    // Whole milliseconds, at least one: the queue holds 16 characters (8 ms at 19200 baud),
-    // so waking up to a millisecond late still keeps the line busy.
-    const auto milliseconds = std::max<long long>(
-        1, duration_cast<std::chrono::milliseconds>(wait + std::chrono::microseconds(999)).count());
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
-    wake.start(static_cast<int>(milliseconds));
-    // Sleeps in the event loop until the timer or any window event comes; the events run. A
-    // handler that stopped or replaced the send ends the wait at once.
+    const auto deadline = LineModel::Clock::now() + wait;
+    // Sleeps in the event loop until the time is up or any window event comes; the events
+    // run. A handler that stopped or replaced the send ends the wait at once. One timer
+    // serves every wait: a send started by a handler during this wait replaces the pending
+    // text, so this wait ends as soon as that one has left the timer.
     const unsigned changes = pendingChanges_;
-    while (wake.isActive() && changes == pendingChanges_)
+    for (;;) {
+        const auto left = deadline - LineModel::Clock::now();
+        if (left <= LineModel::Clock::duration::zero() || changes != pendingChanges_)
+            return;
+        if (!wake_.isActive()) {
+            // Whole milliseconds, rounded up so that the timer never fires before the
+            // deadline: the queue holds 16 characters (8 ms at 19200 baud), so waking up to a
+            // millisecond late still keeps the line busy.
+            const auto milliseconds = std::max<long long>(
+                1, duration_cast<std::chrono::milliseconds>(left + microseconds(999)).count());
+            wake_.start(static_cast<int>(milliseconds));
+        }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 void ChipLink::EndFailedSend() {

@@ -112,8 +112,9 @@ class ChipLink {
 
     [[nodiscard]] int QueuedNow() const;
     // Waits, letting window events run, until `room` more characters fit in the port's
-    // TransmitBuffer; false when the send cannot go on.
-    [[nodiscard]] bool WaitForRoom(int room);
+    // TransmitBuffer; false when the send cannot go on. With yieldFirst, window events run at
+    // least once before it returns, even when there is room at once.
+    [[nodiscard]] bool WaitForRoom(int room, bool yieldFirst);
     void WaitInEventLoop(LineModel::Clock::duration wait);
     void EndFailedSend();
     // Replaces what the send in progress still has to write; empty stops it.
@@ -137,6 +138,7 @@ class ChipLink {
     std::vector<bool> recentStarts_;
     QTimer idleTimer_;
     QTimer drainWatch_;
+    QTimer wake_; // ends a wait for room
     int drainQueued_ = 0;
     LineModel::Clock::time_point drainProgress_{};
     LineModel line_;

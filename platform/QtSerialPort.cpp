@@ -88,6 +88,10 @@ void QtSerialPort::ErrorOccurred(QSerialPort::SerialPortError error) {
                          error == QSerialPort::ReadError;
     if (!port_.isOpen() || failed_ || !ioError || OnlyTryAgain(systemError))
         return;
+    MarkFailed();
+}
+
+void QtSerialPort::MarkFailed() {
     failed_ = true;
     // A vanished device keeps Qt's notifiers firing, which would spin the event loop until
     // someone closes the port; so it is closed as soon as Qt has returned from reporting.
@@ -203,6 +207,21 @@ bool QtSerialPort::IsOpen() const {
 bool QtSerialPort::Write(char character) {
     if (!port_.isOpen() || failed_)
         return false;
+#ifdef Q_OS_UNIX
+    // Straight to the device while Qt holds nothing: through Qt, every character would switch
+    // its write notifier on and off again and take a turn of the event loop to leave. What
+    // the system cannot take now waits in Qt's buffer, behind which everything else then
+    // queues, so the order stays.
+    if (port_.bytesToWrite() == 0) {
+        const ssize_t written = ::write(static_cast<int>(port_.handle()), &character, 1);
+        if (written == 1)
+            return true;
+        if (written < 0 && !OnlyTryAgain(errno)) {
+            MarkFailed();
+            return false;
+        }
+    }
+#endif
     return port_.write(&character, 1) == 1;
 }
 

@@ -9,9 +9,10 @@
 #include <optional>
 #include <vector>
 
-// The serial port on Qt Serial Port. Qt writes its buffer to the device only when the event
-// loop runs, so the caller lets events run after each Write (the chip link does); Close
-// pushes what is left itself, since Qt would drop it.
+// The serial port on Qt Serial Port. A character goes to the device at once when the system
+// has room; otherwise Qt keeps it and writes its buffer only when the event loop runs, so the
+// caller lets events run after each Write (the chip link does). Close pushes what is left
+// itself, since Qt would drop it.
 class QtSerialPort final : public SerialPort {
   public:
     QtSerialPort();
@@ -34,6 +35,8 @@ class QtSerialPort final : public SerialPort {
 
   private:
     void ErrorOccurred(QSerialPort::SerialPortError error);
+    // The port has failed for good: it closes once the caller has returned.
+    void MarkFailed();
     bool Refuse(OpenFailure failure);
     [[nodiscard]] OpenFailure OpenFailureOfQt() const;
     [[nodiscard]] int QueuedInSystem() const;

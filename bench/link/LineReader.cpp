@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,8 +71,19 @@ bool ReadMaster(std::vector<Record>& arrivals) {
 
 } // namespace
 
+namespace {
+std::string thisProgram = "/proc/self/exe";
+} // namespace
+
+void RememberThisProgram(const char* argv0) {
+    if (char* whole = realpath(argv0, nullptr)) {
+        thisProgram = whole;
+        std::free(whole);
+    }
+}
+
 const char* ThisProgram() {
-    return "/proc/self/exe";
+    return thisProgram.c_str();
 }
 
 int LineReader::RunChild() {

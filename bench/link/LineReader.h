@@ -42,5 +42,7 @@ class LineReader {
     int answer_ = -1; // from the child's standard output
 };
 
-// The program's own path, for starting it again in another mode.
+// The program's own path, for starting it again in another mode: main() notes its argv[0]
+// (not /proc/self/exe, which under valgrind is valgrind's tool).
+void RememberThisProgram(const char* argv0);
 [[nodiscard]] const char* ThisProgram();

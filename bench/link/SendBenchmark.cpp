@@ -367,6 +367,7 @@ void MeasureOnVirtualChip() {
 
 int main(int argc, char** argv) {
     // The benchmark started again as the far end's reader or as the floor loop.
+    RememberThisProgram(argv[0]);
     if (argc > 1 && std::string(argv[1]) == LineReader::LineReaderOption)
         return LineReader::RunChild();
     if (argc > 1 && std::string(argv[1]) == FloorOption)
