@@ -48,15 +48,20 @@ class RecordingSerialPort final : public SerialPort {
     std::string ReadAll() override { return port_.ReadAll(); }
     [[nodiscard]] int Queued() const override {
         ++queueLooks;
-        return port_.Queued();
+        const int queued = port_.Queued();
+        if (afterQueueLook)
+            afterQueueLook(queueLooks);
+        return queued;
     }
     [[nodiscard]] int BaudRate() const override { return port_.BaudRate(); }
     [[nodiscard]] bool Failed() const override { return port_.Failed(); }
 
     int opens = 0;
     std::vector<Written> writes;
-    // How often the program has asked how much the port holds.
+    // How often the program has asked how much the port holds, and what to do after each time
+    // (given the count).
     mutable long queueLooks = 0;
+    std::function<void(long)> afterQueueLook;
     // Called with the count of characters written after each one is handed to the port.
     std::function<void(std::size_t)> afterWrite;
 
