@@ -26,8 +26,10 @@ std::size_t CommandLength(std::string_view text, std::size_t at) {
         return 3 + 5;
     if (letter < '0' || letter > '9')
         return toNextCommand();
-    const std::size_t j = command.find('J', 2);
-    if (j == std::string_view::npos)
+    // The number in front of the "J" is digits only, so the look for the "J" ends with them:
+    // a piece costs what it holds, never what follows it in a long text.
+    const std::size_t j = command.find_first_not_of("0123456789", 2);
+    if (j == std::string_view::npos || command[j] != 'J')
         return toNextCommand();
     // A register write has a blank after its "J" and ends with "NX"; a memory byte write ends
     // with its "N".

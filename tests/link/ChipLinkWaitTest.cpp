@@ -106,28 +106,43 @@ TEST_F(ChipLinkWaitTest, AStopEndsAWaitAtOnce) {
 }
 
 // A text of many millions of characters goes out as fast as a short one: the send reads it at
-// a position, so each character costs the same however many remain. Counted over a second of
-// the send, the characters handed to the port keep up with a fast line.
-TEST_F(ChipLinkWaitTest, EachCharacterCostsTheSameHoweverManyRemain) {
+// a position, and finds where each piece ends within the piece, so each character costs the
+// same however many remain. Counted over a second of the send, the characters handed to the
+// port keep up with a fast line.
+TEST(ChipLinkLongTextTest, EachCharacterCostsTheSameHoweverManyRemain) {
     constexpr int Rate = 115200;
     constexpr auto Watched = milliseconds(1000);
-    const std::string text = Phrase(32'000'000);
-    chip.baudRate = std::to_string(Rate);
-    chip.link.SendToChip("", true);
-    std::size_t writtenBefore = 0;
-    std::size_t writtenAfter = 0;
-    QTimer::singleShot(milliseconds(300), [&] { writtenBefore = chip.port->writes.size(); });
-    QTimer::singleShot(milliseconds(300) + Watched, [&] {
-        writtenAfter = chip.port->writes.size();
-        chip.link.StopSending();
-    });
-    chip.link.SendToChip(text, true);
+    constexpr std::size_t Length = 32'000'000;
+    // Codes that read as the start of a command ("\0" and a digit) but have no "J" after
+    // them: each runs to the next backslash.
+    std::string commandLike(Length, '\0');
+    for (std::size_t i = 0; i < Length; ++i)
+        commandLike[i] = "\\01"[i % 3];
+    const std::vector<std::pair<const char*, std::string>> texts = {
+        {"spoken codes", Phrase(Length)},
+        {"command openings without their letter", std::move(commandLike)},
+    };
+    for (const auto& [what, text] : texts) {
+        SCOPED_TRACE(what);
+        ScriptedDialogs dialogs;
+        LinkOnPty chip(dialogs);
+        chip.baudRate = std::to_string(Rate);
+        chip.link.SendToChip("", true);
+        std::size_t writtenBefore = 0;
+        std::size_t writtenAfter = 0;
+        QTimer::singleShot(milliseconds(300), [&] { writtenBefore = chip.port->writes.size(); });
+        QTimer::singleShot(milliseconds(300) + Watched, [&] {
+            writtenAfter = chip.port->writes.size();
+            chip.link.StopSending();
+        });
+        chip.link.SendToChip(text, true);
 
-    EXPECT_GT(writtenBefore, 0u);
-    EXPECT_GE(static_cast<long>(writtenAfter - writtenBefore), CharactersIn(Watched, Rate) / 4);
-    // What was written is the text's beginning, and it all arrives.
-    ASSERT_TRUE(chip.pty.WaitForBytes(chip.port->writes.size()));
-    EXPECT_EQ(chip.pty.Bytes(), text.substr(0, chip.port->writes.size()));
+        EXPECT_GT(writtenBefore, 0u);
+        EXPECT_GE(static_cast<long>(writtenAfter - writtenBefore), CharactersIn(Watched, Rate) / 4);
+        // What was written is the text's beginning, and it all arrives.
+        ASSERT_TRUE(chip.pty.WaitForBytes(chip.port->writes.size()));
+        EXPECT_EQ(chip.pty.Bytes(), text.substr(0, chip.port->writes.size()));
+    }
 }
 
 } // namespace
