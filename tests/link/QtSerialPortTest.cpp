@@ -1,4 +1,5 @@
 #include "platform/QtSerialPort.h"
+#include "tests/link/HeldOutput.h"
 #include "tests/link/PseudoTerminal.h"
 
 #include "tests/support/OpenWithoutPermission.h"
@@ -86,6 +87,35 @@ TEST(QtSerialPortTest, ClosingRightAfterWritingStillDeliversTheCharacters) {
     EXPECT_FALSE(port.Write('x'));
     ASSERT_TRUE(pty.WaitForBytes(4));
     EXPECT_EQ(pty.Bytes(), "\\0RX");
+}
+
+// A character goes straight to the device while the system has room; what it cannot take
+// waits in the port, and everything after it queues behind, so the far end gets it all in order.
+TEST(QtSerialPortTest, WhatTheSystemCannotTakeNowLeavesLaterInOrder) {
+    PseudoTerminal pty;
+    QtSerialPort port;
+    ASSERT_TRUE(port.SetPort(pty.SlaveName()));
+    ASSERT_TRUE(port.SetSettings("9600,n,8,1"));
+    ASSERT_TRUE(port.Open());
+    ASSERT_TRUE(port.Write('a'));
+    ASSERT_TRUE(port.Write('b'));
+    EXPECT_EQ(port.Queued(), 0); // with no event loop run meanwhile
+
+    ASSERT_TRUE(HoldOutput(pty.SlaveName(), true));
+    for (const char c : std::string("cdef"))
+        ASSERT_TRUE(port.Write(c));
+    EXPECT_EQ(port.Queued(), 4);
+    PseudoTerminal::RunEventsFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(pty.Bytes(), "ab");
+    EXPECT_EQ(port.Queued(), 4);
+
+    ASSERT_TRUE(HoldOutput(pty.SlaveName(), false));
+    ASSERT_TRUE(port.Write('g'));
+    ASSERT_TRUE(port.Write('h'));
+    ASSERT_TRUE(pty.WaitForBytes(8));
+    EXPECT_EQ(pty.Bytes(), "abcdefgh");
+    EXPECT_TRUE(PseudoTerminal::WaitUntil([&] { return port.Queued() == 0; }));
+    EXPECT_FALSE(port.Failed());
 }
 
 TEST(QtSerialPortTest, WhatArrivedIsReadOnce) {
