@@ -247,23 +247,27 @@ bool ChipLink::WaitForRoom(int room, bool yieldFirst) {
 void ChipLink::WaitInEventLoop(LineModel::Clock::duration wait) {
     using namespace std::chrono;
     const auto deadline = LineModel::Clock::now() + wait;
+    const auto startWake = [&] {
+        // Whole milliseconds, rounded up so that the timer never fires before the deadline:
+        // the queue holds 16 characters (8 ms at 19200 baud), so waking up to a millisecond
+        // late still keeps the line busy.
+        const auto left = deadline - LineModel::Clock::now();
+        wake_.start(static_cast<int>(
+            std::max<long long>(1, duration_cast<milliseconds>(left + microseconds(999)).count())));
+    };
     // Sleeps in the event loop until the time is up or any window event comes; the events
     // run. A handler that stopped or replaced the send ends the wait at once. One timer
-    // serves every wait: a send started by a handler during this wait replaces the pending
-    // text, so this wait ends as soon as that one has left the timer.
+    // serves every wait: each sets it for itself and stops it when it ends, so a wait nested
+    // in a handler of this one leaves it stopped, and this one sets it again.
+    startWake();
     const unsigned changes = pendingChanges_;
     for (;;) {
-        const auto left = deadline - LineModel::Clock::now();
-        if (left <= LineModel::Clock::duration::zero() || changes != pendingChanges_)
+        if (deadline <= LineModel::Clock::now() || changes != pendingChanges_) {
+            wake_.stop();
             return;
-        if (!wake_.isActive()) {
-            // Whole milliseconds, rounded up so that the timer never fires before the
-            // deadline: the queue holds 16 characters (8 ms at 19200 baud), so waking up to a
-            // millisecond late still keeps the line busy.
-            const auto milliseconds = std::max<long long>(
-                1, duration_cast<std::chrono::milliseconds>(left + microseconds(999)).count());
-            wake_.start(static_cast<int>(milliseconds));
         }
+        if (!wake_.isActive())
+            startWake();
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
