@@ -153,14 +153,15 @@ void MeasureWholeSends(int rate, ArrivalLog& log) {
         std::printf("%d baud: no pseudo-terminal or reader process\n", rate);
         return;
     }
-    chip.link.SendToChip("", true); // opens the port, so that no figure includes the open
     const std::string phrase = Phrase(PhraseLength);
     const double lineSeconds = PhraseLength * 10.0 / rate;
     std::vector<double> lastArrival, observedRate, longestGap, processTime, cpuShare,
         estimateOnLine, handed, queueOnLine, floorLoop, floorProcess, floorShare;
     for (int run = 0; run < Runs; ++run) {
-        // The line drains and both records start empty.
+        // The line drains and both records start empty. The idle second has passed during
+        // the floor loop before: the port opens again here, outside the figures.
         PseudoTerminal::RunEventsFor(milliseconds(50));
+        chip.link.SendToChip("", true);
         (void)chip.reader.Collect(0, milliseconds(0));
         chip.port->writes.clear();
         chip.port->writes.reserve(PhraseLength);
