@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chip/ChipMemoryFile.h"
 #include "chip/ChipModel.h"
 #include "platform/PseudoTerminalPair.h"
 
@@ -30,10 +31,13 @@ struct ChipLook : ChipState {
 // character time later. With RTS/CTS set on the line, what the chip takes while its buffer
 // is full follows the model's receive rule (ChipModel.h); what it does not take waits at the
 // master, still on the line.
-// The chip keeps its memory for as long as it lives, whatever the program opens and closes.
+// The chip keeps its memory for as long as it lives, whatever the program opens and closes;
+// given a memory file, it starts from what the file holds and hands the file its memory after
+// every memory write.
 class VirtualChip {
   public:
-    VirtualChip();
+    // `memoryFile`, when given, outlives the chip.
+    explicit VirtualChip(ChipMemoryFile* memoryFile = nullptr);
     ~VirtualChip();
     VirtualChip(const VirtualChip&) = delete;
     VirtualChip& operator=(const VirtualChip&) = delete;
@@ -88,6 +92,7 @@ class VirtualChip {
     // A byte read off the master to see whether the chip takes it, left on the line.
     [[nodiscard]] std::optional<std::uint8_t> NextOnLine();
 
+    ChipMemoryFile* memoryFile_ = nullptr;
     PseudoTerminalPair pty_;
     std::optional<std::uint8_t> lookedAtByte_;
     std::atomic<bool> lookedAt_{false};
