@@ -451,7 +451,7 @@ const std::vector<Subcommand>& Subcommands() {
          LineRules, Test},
         {"chip",
          "chip [--baud N] [--no-sound]",
-         "a virtual chip on a pseudo-terminal for other programs: its device, then what it hears",
+         "runs a virtual chip for other programs, printing what it hears",
          "  Prints the device to open on the first line, then what the chip hears and does, a\n"
          "  line each, as the chip monitor shows it, until Ctrl+C (exit 130; 143 for SIGTERM).\n"
          "  The chip reads at the rate the other program sets and writes nothing back; it\n"
