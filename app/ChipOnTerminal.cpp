@@ -43,7 +43,6 @@ int RunChipOnTerminal(const ChipOnTerminalOptions& options, std::ostream& out, s
             << chip.SlaveName() << "\n";
         return SubcommandFailed;
     }
-    out << chip.SlaveName() << "\n" << std::flush;
 
     QEventLoop loop;
     int signalNumber = 0;
@@ -87,9 +86,11 @@ int RunChipOnTerminal(const ChipOnTerminalOptions& options, std::ostream& out, s
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, &printer, show);
     look.start(LookMilliseconds);
+
+    // Told only now that it is all hooked up: a program may open the device at once.
+    out << chip.SlaveName() << "\n" << std::flush;
     show();
-    if (signalNumber == 0)
-        loop.exec();
+    loop.exec();
 
     chip.SetNotesArrived({});
     look.stop();
