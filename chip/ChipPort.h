@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chip/ChipMemoryFile.h"
 #include "chip/ChipModel.h"
 #include "chip/ChipStreamDecoder.h"
 #include "chip/TrafficTap.h"

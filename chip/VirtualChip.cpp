@@ -1,5 +1,6 @@
 #include "chip/VirtualChip.h"
 
+#include "chip/ChipMemoryFile.h"
 #include "platform/LineRate.h"
 
 #include <algorithm>

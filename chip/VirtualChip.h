@@ -1,6 +1,5 @@
 #pragma once
 
-#include "chip/ChipMemoryFile.h"
 #include "chip/ChipModel.h"
 #include "platform/PseudoTerminalPair.h"
 
@@ -13,6 +12,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+class ChipMemoryFile;
 
 // What the virtual chip holds at one moment, for the monitor: the model's state, the sound it
 // plays in words, and the line as the chip's side sees it.
