@@ -1,19 +1,25 @@
 #include "app/ChipSend.h"
 
+#include "app/SendProgress.h"
 #include "app/Subcommands.h"
 #include "chip/ChipPort.h"
 #include "link/ChipLink.h"
+#include "platform/LineRate.h"
+#include "platform/NumberReading.h"
 #include "platform/QtSerialPort.h"
 #include "platform/SerialPortName.h"
 #include "platform/SignalNotice.h"
+#include "platform/TerminalSettings.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <unistd.h>
 
 namespace {
 
@@ -74,11 +80,60 @@ std::optional<ChipEnd> VirtualChipEnd(VirtualChip& chip) {
     return std::nullopt;
 }
 
+// A send shows its progress once it has taken this long.
+constexpr auto ProgressAfter = std::chrono::seconds(1);
+constexpr int ProgressDrawMilliseconds = 100;
+
+// The progress of the send on standard error while it is a terminal: drawn from a timer, which
+// runs while the link lets events run between characters and while the line drains.
+class SendProgressShown {
+  public:
+    SendProgressShown(std::ostream& err, std::size_t total, int baudRate,
+                      std::function<std::size_t()> sent)
+        : line_(err), total_(total), characterTime_(CharacterTime(baudRate)),
+          sent_(std::move(sent)), start_(std::chrono::steady_clock::now()) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Draw(); });
+        timer_.start(ProgressDrawMilliseconds);
+    }
+
+    // Stops drawing and wipes the line, before anything else is said on standard error.
+    void End() {
+        timer_.stop();
+        line_.Clear();
+    }
+
+  private:
+    void Draw() {
+        const auto elapsed = std::chrono::steady_clock::now() - start_;
+        if (elapsed < ProgressAfter)
+            return;
+        const std::size_t sent = std::min(sent_(), total_);
+        line_.Draw(SendProgressLine(sent, total_,
+                                    SendTimeLeft(sent, total_, elapsed, characterTime_),
+                                    TerminalColumns(STDERR_FILENO)));
+    }
+
+    ProgressLine line_;
+    std::size_t total_;
+    std::chrono::nanoseconds characterTime_;
+    std::function<std::size_t()> sent_;
+    std::chrono::steady_clock::time_point start_;
+    QTimer timer_;
+};
+
+// The line rate the link opens at, as the port reads the stored text.
+int BaudRateOf(const std::string& text) {
+    const long long rate = ReadWholeNumber(text);
+    return rate > 0 && rate <= 4'000'000 ? static_cast<int>(rate) : DefaultBaudRate;
+}
+
 } // namespace
 
 int SendOnChipLine(const std::string& name, const ChipSendLine& line, const std::string& text,
                    bool isPhrase, bool interruptible, std::ostream& err) {
-    auto owned = std::make_unique<ChipPort>(std::make_unique<QtSerialPort>());
+    auto owned = std::make_unique<ChipPort>(
+        std::make_unique<QtSerialPort>(),
+        line.ChipMemoryFile.empty() ? std::nullopt : std::optional(line.ChipMemoryFile));
     ChipPort& port = *owned;
     CommandLineDialogs dialogs(name, line.AnswerYes, err);
     bool openFailed = false;
@@ -95,6 +150,12 @@ int SendOnChipLine(const std::string& name, const ChipSendLine& line, const std:
                           },
                       .ShowPortAdvice = [&](const std::string& said) { advice = said; },
                   });
+    // The memory the virtual chip could not keep is told once, when the chip is done with it.
+    const auto tellMemoryNotSaved = [&] {
+        if (const std::optional<std::string> failure = port.TakeChipMemoryFailure())
+            err << "tellomat " << name
+                << ": the virtual chip's memory could not be saved: " << *failure << "\n";
+    };
 
     int signalNumber = 0;
     std::optional<SignalNotice> notice;
@@ -107,12 +168,28 @@ int SendOnChipLine(const std::string& name, const ChipSendLine& line, const std:
             link.StopSending();
         });
 
+    // What has gone: handed over to the port and no longer queued there.
+    std::optional<SendProgressShown> progress;
+    if (line.ShowProgress)
+        progress.emplace(err, text.size(), BaudRateOf(line.BaudRate), [&]() -> std::size_t {
+            const std::size_t handed = text.size() - std::min(text.size(), link.PendingCount());
+            const auto queued = static_cast<std::size_t>(std::max(port.Queued(), 0));
+            return handed - std::min(handed, queued);
+        });
+    const auto endProgress = [&] {
+        if (progress)
+            progress->End();
+    };
+
     link.SendToChip(text, isPhrase);
-    if (dialogs.Refused())
+    if (dialogs.Refused()) {
+        endProgress();
         return SubcommandFailed;
+    }
     const auto device = SerialDeviceName(line.PortText, ThisPlatformsPortNaming());
     const std::string deviceName = device.value_or(line.PortText);
     if (openFailed && !link.IsPortOpen()) {
+        endProgress();
         err << "tellomat " << name << ": the port " << deviceName << " cannot be used";
         if (!advice.empty())
             err << ": " << advice;
@@ -125,6 +202,7 @@ int SendOnChipLine(const std::string& name, const ChipSendLine& line, const std:
     // The send has handed everything over; it is done when the port holds nothing more. A
     // line that takes nothing for long is closed by the link, and not all went out.
     RunEventsUntil([&] { return signalNumber != 0 || !link.IsPortOpen() || port.Queued() == 0; });
+    endProgress();
     const bool drained = signalNumber == 0 && link.IsPortOpen();
     // The virtual chip lives on in the port after the link's idle close: it is done when it
     // has played what it took.
@@ -140,15 +218,18 @@ int SendOnChipLine(const std::string& name, const ChipSendLine& line, const std:
         link.ShutUp();
         RunEventsUntil([&] { return !link.IsPortOpen() || port.Queued() == 0; });
         link.CloseSerialPort();
+        tellMemoryNotSaved();
         return 128 + signalNumber;
     }
     if (!drained) {
         err << "tellomat " << name << ": the port " << deviceName << " failed or took nothing for "
             << ChipLink::NoProgressClose.count() << " seconds; not all was sent\n";
+        tellMemoryNotSaved();
         return SubcommandFailed;
     }
     if (chipEnd == ChipEnd::Waiting)
         err << "tellomat " << name << ": the chip waits (WAIT)\n";
     link.CloseSerialPort();
+    tellMemoryNotSaved();
     return SubcommandDone;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 
@@ -10,6 +11,10 @@ struct ChipSendLine {
     std::string BaudRate;
     bool FlowControl = false;
     bool AnswerYes = false; // --yes: the long phrase without flow control goes out
+    // Where the virtual chip keeps its memory between runs; none when empty.
+    std::filesystem::path ChipMemoryFile;
+    // Standard error is a terminal: a send that takes more than a second shows its progress.
+    bool ShowProgress = false;
 };
 
 // One send through the same paced link the windows use, on a QCoreApplication: opens the
@@ -17,6 +22,7 @@ struct ChipSendLine {
 // queued; on the virtual chip, when the chip has played it all, or waits at a WAIT (told on
 // standard error). When `interruptible`, SIGINT or SIGTERM stops the send after the code it is
 // in, sends the stop and reset string and closes the port. Failures are told on `err` with
-// the subcommand's name. Returns the exit code (130 or 143 after a signal).
+// the subcommand's name; so is, once, a virtual chip's memory that could not be kept in its
+// file, and the send still counts as done. Returns the exit code (130 or 143 after a signal).
 int SendOnChipLine(const std::string& name, const ChipSendLine& line, const std::string& text,
                    bool isPhrase, bool interruptible, std::ostream& err);

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include <iostream>
+#include <unistd.h>
 
 std::optional<SubcommandLine> FindSubcommand(const std::vector<std::string>& arguments) {
     constexpr std::string_view DataDirEquals = "--data-dir=";
@@ -53,5 +54,5 @@ int RunCommandLine(int argc, char** argv, const SubcommandLine& line,
     }
     const std::filesystem::path folder = ProgramFolderOfThisCopy(line.dataDir, installedBin);
     return RunSubcommand(line.name, line.words, ProgramFilesIn(folder),
-                         {std::cin, std::cout, std::cerr});
+                         {std::cin, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1});
 }

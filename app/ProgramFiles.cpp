@@ -18,7 +18,8 @@ std::vector<std::filesystem::path> NamedParts(const std::filesystem::path& path)
 } // namespace
 
 ProgramFiles ProgramFilesIn(const std::filesystem::path& folder) {
-    return {folder / "Tellomat.ini", folder / "Tellomat.Dic", folder / "QVSounds.txt"};
+    return {folder / "Tellomat.ini", folder / "Tellomat.Dic", folder / "QVSounds.txt",
+            folder / "VirtualChip.bin"};
 }
 
 bool IsInstalledCopy(const std::filesystem::path& executableFolder,

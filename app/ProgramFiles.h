@@ -3,18 +3,19 @@
 #include <filesystem>
 #include <optional>
 
-// The three files the program keeps in its folder (or in the folder given with --data-dir).
+// The files the program keeps in its folder (or in the folder given with --data-dir).
 struct ProgramFiles {
     std::filesystem::path settings;   // "Tellomat.ini"
     std::filesystem::path dictionary; // "Tellomat.Dic"
     std::filesystem::path presets;    // "QVSounds.txt"
+    std::filesystem::path chipMemory; // "VirtualChip.bin": the virtual chip's 256 bytes
 
     bool operator==(const ProgramFiles&) const = default;
 };
 
 [[nodiscard]] ProgramFiles ProgramFilesIn(const std::filesystem::path& folder);
 
-// What decides where the three files live.
+// What decides where the files live.
 struct ProgramFolders {
     std::filesystem::path executable;   // the folder of the running executable
     std::filesystem::path installedBin; // the bin folder of the prefix the program was built for

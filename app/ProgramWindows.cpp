@@ -1,6 +1,7 @@
 #include "app/ProgramWindows.h"
 
 #include "chip/ChipPort.h"
+#include "platform/Dialogs.h"
 #include "platform/QtSerialPort.h"
 #include "platform/WindowGeometry.h"
 
@@ -37,10 +38,16 @@ RunOptions RunOptionsOf(const QCommandLineParser& parser) {
 
 ProgramWindows::ProgramWindows(const ProgramFiles& files, Dialogs& dialogs, RunOptions options)
     : options_(options) {
-    // The port box's "virtual" reaches the program's own chip through this port.
-    auto port = std::make_unique<ChipPort>(std::make_unique<QtSerialPort>());
+    // The port box's "virtual" reaches the program's own chip through this port; the chip
+    // keeps its memory in the program's folder.
+    auto port = std::make_unique<ChipPort>(std::make_unique<QtSerialPort>(), files.chipMemory);
     ChipPort& chipPort = *port;
     window_ = std::make_unique<frmUtility>(files, dialogs, std::move(port));
+    window_->TellAtUnload([&chipPort, &dialogs] {
+        if (const std::optional<std::string> failure = chipPort.TakeChipMemoryFailure())
+            (void)dialogs.Ask(std::string(ChipMemoryNotSavedMessage) + *failure, "Tellomat",
+                              DialogButtons::OK);
+    });
     if (options_.VirtualChip)
         window_->UseVirtualChipForThisRun();
     monitor_ = std::make_unique<frmChipMonitor>(chipPort, dialogs);

@@ -1,5 +1,6 @@
 #include "app/Subcommands.h"
 
+#include "app/ChipOnTerminal.h"
 #include "app/ChipSend.h"
 #include "app/CodeFormats.h"
 #include "app/SubcommandArguments.h"
@@ -15,6 +16,7 @@
 #include "phrase/VoiceSettings.h"
 #include "platform/PlainText.h"
 #include "platform/SettingsFile.h"
+#include "platform/TerminalSettings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -117,7 +119,9 @@ std::optional<ChipSendLine> LineOf(const Run& run, std::string_view name, int& e
     ChipSendLine line{.PortText = settings.Port(),
                       .BaudRate = settings.BaudRate(),
                       .FlowControl = settings.FlowControl(),
-                      .AnswerYes = run.arguments.Has("yes")};
+                      .AnswerYes = run.arguments.Has("yes"),
+                      .ChipMemoryFile = run.files.chipMemory,
+                      .ShowProgress = run.streams.errIsTerminal};
     const auto& values = run.arguments.values;
     if (const auto port = values.find("port"); port != values.end())
         line.PortText = port->second;
@@ -182,6 +186,26 @@ int Say(const Run& run) {
     if (!line)
         return exitCode;
     return SendOnChipLine("say", *line, codes, true, true, run.streams.err);
+}
+
+int Chip(const Run& run) {
+    if (!run.arguments.positional.empty())
+        return NoPositional(run, "chip");
+    ChipOnTerminalOptions options{.BaudRate = DefaultBaudRate,
+                                  .Sound = !run.arguments.Has("no-sound"),
+                                  .MemoryFile = run.files.chipMemory};
+    if (const auto baud = run.arguments.values.find("baud"); baud != run.arguments.values.end()) {
+        const std::optional<int> rate = WholeNumberIn(baud->second, 1, 4000000);
+        if (!rate || !IsUsualBaudRate(*rate))
+            return run.UsageError("chip", "--baud takes one of the rates 1200, 2400, 4800, 9600, "
+                                          "19200, 38400, 57600 and 115200");
+        options.BaudRate = *rate;
+    } else if (const std::optional<int> stored =
+                   WholeNumberIn(SettingsFile(run.files.settings).BaudRate(), 1, 4000000);
+               stored && IsUsualBaudRate(*stored)) {
+        options.BaudRate = *stored;
+    }
+    return RunChipOnTerminal(options, run.streams.out, run.streams.err);
 }
 
 int Translate(const Run& run) {
@@ -425,6 +449,18 @@ const std::vector<Subcommand>& Subcommands() {
          "  --port P   a port number, a device or virtual (the stored port unless given)\n"
          "  --baud N   the line rate (the stored rate unless given)\n",
          LineRules, Test},
+        {"chip",
+         "chip [--baud N] [--no-sound]",
+         "runs a virtual chip for other programs, printing what it hears",
+         "  Prints the device to open on the first line, then what the chip hears and does, a\n"
+         "  line each, as the chip monitor shows it, until Ctrl+C (exit 130; 143 for SIGTERM).\n"
+         "  The chip reads at the rate the other program sets and writes nothing back; it\n"
+         "  keeps its memory in VirtualChip.bin in the data folder, as --port virtual does.\n"
+         "  --baud N     the line rate until the other program sets one (the stored rate\n"
+         "               unless given): 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200\n"
+         "  --no-sound   plays nothing on the PC's sound output\n",
+         {{"baud", true}, {"no-sound", false}},
+         Chip},
         {"propose",
          "propose WORD...",
          "proposed Say Data for English words, as dictionary lines",

@@ -21,6 +21,8 @@ struct SubcommandStreams {
     std::istream& in;
     std::ostream& out;
     std::ostream& err;
+    // Standard error is a terminal, where a long send shows its progress.
+    bool errIsTerminal = false;
 };
 
 // True for a word that names a subcommand, "help" among them.

@@ -96,6 +96,8 @@ void frmUtility::Form_Unload() {
     settings_.SetSerialSettings(PortBoxBytes(), chkFlow->isChecked());
     // Also what the baud rate window failed to write since the last telling.
     TellSettingsNotSaved(settings_, dialogs_);
+    if (tellAtUnload_)
+        tellAtUnload_();
 }
 
 void frmUtility::UseVirtualChipForThisRun() {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 class Dialogs;
@@ -40,6 +41,10 @@ class frmUtility : public QWidget {
     // unless the user edits the box.
     void UseVirtualChipForThisRun();
 
+    // Runs when the window unloads, after the port has closed and the settings are written:
+    // what else the run could not save is told there, as the settings are.
+    void TellAtUnload(std::function<void()> tell) { tellAtUnload_ = std::move(tell); }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,6 +73,7 @@ class frmUtility : public QWidget {
     Dialogs& dialogs_;
     RunState runState_;
     bool unloaded_ = false;
+    std::function<void()> tellAtUnload_;
     std::string portAdvice_; // why the last open failed, for the port box's tooltip
     std::string storedPort_; // the "Port" value read at start-up, and the box's text of it
     QString storedPortText_;

@@ -36,7 +36,8 @@ QString ReadCommandLine(const QCoreApplication& application, QCommandLineParser&
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     const QCommandLineOption dataDir(
         QStringLiteral("data-dir"),
-        QStringLiteral("Keep the settings, dictionary and sound presets files in <dir>."),
+        QStringLiteral("Keep the settings, dictionary, sound presets and virtual chip memory "
+                       "files in <dir>."),
         QStringLiteral("dir"));
     parser.addHelpOption();
     parser.addVersionOption();

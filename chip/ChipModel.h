@@ -96,6 +96,10 @@ class ChipModel {
 
     ChipModel();
 
+    // The EEPROM holds this memory, as a chip that kept it from an earlier run; before the
+    // first byte arrives.
+    void LoadMemory(const ChipMemory& memory) { state_.Memory = memory; }
+
     // Bytes arrive from the line at the present chip time.
     void Receive(std::uint8_t byte);
     void Receive(const std::string& bytes);

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <thread>
 
-ChipPort::ChipPort(std::unique_ptr<SerialPort> device) : device_(std::move(device)) {}
+ChipPort::ChipPort(std::unique_ptr<SerialPort> device,
+                   std::optional<std::filesystem::path> chipMemoryFile)
+    : device_(std::move(device)), chipMemoryFile_(std::move(chipMemoryFile)) {}
 
 ChipPort::~ChipPort() {
     // The program's side closes before the chip's goes away.
@@ -18,7 +20,9 @@ bool ChipPort::SetPort(const std::string& device) {
     if (!virtual_)
         return device_->SetPort(device);
     if (!chip_) {
-        chip_ = std::make_unique<VirtualChip>();
+        if (chipMemoryFile_)
+            memoryFile_ = std::make_unique<ChipMemoryFile>(*chipMemoryFile_);
+        chip_ = std::make_unique<VirtualChip>(memoryFile_.get());
         if (chipMade_)
             chipMade_(*chip_);
     }
@@ -121,4 +125,11 @@ int ChipPort::DropQueued() {
     if (dropped > 0)
         tap_.Tell("Shut Up: " + std::to_string(dropped) + " bytes dropped before the stop");
     return dropped;
+}
+
+std::optional<std::string> ChipPort::TakeChipMemoryFailure() {
+    if (!memoryFile_)
+        return std::nullopt;
+    memoryFile_->Flush();
+    return memoryFile_->TakeWriteFailure();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chip/ChipMemoryFile.h"
 #include "chip/ChipModel.h"
 #include "chip/ChipStreamDecoder.h"
 #include "chip/TrafficTap.h"
@@ -8,9 +9,12 @@
 #include "platform/SerialPort.h"
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 // The main window's serial port: a real device, or, for the port name "virtual", the virtual
@@ -22,11 +26,15 @@
 // pseudo-terminal takes kilobytes ahead of its reader, and without this the link's pacing
 // would see no queue at all while flow control holds the chip.
 //
+// Given a memory file, the virtual chip starts from the memory kept there and keeps its own
+// there after every memory write.
+//
 // The routing is all it does; what is written to a real port goes to its traffic tap, which
 // decodes it for the monitor while the monitor watches.
 class ChipPort final : public SerialPort {
   public:
-    explicit ChipPort(std::unique_ptr<SerialPort> device);
+    explicit ChipPort(std::unique_ptr<SerialPort> device,
+                      std::optional<std::filesystem::path> chipMemoryFile = std::nullopt);
     ~ChipPort() override;
 
     bool SetPort(const std::string& device) override;
@@ -60,8 +68,16 @@ class ChipPort final : public SerialPort {
     // What is written to a real port, decoded for the monitor while it watches.
     [[nodiscard]] TrafficTap& Tap() { return tap_; }
 
+    // Why the virtual chip's memory could not be kept in its file since the last call, as
+    // "FILE: REASON", once the writes handed over so far are done; nothing when they all
+    // succeeded (or there is no file).
+    [[nodiscard]] std::optional<std::string> TakeChipMemoryFailure();
+
   private:
     std::unique_ptr<SerialPort> device_;
+    std::optional<std::filesystem::path> chipMemoryFile_;
+    // Made with the chip, and gone after it, so that its last memory is written.
+    std::unique_ptr<ChipMemoryFile> memoryFile_;
     std::unique_ptr<VirtualChip> chip_;
     std::function<void(VirtualChip&)> chipMade_;
     bool virtual_ = false;

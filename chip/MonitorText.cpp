@@ -47,6 +47,11 @@ std::string DecodedMemoryText(const ChipMemory& memory) {
     return text;
 }
 
+std::string LineSettingsInWords(int baudRate, bool flowControl) {
+    return (baudRate > 0 ? std::to_string(baudRate) + " baud" : "not set") +
+           (flowControl ? ", RTS/CTS" : ", no flow control");
+}
+
 std::string ChipStateText(const ChipLook& look) {
     std::string text = "Playing: " + look.Playing + "\n";
     text += "Voice: volume " + std::to_string(look.Voice.Volume) + ", speed " +
@@ -60,9 +65,7 @@ std::string ChipStateText(const ChipLook& look) {
     if (!look.PortOpen)
         text += "Line: port closed\n";
     else
-        text +=
-            "Line: " + (look.BaudRate > 0 ? std::to_string(look.BaudRate) + " baud" : "not set") +
-            (look.FlowControl ? ", RTS/CTS" : ", no flow control") + "\n";
+        text += "Line: " + LineSettingsInWords(look.BaudRate, look.FlowControl) + "\n";
     text += "Received " + std::to_string(look.BytesReceived) + " bytes, lost " +
             std::to_string(look.BytesLost) + ", played " + std::to_string(look.CodesPlayed) +
             " codes\n";

@@ -16,6 +16,10 @@
 // power-up, and the configuration, one per line.
 [[nodiscard]] std::string DecodedMemoryText(const ChipMemory& memory);
 
+// The line's settings as the chip's side reads them: "2400 baud, RTS/CTS", "not set, no flow
+// control" (0 baud: a rate the chip does not know).
+[[nodiscard]] std::string LineSettingsInWords(int baudRate, bool flowControl);
+
 // The registers by name, the voice settings, the pending modifiers, the output pins, the
 // input buffer, what plays and the line's settings, one per line.
 [[nodiscard]] std::string ChipStateText(const ChipLook& look);

@@ -1,5 +1,6 @@
 #include "chip/VirtualChip.h"
 
+#include "chip/ChipMemoryFile.h"
 #include "platform/LineRate.h"
 
 #include <algorithm>
@@ -27,7 +28,10 @@ constexpr auto OnTheirWay = 20ms;
 
 } // namespace
 
-VirtualChip::VirtualChip() {
+VirtualChip::VirtualChip(ChipMemoryFile* memoryFile) : memoryFile_(memoryFile) {
+    if (memoryFile_)
+        if (const std::optional<ChipMemory> kept = memoryFile_->Load())
+            model_.LoadMemory(*kept);
     if (pty_.IsOpen())
         thread_ = std::thread([this] { Run(); });
 }
@@ -92,8 +96,13 @@ std::vector<ChipActivity> VirtualChip::TakeActivity() {
 // Moves the model's notes to the list the monitor takes from, and its activity to the stream
 // readers take; called with the lock held. True when notes came while none were waiting.
 bool VirtualChip::Collect() {
-    for (ChipActivity& activity : model_.TakeActivity())
+    bool memoryWritten = false;
+    for (ChipActivity& activity : model_.TakeActivity()) {
+        memoryWritten = memoryWritten || activity.What == ChipActivity::Kind::MemoryWrite;
         activity_.push_back(activity);
+    }
+    if (memoryWritten && memoryFile_)
+        memoryFile_->Keep(model_.Memory());
     while (activity_.size() > ChipModel::ActivityKept)
         activity_.pop_front();
     std::vector<ChipNote> fresh = model_.TakeNotes();

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+class ChipMemoryFile;
+
 // What the virtual chip holds at one moment, for the monitor: the model's state, the sound it
 // plays in words, and the line as the chip's side sees it.
 struct ChipLook : ChipState {
@@ -30,10 +32,13 @@ struct ChipLook : ChipState {
 // character time later. With RTS/CTS set on the line, what the chip takes while its buffer
 // is full follows the model's receive rule (ChipModel.h); what it does not take waits at the
 // master, still on the line.
-// The chip keeps its memory for as long as it lives, whatever the program opens and closes.
+// The chip keeps its memory for as long as it lives, whatever the program opens and closes;
+// given a memory file, it starts from what the file holds and hands the file its memory after
+// every memory write.
 class VirtualChip {
   public:
-    VirtualChip();
+    // `memoryFile`, when given, outlives the chip.
+    explicit VirtualChip(ChipMemoryFile* memoryFile = nullptr);
     ~VirtualChip();
     VirtualChip(const VirtualChip&) = delete;
     VirtualChip& operator=(const VirtualChip&) = delete;
@@ -88,6 +93,7 @@ class VirtualChip {
     // A byte read off the master to see whether the chip takes it, left on the line.
     [[nodiscard]] std::optional<std::uint8_t> NextOnLine();
 
+    ChipMemoryFile* memoryFile_ = nullptr;
     PseudoTerminalPair pty_;
     std::optional<std::uint8_t> lookedAtByte_;
     std::atomic<bool> lookedAt_{false};

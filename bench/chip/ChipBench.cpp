@@ -10,22 +10,28 @@
 // - a long phrase with the monitor closed, open, and opening by itself at its first byte: how
 //   long window events wait meanwhile;
 // - a send to a real port with the monitor closed: the window thread's processor share for a
-//   long send beside a short one.
+//   long send beside a short one;
+// - keeping the chip's memory in its file: one memory handed over and written, against one
+//   safe replacement of the same 256 bytes alone, beside the time a memory write takes on the
+//   fastest line (the writes of a burst faster than this are joined into one).
 #include "bench/support/BenchParts.h"
 #include "bench/support/BenchSupport.h"
 #include "bench/support/EventProbe.h"
 #include "bench/support/Figures.h"
 #include "bench/support/VirtualChipSend.h"
+#include "chip/ChipMemoryFile.h"
 #include "chip/ChipModel.h"
 #include "chip/ChipPort.h"
 #include "chip/frmChipMonitor.h"
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
+#include "platform/AtomicFile.h"
 #include "platform/LineRate.h"
 #include "platform/ProgramFont.h"
 #include "platform/QtSerialPort.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/link/RecordingSerialPort.h"
+#include "tests/support/TempFolder.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -247,13 +253,43 @@ void MeasureRealPortShare() {
     }
 }
 
+void MeasureMemoryFile() {
+    constexpr int Writes = 21;
+    const TempFolder folder;
+    std::printf("Keeping the chip's memory in %s:\n", folder.Path().c_str());
+    ChipMemory memory{};
+    memory.fill(0xFF);
+    std::vector<double> kept;
+    {
+        ChipMemoryFile file(folder / "VirtualChip.bin");
+        for (int i = 0; i < Writes; ++i) {
+            memory[DetuneOffset] = static_cast<std::uint8_t>(i);
+            kept.push_back(TimeMilliseconds([&] {
+                file.Keep(memory);
+                file.Flush();
+            }));
+        }
+    }
+    std::vector<double> alone;
+    const std::string bytes(reinterpret_cast<const char*>(memory.data()), memory.size());
+    for (int i = 0; i < Writes; ++i)
+        alone.push_back(
+            TimeMilliseconds([&] { (void)WriteFileAtomically(folder / "Alone.bin", bytes); }));
+    PrintSpread("handed over and written (observed)", SpreadOf(kept), "ms");
+    PrintSpread("floor: one safe replacement alone (observed)", SpreadOf(alone), "ms");
+    const double lineTime = MillisecondsOf(CharacterTime(19200)) *
+                            static_cast<double>(MemoryByteWrite(235, 0x42).size());
+    std::printf("  %-52s %.2f ms\n", "one memory write at 19200 baud (estimate)", lineTime);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     UseOffscreenPlatformUnlessSet();
     QApplication app(argc, argv);
     UseProgramFont();
-    // Names on the command line pick parts: decoding, rates, shutup, monitor.
+    // Names on the command line pick parts: decoding, rates, shutup, realport, monitor,
+    // memory.
     const auto wanted = [&](const char* part) { return PartWanted(argc, argv, part); };
     if (wanted("decoding"))
         MeasureDecoding();
@@ -268,5 +304,7 @@ int main(int argc, char** argv) {
         MeasureMonitor(MonitorDuringSend::Open);
         MeasureMonitor(MonitorDuringSend::OpensAtFirstByte);
     }
+    if (wanted("memory"))
+        MeasureMemoryFile();
     return 0;
 }

@@ -57,11 +57,12 @@ TEST_P(ProgramFilesFolderTest, Chooses) {
 INSTANTIATE_TEST_SUITE_P(Copies, ProgramFilesFolderTest, testing::ValuesIn(FolderCases),
                          CaseName<FolderCase>);
 
-TEST(ProgramFiles, NamesTheThreeFilesInTheFolder) {
+TEST(ProgramFiles, NamesTheFilesInTheFolder) {
     const ProgramFiles files = ProgramFilesIn("/srv/quelvox");
     EXPECT_EQ(files.settings, "/srv/quelvox/Tellomat.ini");
     EXPECT_EQ(files.dictionary, "/srv/quelvox/Tellomat.Dic");
     EXPECT_EQ(files.presets, "/srv/quelvox/QVSounds.txt");
+    EXPECT_EQ(files.chipMemory, "/srv/quelvox/VirtualChip.bin");
 }
 
 } // namespace

@@ -3,15 +3,14 @@
 #include "eeprom/EepromImage.h"
 #include "eeprom/EepromSettings.h"
 #include "eeprom/EventConfiguration.h"
+#include "link/ChipMemoryMap.h"
 #include "link/ScpStrings.h"
 #include "phrase/VoiceSettings.h"
 #include "platform/QtSerialPort.h"
 #include "platform/SettingsFile.h"
+#include "tests/app/TellomatProcess.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/support/TempFolder.h"
-
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -22,47 +21,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The program started as a script starts it: no display, the data folder given.
-std::unique_ptr<QProcess> StartTellomat(const TempFolder& data, QStringList arguments,
-                                        const QStringList& runAs = {},
-                                        const QByteArray& input = {}) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.remove("QT_QPA_PLATFORM");
-    auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(environment);
-    arguments.prepend(QString::fromStdString(data.Path().string()));
-    arguments.prepend("--data-dir");
-    if (runAs.isEmpty()) {
-        process->start(QStringLiteral(TELLOMAT_EXECUTABLE), arguments);
-    } else {
-        arguments.prepend(QStringLiteral(TELLOMAT_EXECUTABLE));
-        process->start(runAs.front(), runAs.mid(1) + arguments);
-    }
-    process->write(input);
-    process->closeWriteChannel();
-    return process;
-}
-
-struct Finished {
-    int exitCode;
-    QByteArray out;
-    QString err;
-};
-
-Finished WaitForEnd(QProcess& process) {
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(),
-            QString::fromLocal8Bit(process.readAllStandardError())};
-}
-
-Finished Tellomat(const TempFolder& data, const QStringList& arguments,
-                  const QStringList& runAs = {}) {
-    return WaitForEnd(*StartTellomat(data, arguments, runAs));
-}
 
 std::string DefaultPrefix() {
     return VoiceControlPrefix(VoiceSettings[Volume].defaultValue, VoiceSettings[Speed].defaultValue,
@@ -230,6 +188,8 @@ const SendErrorCase SendErrorCases[] = {
     {"unknown option", {"test", "--frob"}, 2, "unknown option --frob"},
     {"voice out of range", {"say", "\\IY", "--bend", "16"}, 2, "from 0 to 15"},
     {"port with show", {"eeprom", "show", "--port", "1"}, 2, "write alone"},
+    {"chip at a rate the terminal lacks", {"chip", "--baud", "1000"}, 2, "--baud takes one of"},
+    {"chip with an argument", {"chip", "now"}, 2, "takes no arguments"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SendingErrors, testing::ValuesIn(SendErrorCases),
@@ -266,6 +226,50 @@ TEST_F(SendingSubcommands, APortInUseNamesTheDeviceAndTheFix) {
     EXPECT_TRUE(
         run.err.contains(QString::fromStdString(pty.SlaveName()) + " is in use by another program"))
         << run.err.toStdString();
+}
+
+// A send long enough to show its progress: 258 characters at 1200 baud take over two seconds.
+const QStringList LongSend{"say",  QString("\\IY ").repeated(250), "--baud", "1200", "--no-flow",
+                           "--yes"};
+
+TEST_F(SendingSubcommands, ALongSendShowsItsProgressOnATerminal) {
+    PseudoTerminal terminal;
+    auto process =
+        StartTellomat(data, LongSend, {}, {}, QString::fromStdString(terminal.SlaveName()));
+    const Finished run = WaitForEnd(*process);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(BytesOnceSettled(258), DefaultPrefix() + std::string(250, '\x80'));
+    PseudoTerminal::RunEventsFor(std::chrono::milliseconds(100));
+    const std::string shown = terminal.Bytes();
+    EXPECT_NE(shown.find("\r["), std::string::npos) << shown;
+    EXPECT_NE(shown.find(" of 258 characters, 0:0"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(" left"), std::string::npos) << shown;
+    // Wiped at the end: the last line drawn is blanked and the cursor is back at its start.
+    const std::size_t lastDrawn = shown.rfind("\r[");
+    ASSERT_NE(lastDrawn, std::string::npos);
+    const std::size_t wipe = shown.find('\r', lastDrawn + 1);
+    ASSERT_NE(wipe, std::string::npos);
+    EXPECT_EQ(shown.substr(wipe), "\r" + std::string(shown.size() - wipe - 2, ' ') + "\r");
+    EXPECT_GE(shown.size() - wipe - 2, shown.find(" left", lastDrawn) - lastDrawn - 1)
+        << "the whole line is blanked";
+}
+
+TEST_F(SendingSubcommands, ALongSendShowsNoProgressOnAPipe) {
+    const Finished run = Tellomat(data, LongSend);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(BytesOnceSettled(258), DefaultPrefix() + std::string(250, '\x80'));
+}
+
+TEST_F(SendingSubcommands, AShortSendShowsNoProgressOnATerminal) {
+    PseudoTerminal terminal;
+    auto process = StartTellomat(data, {"say", "\\IY \\EH"}, {}, {},
+                                 QString::fromStdString(terminal.SlaveName()));
+    const Finished run = WaitForEnd(*process);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(BytesOnceSettled(DefaultPrefix().size() + 2), DefaultPrefix() + "\x80\x83");
+    PseudoTerminal::RunEventsFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(terminal.Bytes(), "");
 }
 
 struct SignalCase {
@@ -367,6 +371,59 @@ TEST_F(OnTheVirtualChip, StopTestAndEventsWriteReachIt) {
         const Finished run = Tellomat(data, arguments + QStringList{"--port", "virtual"});
         EXPECT_EQ(run.exitCode, 0) << arguments.join(' ').toStdString() << run.err.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+std::string FreshMemoryWith(const std::string& image) {
+    std::string memory(ChipMemorySize, '\xff');
+    memory.replace(0, image.size(), image);
+    return memory;
+}
+
+bool IsFifo(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+TEST_F(OnTheVirtualChip, EepromWriteKeepsTheImageInTheChipsMemoryFile) {
+    ASSERT_EQ(Tellomat(data, {"eeprom", "set", "0", "\\IY \\EH"}).exitCode, 0);
+    ASSERT_EQ(Tellomat(data, {"eeprom", "set", "3", "\\OWWW"}).exitCode, 0);
+    const std::string image = StoredImage(data);
+    ASSERT_GT(image.size(), static_cast<std::size_t>(PhraseCount));
+    Finished run = Tellomat(data, {"eeprom", "write", "--port", "virtual"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(data.Read("VirtualChip.bin"), FreshMemoryWith(image));
+
+    // A later run's chip starts from it and writes over it only what it is sent.
+    run = Tellomat(data, {"say", "\\PLAY \\0", "--port", "virtual"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(data.Read("VirtualChip.bin"), FreshMemoryWith(image));
+    run = Tellomat(data, {"events", "write", "--port", "virtual"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const std::string memory = data.Read("VirtualChip.bin");
+    ASSERT_EQ(memory.size(), static_cast<std::size_t>(ChipMemorySize));
+    EXPECT_EQ(memory.substr(0, image.size()), image) << "the phrases stay";
+    const EventConfigurationBytes events =
+        EncodeEventConfiguration(LoadEventSettings(SettingsFile(data.Path() / "Tellomat.ini")));
+    EXPECT_EQ(memory.substr(static_cast<std::size_t>(InputEventOffset(0)), events.Events.size()),
+              std::string(events.Events.begin(), events.Events.end()))
+        << "the events are written beside them";
+}
+
+TEST_F(OnTheVirtualChip, AFifoAtTheMemoryFileIsNeitherReadNorReplaced) {
+    ASSERT_EQ(::mkfifo((data / "VirtualChip.bin").c_str(), 0644), 0);
+    const Finished run = Tellomat(data, {"eeprom", "write", "--port", "virtual"});
+    EXPECT_EQ(run.exitCode, 0) << "the chip goes on: " << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("tellomat eeprom: the virtual chip's memory could not be saved: " +
+                                 QString::fromStdString((data / "VirtualChip.bin").string()) +
+                                 ": it is not a regular file"))
+        << run.err.toStdString();
+    EXPECT_EQ(run.err.count("could not be saved"), 1) << "told once";
+    EXPECT_TRUE(IsFifo(data / "VirtualChip.bin"));
 }
 
 } // namespace

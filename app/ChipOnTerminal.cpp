@@ -1,0 +1,100 @@
+#include "app/ChipOnTerminal.h"
+
+#include "app/Subcommands.h"
+#include "chip/ChipMemoryFile.h"
+#include "chip/MonitorText.h"
+#include "chip/VirtualChip.h"
+#include "platform/SignalNotice.h"
+#include "platform/TerminalSettings.h"
+
+#include <QEventLoop>
+#include <QObject>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// How often the line's settings and the memory file are looked at, and notes taken should
+// the chip's own call come late.
+constexpr int LookMilliseconds = 100;
+
+} // namespace
+
+int RunChipOnTerminal(const ChipOnTerminalOptions& options, std::ostream& out, std::ostream& err) {
+    ChipMemoryFile memory(options.MemoryFile);
+    VirtualChip chip(&memory);
+    // The chip's time runs from its start, in step with the clock.
+    const auto started = std::chrono::steady_clock::now();
+    if (!chip.IsOpen()) {
+        err << "tellomat chip: the virtual chip cannot start: the system gives it no "
+               "pseudo-terminal\n";
+        return SubcommandFailed;
+    }
+    // The terminal holds one set of settings for all who open it: the rate set here stands
+    // until the other program sets its own.
+    if (!SetTerminalBaudRate(chip.SlaveName(), options.BaudRate)) {
+        err << "tellomat chip: the line rate " << options.BaudRate << " cannot be set on "
+            << chip.SlaveName() << "\n";
+        return SubcommandFailed;
+    }
+
+    QEventLoop loop;
+    int signalNumber = 0;
+    const SignalNotice notice([&](int number) {
+        if (signalNumber == 0)
+            signalNumber = number;
+        loop.quit();
+    });
+
+    std::optional<std::pair<int, bool>> lineShown;
+    bool memoryFailureTold = false;
+    const auto show = [&] {
+        const ChipLook look = chip.Look();
+        const ChipDuration now =
+            std::chrono::duration_cast<ChipDuration>(std::chrono::steady_clock::now() - started);
+        std::vector<ChipNote> notes = chip.TakeNotes();
+        // A change of the line's settings goes among the notes at the time it was seen.
+        if (const std::pair<int, bool> line{look.BaudRate, look.FlowControl}; lineShown != line) {
+            lineShown = line;
+            const auto later = std::find_if(notes.begin(), notes.end(),
+                                            [&](const ChipNote& note) { return note.At > now; });
+            notes.insert(later, {now, {}, "line: " + LineSettingsInWords(line.first, line.second)});
+        }
+        for (const ChipNote& note : notes)
+            out << TrafficLine(note, "") << "\n";
+        out.flush();
+        if (const std::optional<std::string> failure = memory.TakeWriteFailure();
+            failure && !memoryFailureTold) {
+            memoryFailureTold = true;
+            err << "tellomat chip: the virtual chip's memory could not be saved: " << *failure
+                << "\n";
+        }
+    };
+
+    // The chip's thread tells of new notes; they are printed in this one.
+    QObject printer;
+    chip.SetNotesArrived([&printer, &show] {
+        QMetaObject::invokeMethod(
+            &printer, [&show] { show(); }, Qt::QueuedConnection);
+    });
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &printer, show);
+    look.start(LookMilliseconds);
+
+    // Told only now that it is all hooked up: a program may open the device at once.
+    out << chip.SlaveName() << "\n" << std::flush;
+    show();
+    loop.exec();
+
+    chip.SetNotesArrived({});
+    look.stop();
+    memory.Flush();
+    show();
+    return 128 + signalNumber;
+}

@@ -1,0 +1,77 @@
+#include "chip/ChipMemoryFile.h"
+
+#include "platform/AtomicFile.h"
+
+#include <algorithm>
+#include <system_error>
+
+ChipMemoryFile::ChipMemoryFile(std::filesystem::path file)
+    : file_(std::move(file)), thread_([this] { Run(); }) {}
+
+ChipMemoryFile::~ChipMemoryFile() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+std::optional<ChipMemory> ChipMemoryFile::Load() const {
+    const FileRead read = ReadRegularFile(file_);
+    if (read.state != FileReadState::Read || read.content.size() != ChipMemorySize)
+        return std::nullopt;
+    ChipMemory memory{};
+    std::copy(read.content.begin(), read.content.end(), memory.begin());
+    return memory;
+}
+
+void ChipMemoryFile::Keep(const ChipMemory& memory) {
+    {
+        std::lock_guard lock(mutex_);
+        pending_ = memory;
+    }
+    changed_.notify_all();
+}
+
+void ChipMemoryFile::Flush() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !pending_ && !writing_; });
+}
+
+std::optional<std::string> ChipMemoryFile::TakeWriteFailure() {
+    std::lock_guard lock(mutex_);
+    std::optional<std::string> failure = std::move(failure_);
+    failure_.reset();
+    return failure;
+}
+
+void ChipMemoryFile::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stop_ || pending_; });
+        // What is still to be written goes out before the end.
+        if (!pending_)
+            return;
+        const ChipMemory memory = *pending_;
+        pending_.reset();
+        writing_ = true;
+        lock.unlock();
+
+        // The folder is made on first use, as the windows make it at start, so that a first
+        // run from the command line can keep the memory too.
+        std::error_code ignored;
+        if (!file_.parent_path().empty())
+            std::filesystem::create_directories(file_.parent_path(), ignored);
+        std::string reason;
+        const bool written = WriteFileAtomically(
+            file_, std::string_view(reinterpret_cast<const char*>(memory.data()), memory.size()),
+            &reason);
+
+        lock.lock();
+        writing_ = false;
+        if (!written && !failure_)
+            failure_ = file_.string() + ": " + reason;
+        changed_.notify_all();
+    }
+}

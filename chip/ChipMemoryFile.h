@@ -1,0 +1,61 @@
+#pragma once
+
+#include "chip/ChipReadBack.h"
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+// What the windows tell on exit when the memory could not be kept, before "FILE: REASON".
+inline constexpr std::string_view ChipMemoryNotSavedMessage =
+    "The virtual chip's memory could not be saved: ";
+
+// The virtual chip's memory kept between runs: its 256 bytes as they stand, in a file of the
+// program's folder, so that what one run stores (the windows' EEPROM editor, `eeprom write`
+// on the command line) the next one plays.
+//
+// A write goes to a thread of its own, because a safe replacement waits for the disk and the
+// chip's thread must keep to the line: the newest memory handed over replaces one not yet
+// written, and the file always ends with the last one. Going away writes what is still to be
+// written.
+class ChipMemoryFile {
+  public:
+    explicit ChipMemoryFile(std::filesystem::path file);
+    ~ChipMemoryFile();
+    ChipMemoryFile(const ChipMemoryFile&) = delete;
+    ChipMemoryFile& operator=(const ChipMemoryFile&) = delete;
+
+    [[nodiscard]] const std::filesystem::path& Path() const { return file_; }
+
+    // The memory the file holds; nothing when there is no regular file of exactly the
+    // memory's size that can be read (a missing, short or odd file, a FIFO or a folder),
+    // so that the chip starts from a fresh memory.
+    [[nodiscard]] std::optional<ChipMemory> Load() const;
+
+    // Has the memory written, atomically, soon; returns at once.
+    void Keep(const ChipMemory& memory);
+
+    // Waits until what was handed over is written (or failed).
+    void Flush();
+
+    // Why a write since the last call failed, as "FILE: REASON" (the first such failure);
+    // nothing when all succeeded. Taking it forgets it. Something at the path that is not a
+    // regular file is never replaced, and that is told here too.
+    [[nodiscard]] std::optional<std::string> TakeWriteFailure();
+
+  private:
+    void Run();
+
+    std::filesystem::path file_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::optional<ChipMemory> pending_;
+    bool writing_ = false;
+    bool stop_ = false;
+    std::optional<std::string> failure_;
+    std::thread thread_;
+};

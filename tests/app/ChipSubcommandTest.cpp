@@ -1,0 +1,184 @@
+#include "codes/CodeNumbers.h"
+#include "dictionary/DictionaryFile.h"
+#include "eeprom/EepromImage.h"
+#include "eeprom/EepromSettings.h"
+#include "link/ChipMemoryMap.h"
+#include "link/ScpStrings.h"
+#include "platform/SettingsFile.h"
+#include "tests/app/TellomatProcess.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TerminalClient.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// `tellomat chip` as a developer runs it beside a program of their own: its standard output
+// read as it comes.
+class ChipRun {
+  public:
+    explicit ChipRun(const TempFolder& data, const QStringList& options = {})
+        : process_(StartTellomat(data, QStringList{"chip"} + options)) {}
+
+    // The lines printed so far, waiting until one holds `text` (or the time is up).
+    QString WaitFor(const QString& text, std::chrono::milliseconds patience = 30s) {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (!out_.contains(text) && std::chrono::steady_clock::now() < deadline &&
+               process_->state() != QProcess::NotRunning) {
+            process_->waitForReadyRead(50);
+            out_ += QString::fromLocal8Bit(process_->readAllStandardOutput());
+        }
+        out_ += QString::fromLocal8Bit(process_->readAllStandardOutput());
+        return out_;
+    }
+
+    // The device name on the first line.
+    std::string Device() {
+        const QString out = WaitFor("\n");
+        return out.left(out.indexOf('\n')).toStdString();
+    }
+
+    // Ends it with a signal; its exit code and all it printed.
+    Finished End(int signalNumber) {
+        ::kill(static_cast<pid_t>(process_->processId()), signalNumber);
+        Finished finished = WaitForEnd(*process_);
+        out_ += QString::fromLocal8Bit(finished.out);
+        finished.out = out_.toLocal8Bit();
+        return finished;
+    }
+
+  private:
+    std::unique_ptr<QProcess> process_;
+    QString out_;
+};
+
+struct SignalCase {
+    const char* what;
+    int signalNumber;
+    int exitCode;
+};
+
+class ChipSubcommand : public testing::TestWithParam<SignalCase> {
+  protected:
+    TempFolder data;
+};
+
+TEST_P(ChipSubcommand, PrintsItsDeviceThenWhatAnotherProgramSendsUntilASignal) {
+    ChipRun chip(data, {"--baud", "2400"});
+    const std::string device = chip.Device();
+    ASSERT_TRUE(device.starts_with("/dev/")) << device;
+    chip.WaitFor("line: 2400 baud, no flow control");
+
+    TerminalClient client(device);
+    ASSERT_TRUE(client.IsOpen()) << device;
+    ASSERT_TRUE(client.SetLine(B4800, false));
+    ASSERT_TRUE(client.Write(std::string("\x16\x37\x80", 3) + RegisterWrite(7, 96)));
+    chip.WaitFor("register 7 <- 96 (Master Volume)");
+    chip.WaitFor("  plays IY (128) vowel for 130 ms");
+
+    const Finished run = chip.End(GetParam().signalNumber);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode);
+    EXPECT_EQ(run.err, "");
+    const QStringList lines = QString::fromLocal8Bit(run.out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 6) << run.out.toStdString();
+    EXPECT_EQ(lines[0].toStdString(), device);
+    // Each line as the chip monitor's traffic view has it: chip time, the bytes, the meaning.
+    EXPECT_TRUE(lines[1].contains(QRegularExpression("^ +0\\.\\d{3} s  line: 2400 baud, no flow "
+                                                     "control$")))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines.contains(QRegularExpression("^ +\\d+\\.\\d{3} s  line: 4800 baud, no flow "
+                                                  "control$")))
+        << run.out.toStdString() << " follows the rate the program sets";
+    EXPECT_TRUE(lines.contains(QRegularExpression("^ +\\d+\\.\\d{3} s  22 55  PITCH 55$")))
+        << run.out.toStdString();
+    EXPECT_TRUE(lines.contains(QRegularExpression("^ +\\d+\\.\\d{3} s  128  IY \\(128\\) vowel$")))
+        << run.out.toStdString();
+    EXPECT_TRUE(lines.contains(QRegularExpression(
+        "^ +\\d+\\.\\d{3} s  \\\\07J 96NX  register 7 <- 96 \\(Master Volume\\)$")))
+        << run.out.toStdString();
+}
+
+const SignalCase SignalCases[] = {
+    {"Ctrl_C", SIGINT, 130},
+    {"SIGTERM", SIGTERM, 143},
+};
+
+INSTANTIATE_TEST_SUITE_P(Signals, ChipSubcommand, testing::ValuesIn(SignalCases),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+class ChipMemoryAcrossRuns : public testing::Test {
+  protected:
+    TempFolder data;
+};
+
+TEST_F(ChipMemoryAcrossRuns, AFreshChipPlaysWhatEepromWriteStored) {
+    ASSERT_EQ(Tellomat(data, {"eeprom", "set", "0", "\\IY \\EH"}).exitCode, 0);
+    const Finished written = Tellomat(data, {"eeprom", "write", "--port", "virtual"});
+    ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
+    const std::string image =
+        GetEEPROMPhraseString(LoadEepromPhrases(SettingsFile(data.Path() / "Tellomat.ini")),
+                              DictionaryFile(data.Path() / "Tellomat.Dic"));
+    std::string memory(ChipMemorySize, '\xff');
+    memory.replace(0, image.size(), image);
+    EXPECT_EQ(data.Read("VirtualChip.bin"), memory);
+
+    ChipRun chip(data);
+    TerminalClient client(chip.Device());
+    ASSERT_TRUE(client.IsOpen());
+    ASSERT_TRUE(client.SetLine(B9600, false));
+    ASSERT_TRUE(client.Write({static_cast<char>(PlayCode), 0}));
+    chip.WaitFor("stored phrase 0: plays EH (131) vowel");
+    const Finished run = chip.End(SIGINT);
+    EXPECT_EQ(run.exitCode, 130);
+    const QString out = QString::fromLocal8Bit(run.out);
+    EXPECT_TRUE(out.contains("  29 0  PLAY 0\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("      stored phrase 0: plays IY (128) vowel for 130 ms\n"))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains("      stored phrase 0: plays EH (131) vowel for 130 ms\n"))
+        << out.toStdString();
+    EXPECT_EQ(data.Read("VirtualChip.bin"), memory) << "playing stores nothing";
+}
+
+TEST_F(ChipMemoryAcrossRuns, WhatAProgramStoresOnTheChipIsKeptForTheNextRun) {
+    {
+        ChipRun chip(data);
+        TerminalClient client(chip.Device());
+        ASSERT_TRUE(client.SetLine(B19200, false));
+        ASSERT_TRUE(client.Write(DetuneWrite(0x42)));
+        chip.WaitFor("memory 235 <- 42");
+        EXPECT_EQ(chip.End(SIGTERM).exitCode, 143);
+    }
+    std::string memory(ChipMemorySize, '\xff');
+    memory[DetuneOffset] = 0x42;
+    EXPECT_EQ(data.Read("VirtualChip.bin"), memory);
+}
+
+TEST_F(ChipMemoryAcrossRuns, AFifoAtTheMemoryFileHoldsNothingUp) {
+    ASSERT_EQ(::mkfifo((data / "VirtualChip.bin").c_str(), 0644), 0);
+    ChipRun chip(data);
+    const std::string device = chip.Device();
+    ASSERT_TRUE(device.starts_with("/dev/")) << device;
+    TerminalClient client(device);
+    ASSERT_TRUE(client.SetLine(B19200, false));
+    ASSERT_TRUE(client.Write(DetuneWrite(0x42) + DetuneWrite(0x43)));
+    chip.WaitFor("memory 235 <- 43");
+    const Finished run = chip.End(SIGINT);
+    EXPECT_EQ(run.exitCode, 130);
+    EXPECT_EQ(run.err, "tellomat chip: the virtual chip's memory could not be saved: " +
+                           QString::fromStdString((data / "VirtualChip.bin").string()) +
+                           ": it is not a regular file\n");
+    struct stat info {};
+    ASSERT_EQ(::lstat((data / "VirtualChip.bin").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+} // namespace
