@@ -1,4 +1,5 @@
 #include "codes/CodeNumbers.h"
+#include "codes/SpeechLengths.h"
 #include "link/ScpStrings.h"
 #include "tests/chip/ChipLinkFixture.h"
 
@@ -39,9 +40,11 @@ TEST_F(VirtualChipTest, TheWordVirtualOpensTheChipAndItHearsWhatIsSent) {
     EXPECT_EQ(colour, PortBoxState::Green);
     ASSERT_NE(port->Chip(), nullptr);
     ASSERT_TRUE(WaitForReceived(static_cast<long long>(sent.size())));
-    EXPECT_EQ(Meanings(), (std::vector<std::string>{"PITCH 55", "IY (128) vowel",
-                                                    "  plays IY (128) vowel for 130 ms",
-                                                    "register 7 <- 96 (Master Volume)"}));
+    EXPECT_EQ(Meanings(),
+              (std::vector<std::string>{"PITCH 55", "IY (128) vowel",
+                                        "  plays IY (128) vowel for " +
+                                            std::to_string(SpeechLength(128).count()) + " ms",
+                                        "register 7 <- 96 (Master Volume)"}));
     EXPECT_EQ(port->Chip()->Look().Voice.Pitch, 55);
     // The same as the chip's own stream, in chip time: the IY played at pitch 55, then the
     // register written.
@@ -50,7 +53,7 @@ TEST_F(VirtualChipTest, TheWordVirtualOpensTheChipAndItHearsWhatIsSent) {
     EXPECT_EQ(activity[0].What, ChipActivity::Kind::Sound);
     EXPECT_EQ(activity[0].Code, 128);
     EXPECT_EQ(activity[0].Voice.Pitch, 55);
-    EXPECT_EQ(activity[0].Duration, ChipDuration(130ms));
+    EXPECT_EQ(activity[0].Duration, ChipDuration(SpeechLength(128)));
     EXPECT_EQ(activity[1], (ChipActivity{.What = ChipActivity::Kind::RegisterWrite,
                                          .At = activity[1].At,
                                          .Value = 96,
@@ -161,7 +164,7 @@ TEST_F(VirtualChipTest, AFlowControlledPhraseIsPlayedWholeBeforeTheIdleClose) {
     flowControl = true;
     baudRate = "9600";
     // The send ends with the chip's buffer full and 16 codes held back at the port, when the
-    // chip plays about the 120th code: IY there takes 130 ms, so the chip takes the last 16
+    // chip plays about the 120th code: IY there is a long vowel, so the chip takes the last 16
     // only seconds later. The port stays open until it has, then for the idle second.
     link.SendToChip(ShortPauses(112) + std::string(24, '\x80') + ShortPauses(64), true);
     ASSERT_TRUE(WaitUntil([&] { return !link.IsPortOpen(); }));
