@@ -7,6 +7,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -31,8 +32,14 @@ struct ChipLook : ChipState {
 // is full follows the model's receive rule (ChipModel.h); what it does not take waits at the
 // master, still on the line.
 // The chip keeps its memory for as long as it lives, whatever the program opens and closes.
+class ChipSoundPlayer;
+class PcmQueue;
+
 class VirtualChip {
   public:
+    // The name of the chip's thread, as the system lists it.
+    static constexpr const char* ThreadName = "virtual chip";
+
     VirtualChip();
     ~VirtualChip();
     VirtualChip(const VirtualChip&) = delete;
@@ -79,9 +86,15 @@ class VirtualChip {
     // arrange to take them; set it before the program first opens the port.
     void SetNotesArrived(std::function<void()> notify);
 
+    // The chip's sound: while attached, what the model plays from now on is rendered into
+    // `queue` on a thread of its own (ChipSoundPlayer.h); null detaches it.
+    void AttachSound(std::shared_ptr<PcmQueue> queue);
+    // The attached sound, null without; it stays while the caller holds it.
+    [[nodiscard]] std::shared_ptr<ChipSoundPlayer> Sound() const;
+
   private:
     void Run();
-    [[nodiscard]] bool Collect();
+    [[nodiscard]] bool Collect(bool forSound);
     [[nodiscard]] bool DropUnreadHeld(bool closing, const std::function<int()>& dropProgramSide);
     void NotifyNotesArrived();
 
@@ -102,6 +115,9 @@ class VirtualChip {
     std::atomic<long long> taken_{0};
     bool noteTakeTimes_ = false;
     std::vector<std::chrono::steady_clock::time_point> takeTimes_;
+    mutable std::mutex soundMutex_;
+    std::shared_ptr<ChipSoundPlayer> sound_;
+    std::vector<ChipActivity> forSound_; // what the model did since the sound last took it
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };
