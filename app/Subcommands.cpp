@@ -117,7 +117,8 @@ std::optional<ChipSendLine> LineOf(const Run& run, std::string_view name, int& e
     ChipSendLine line{.PortText = settings.Port(),
                       .BaudRate = settings.BaudRate(),
                       .FlowControl = settings.FlowControl(),
-                      .AnswerYes = run.arguments.Has("yes")};
+                      .AnswerYes = run.arguments.Has("yes"),
+                      .Sound = !run.arguments.Has("no-sound")};
     const auto& values = run.arguments.values;
     if (const auto port = values.find("port"); port != values.end())
         line.PortText = port->second;
@@ -380,10 +381,11 @@ const std::vector<Subcommand>& Subcommands() {
          With({{"prefix", false}, {"format", true}, {"name", true}}, VoiceRules), Codes},
         {"say",
          "say TEXT [--port P] [--baud N] [--volume N --speed N --pitch N --bend N] [--no-prefix]\n"
-         "       [--flow | --no-flow] [--yes]",
+         "       [--flow | --no-flow] [--yes] [--no-sound]",
          "says a phrase on the chip, as the phrase editor's Say It",
          "  Returns when the port holds nothing more; on the virtual chip, when the chip has\n"
-         "  played it all, or waits at a WAIT (told on standard error). Ctrl+C stops it after\n"
+         "  played it all (and the PC's sound output has played it), or waits at a WAIT (told\n"
+         "  on standard error). Ctrl+C stops it after\n"
          "  the code being sent and sends the stop and reset (exit 130; 143 for SIGTERM).\n"
          "  --volume N --speed N --pitch N --bend N\n"
          "                  the voice-control prefix: volume 0-127, speed 0-127, pitch 0-255,\n"
@@ -394,8 +396,10 @@ const std::vector<Subcommand>& Subcommands() {
          "  --yes           sends 64 codes or more without flow control, which the chip may\n"
          "                  not all play (refused unless given)\n"
          "  --port P        a port number, a device or virtual (the stored port unless given)\n"
-         "  --baud N        the line rate (the stored rate unless given)\n",
-         With(With({{"no-prefix", false}, {"yes", false}}, VoiceRules), With(FlowRules, LineRules)),
+         "  --baud N        the line rate (the stored rate unless given)\n"
+         "  --no-sound      the virtual chip plays in silence\n",
+         With(With({{"no-prefix", false}, {"yes", false}, {"no-sound", false}}, VoiceRules),
+              With(FlowRules, LineRules)),
          Say},
         {"eeprom", "eeprom show | eeprom write [--port P] [--baud N] | eeprom set N TEXT",
          "the sixteen stored phrases: show the image, write it to the chip, store phrase N",
