@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -336,9 +337,12 @@ void frmChipMonitor::ShowChip() {
     shownMemory_ = look.Memory;
     memoryShown_ = true;
     std::string state = ChipStateText(look);
-    // Without a device (or with sound off for the run) the chip plays in silence: said so.
-    if (!sound_ || !sound_->Available())
-        state += "\nno sound output";
+    // Without a device (or with sound off for the run) the chip plays in silence: said so,
+    // under what it plays.
+    if (!sound_ || !sound_->Available()) {
+        const std::size_t firstLine = std::min(state.find('\n'), state.size());
+        state.insert(firstLine, "\nno sound output");
+    }
     SetTextKeepingScroll(txtState, state);
 }
 
