@@ -11,6 +11,7 @@
 #include "tests/support/PcmMeasure.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WavRead.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -247,31 +248,13 @@ TEST_F(ChipMonitorTest, SaveWavWritesTheSoundOfThePhrasePlayed) {
                   {"Save WAV", "QuelvoxChip.wav", "WAV files (*.wav);;All files (*)"}}));
     const auto saved = ReadWholeFile(file);
     ASSERT_TRUE(saved.has_value());
-    ASSERT_GE(saved->size(), 44u);
-    const auto number = [&](std::size_t at, int bytes) {
-        long long value = 0;
-        for (int i = bytes - 1; i >= 0; --i)
-            value = value * 256 +
-                    static_cast<unsigned char>((*saved)[at + static_cast<std::size_t>(i)]);
-        return value;
-    };
-    EXPECT_EQ(saved->substr(0, 4), "RIFF");
-    EXPECT_EQ(number(4, 4), static_cast<long long>(saved->size()) - 8);
-    EXPECT_EQ(saved->substr(8, 8), "WAVEfmt ");
-    EXPECT_EQ(number(20, 2), 1);     // PCM
-    EXPECT_EQ(number(22, 2), 1);     // mono
-    EXPECT_EQ(number(24, 4), 22050); // samples a second
-    EXPECT_EQ(number(34, 2), 16);    // bits a sample
-    EXPECT_EQ(saved->substr(36, 4), "data");
-    EXPECT_EQ(number(40, 4), static_cast<long long>(saved->size()) - 44);
+    const auto samples = ReadMonoWav(*saved, 22050);
+    ASSERT_TRUE(samples.has_value());
     // IY and EH, each for its length: the reset before them plays P0, which takes no time.
-    PcmSamples samples;
-    for (std::size_t at = 44; at + 1 < saved->size(); at += 2)
-        samples.push_back(static_cast<std::int16_t>(number(at, 2)));
     const double expected =
         static_cast<double>(SamplesFor(ChipDuration(SpeechLength(128) + SpeechLength(131))));
-    EXPECT_NEAR(static_cast<double>(samples.size()), expected, 2.0);
-    EXPECT_GE(PcmRms(samples), 0.01);
+    EXPECT_NEAR(static_cast<double>(samples->size()), expected, 2.0);
+    EXPECT_GE(PcmRms(*samples), 0.01);
 
     // Clear starts the recording afresh.
     QTest::mouseClick(Control<QPushButton>("btnClear"), Qt::LeftButton);
