@@ -35,9 +35,12 @@ ChipSoundPlayer::~ChipSoundPlayer() {
 
 void ChipSoundPlayer::Hand(std::vector<ChipActivity> done,
                            std::optional<std::vector<ChipActivity>> coming, ChipDuration chipNow,
-                           Clock::time_point at) {
-    if (done.empty() && !coming)
+                           Clock::time_point at, bool lineBusy) {
+    if (done.empty() && !coming) {
+        const std::lock_guard lock(mutex_);
+        lineBusy_ = lineBusy;
         return;
+    }
     // A stop is heard at once: what the output still holds goes now, not after the renderer
     // has finished what it is making.
     if (HoldsStop(done))
@@ -49,6 +52,7 @@ void ChipSoundPlayer::Hand(std::vector<ChipActivity> done,
             coming_ = std::move(coming);
         chipNow_ = chipNow;
         chipNowAt_ = at;
+        lineBusy_ = lineBusy;
         busy_ = true;
     }
     handed_.notify_one();
@@ -95,6 +99,7 @@ void ChipSoundPlayer::Run() {
         coming_.reset();
         const ChipDuration known = chipNow_;
         const Clock::time_point knownAt = chipNowAt_;
+        const bool lineBusy = lineBusy_;
         lock.unlock();
 
         stream_.Take(done);
@@ -107,7 +112,12 @@ void ChipSoundPlayer::Run() {
         const auto now = Clock::now();
         const ChipDuration chipNow =
             known + std::chrono::duration_cast<ChipDuration>(now - knownAt);
-        const PcmSamples made = stream_.Render(known, chipNow + Lead);
+        ChipDuration until = chipNow + Lead;
+        const std::optional<ChipDuration> awaiting = stream_.SpeechAwaitingContext();
+        const bool deferred = lineBusy && awaiting && chipNow < *awaiting + ContextWait;
+        if (deferred)
+            until = std::min(until, *awaiting);
+        const PcmSamples made = stream_.Render(known, until);
         if (!made.empty()) {
             queue_->Push(made.data(), made.size());
             Record(made);

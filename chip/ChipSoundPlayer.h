@@ -41,9 +41,15 @@ class ChipSoundPlayer {
     ChipSoundPlayer& operator=(const ChipSoundPlayer&) = delete;
 
     // From the chip's thread: what the model did since the last call, what it would play next
-    // (when looked at again), and the chip time it had reached at the clock time `at`.
+    // (when looked at again), the chip time it had reached at the clock time `at`, and whether
+    // bytes are still arriving on the line (so what plays next may soon be known).
     void Hand(std::vector<ChipActivity> done, std::optional<std::vector<ChipActivity>> coming,
-              ChipDuration chipNow, Clock::time_point at);
+              ChipDuration chipNow, Clock::time_point at, bool lineBusy);
+
+    // A speech sound with nothing known after it, while bytes still arrive, is made up to this
+    // much later than it starts, so that it can be said before the sound that follows: the
+    // first sound of a phrase comes while the rest is still on the line.
+    static constexpr ChipDuration ContextWait = std::chrono::milliseconds(30);
 
     // Everything handed over has been made: nothing sounds any more (the queue may still
     // hold the end of it).
@@ -66,6 +72,7 @@ class ChipSoundPlayer {
     std::optional<std::vector<ChipActivity>> coming_;
     ChipDuration chipNow_{};
     Clock::time_point chipNowAt_ = Clock::now();
+    bool lineBusy_ = false;
     bool stop_ = false;
     std::atomic<bool> busy_ = false; // something handed over is still to be made
 

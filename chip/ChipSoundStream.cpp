@@ -146,6 +146,16 @@ bool ChipSoundStream::Sounding() const {
                        [&](const Item& item) { return item.end > position_; });
 }
 
+std::optional<ChipDuration> ChipSoundStream::SpeechAwaitingContext() const {
+    std::size_t index = 0;
+    while (index < items_.size() && items_[index].end <= position_)
+        ++index;
+    if (index + 1 != items_.size() || items_[index].rendered ||
+        !IsSpeechCode(PlayedSoundOf(items_[index].activity).code))
+        return std::nullopt;
+    return ChipTimeOf(items_[index].start);
+}
+
 void ChipSoundStream::RenderItem(std::size_t index) {
     Item& item = items_[index];
     const PlayedSound sound = PlayedSoundOf(item.activity);

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -60,6 +61,10 @@ class ChipSoundStream {
 
     // Whether anything known is still to sound from the position on.
     [[nodiscard]] bool Sounding() const;
+
+    // When the next sound to be made is speech with nothing known after it yet (made now, it
+    // would lack the context of the sound that follows): the chip time it starts.
+    [[nodiscard]] std::optional<ChipDuration> SpeechAwaitingContext() const;
 
   private:
     struct Item {

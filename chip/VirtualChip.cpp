@@ -19,7 +19,7 @@ constexpr std::size_t NotesKept = 20'000;
 // With the sound attached: how far ahead the chip's model is played on a copy, so that speech
 // is said in the context of what comes next, and how often bytes arriving look again.
 constexpr auto Foresight = 1s;
-constexpr auto ForesightInterval = 20ms;
+constexpr auto ForesightInterval = 10ms;
 
 // How many character times late the chip may be and still take the next byte as sent right
 // after the one before.
@@ -205,6 +205,7 @@ void VirtualChip::Run() {
         std::vector<ChipActivity> forSound;
         std::optional<std::vector<ChipActivity>> coming;
         ChipDuration chipNow{};
+        bool lineBusy = false;
         {
             std::lock_guard lock(mutex_);
             model_.Advance(std::chrono::duration_cast<ChipDuration>(now - advanced));
@@ -270,6 +271,8 @@ void VirtualChip::Run() {
                     heardSinceForeseen = false;
                 }
                 chipNow = model_.Now();
+                lineBusy =
+                    onLine >= 0 || now - lastHeard < ChipModel::QuietCharacterTimes * characterTime;
             }
             if (const auto left = model_.PlayingLeft(); left && !model_.Waiting())
                 soundEnds = now + *left;
@@ -277,17 +280,20 @@ void VirtualChip::Run() {
         if (notify)
             NotifyNotesArrived();
         if (sound)
-            sound->Hand(std::move(forSound), std::move(coming), chipNow, now);
+            sound->Hand(std::move(forSound), std::move(coming), chipNow, now, lineBusy);
         if (onLine >= 0) {
             std::this_thread::sleep_until(lineDone);
             continue;
         }
         // Asleep until a byte arrives (unless flow control holds the line), the sound playing
-        // ends, a gap ends a half-read command, or the program wakes the chip; with none of
-        // these to come it waits without a time.
+        // ends, a gap ends a half-read command, the sound is to hear of new bytes, or the
+        // program wakes the chip; with none of these to come it waits without a time.
         std::optional<Clock::time_point> wake = soundEnds;
         if (gapEnds && (!wake || *gapEnds < *wake))
             wake = gapEnds;
+        // Bytes heard since the model was last played ahead: the sound hears of them soon.
+        if (sound && heardSinceForeseen && (!wake || foreseen + ForesightInterval < *wake))
+            wake = foreseen + ForesightInterval;
         std::optional<std::chrono::microseconds> timeout;
         if (wake)
             timeout = std::chrono::ceil<std::chrono::microseconds>(*wake - Clock::now());

@@ -96,9 +96,12 @@ TEST(ChipSoundStream, LiveAStopDropsWhatWasMadeAheadAndNothingSoundsAfterIt) {
     chip.Receive(EncodeCodeText("\\IY \\OW \\UW"));
     ChipSoundStream stream(SpeechEngine::Shared());
     stream.Take(chip.TakeActivity());
+    // IY alone would be said without the sound after it: it waits for what comes next.
+    EXPECT_EQ(stream.SpeechAwaitingContext(), std::optional<ChipDuration>(0us));
     ChipModel ahead = chip;
     ahead.Advance(2s);
     stream.Foresee(ahead.TakeActivity());
+    EXPECT_EQ(stream.SpeechAwaitingContext(), std::nullopt);
     // Made ahead of the chip's time: IY whole, OW after it as foreseen.
     const ChipDuration iy = SpeechLength(128);
     const PcmSamples first = stream.Render(0ms, iy + 50ms);
