@@ -44,10 +44,17 @@ ChipSoundStream::ChipSoundStream(SpeechEngine& engine) : speech_(engine) {}
 void ChipSoundStream::Append(const ChipActivity& activity, bool foreseen) {
     Item item;
     item.activity = activity;
-    item.start = SamplesFor(activity.At);
-    item.end = SamplesFor(activity.At + activity.Length());
+    const std::size_t span = SamplesFor(activity.At + activity.Length()) - SamplesFor(activity.At);
+    item.start = SamplesFor(activity.At) + offset_;
+    // A sound that starts where samples have been made already (over the synthesizer, which
+    // is made ahead) starts after them: it and what follows it are that much later.
+    if (!foreseen && item.start < position_) {
+        offset_ += position_ - item.start;
+        item.start = position_;
+    }
+    item.end = item.start + span;
     item.foreseen = foreseen;
-    if (item.end <= item.start || (!items_.empty() && item.start < items_.back().end))
+    if (span == 0 || (!items_.empty() && item.start < items_.back().end))
         return;
     items_.push_back(std::move(item));
 }
@@ -75,7 +82,7 @@ void ChipSoundStream::Take(std::span<const ChipActivity> activity) {
             break;
         }
         case ChipActivity::Kind::RegisterWrite:
-            writes_.push_back({SamplesFor(done.At), done.Number, done.Value});
+            writes_.push_back({SamplesFor(done.At) + offset_, done.Number, done.Value});
             break;
         case ChipActivity::Kind::Stop:
             Cut(done.At);
@@ -111,7 +118,7 @@ void ChipSoundStream::Foresee(std::span<const ChipActivity> coming) {
 }
 
 void ChipSoundStream::Cut(ChipDuration at) {
-    const std::size_t cut = SamplesFor(at);
+    const std::size_t cut = SamplesFor(at) + offset_;
     while (!items_.empty() && items_.back().start >= cut)
         items_.pop_back();
     if (!items_.empty() && items_.back().end > cut) {
@@ -137,7 +144,7 @@ bool ChipSoundStream::TakeStopped() {
 }
 
 ChipDuration ChipSoundStream::Position() const {
-    return ChipTimeOf(position_);
+    return ChipTimeOf(position_ - std::min(offset_, position_));
 }
 
 bool ChipSoundStream::Sounding() const {
@@ -209,9 +216,11 @@ void ChipSoundStream::ApplyWritesUpTo(std::size_t at) {
 
 PcmSamples ChipSoundStream::Render(ChipDuration known, ChipDuration until) {
     PcmSamples out;
-    const std::size_t target = SamplesFor(until);
-    const std::size_t knownAt = SamplesFor(known);
-    while (position_ < target) {
+    for (;;) {
+        const std::size_t target = SamplesFor(until) + offset_;
+        const std::size_t knownAt = SamplesFor(known) + offset_;
+        if (position_ >= target)
+            break;
         // One finished sound stays, as the context of the next.
         while (items_.size() >= 2 && items_[1].end <= position_)
             items_.pop_front();
@@ -242,7 +251,12 @@ PcmSamples ChipSoundStream::Render(ChipDuration known, ChipDuration until) {
             position_ = end;
             continue;
         }
-        // Nothing sounds here: the time up to the next thing known is skipped.
+        // Nothing sounds here: the time up to the next thing known is skipped, and a delay
+        // taken on over the synthesizer ends.
+        if (!found && writes_.empty() && offset_ > 0) {
+            offset_ = 0;
+            continue;
+        }
         const std::size_t next = std::min({nextStart, nextWrite, std::max(knownAt, position_)});
         if (next <= position_)
             break;
@@ -257,7 +271,7 @@ PcmSamples ChipSoundStream::RenderAll() {
         end = std::max(end, item.end);
     for (const RegisterWrite& write : writes_)
         end = std::max(end, write.at);
-    const ChipDuration last = ChipTimeOf(end) + ChipDuration(1);
+    const ChipDuration last = ChipTimeOf(end - std::min(offset_, end)) + ChipDuration(1);
     // The sample of the last chip time rounds down: one microsecond more reaches it.
     return Render(last, last);
 }

@@ -91,6 +91,9 @@ class ChipSoundStream {
     OscillatorBank bank_;
     std::deque<Item> items_;
     std::deque<RegisterWrite> writes_;
-    std::size_t position_ = 0;
+    std::size_t position_ = 0; // samples from chip time 0, plus the offset
+    // How many samples later than their chip time sounds are made: a sound that comes while
+    // the synthesizer was made ahead of it starts after what was made.
+    std::size_t offset_ = 0;
     bool stopped_ = false;
 };

@@ -132,6 +132,29 @@ TEST(ChipSoundStream, TheSynthesizerSoundsAtItsRegistersFrequencyUntilItsVolumeI
     EXPECT_LT(PcmStrength(pcm, 660, PcmSampleRate), 0.02);
 }
 
+// Live, the synthesizer is made ahead of the chip's time; a sound that starts meanwhile is
+// made whole after what was made, not cut at its start.
+TEST(ChipSoundStream, LiveASoundThatComesWhileTheSynthesizerSoundsIsMadeWhole) {
+    ASSERT_TRUE(SpeechEngine::Shared().Available());
+    ChipModel chip;
+    chip.Receive(RegisterWrite(MasterVolumeRegister, 127) +
+                 RegisterWrite(FrequencyRegister(1), 440) + RegisterWrite(VolumeRegister(1), 1));
+    ChipSoundStream stream(SpeechEngine::Shared());
+    stream.Take(chip.TakeActivity());
+    EXPECT_EQ(stream.Render(0ms, 100ms).size(), SamplesFor(100ms));
+    chip.Advance(20ms);
+    chip.Receive(EncodeCodeText("\\IY"));
+    stream.Take(chip.TakeActivity());
+    const ChipDuration iy = SpeechLength(128);
+    const PcmSamples pcm = stream.Render(20ms, 20ms + iy + 50ms);
+    const std::size_t span = SamplesFor(20ms + iy) - SamplesFor(20ms);
+    EXPECT_NEAR(static_cast<double>(pcm.size()), static_cast<double>(span + SamplesFor(50ms)), 2.0);
+    // The vowel over the faint tone, then the tone alone.
+    EXPECT_GE(PcmRms(Part(pcm, 0, span)), 0.01);
+    EXPECT_LT(PcmRms(Part(pcm, span, SamplesFor(50ms))), 0.01);
+    EXPECT_GT(PcmRms(Part(pcm, span, SamplesFor(50ms))), 0.0);
+}
+
 TEST(ChipSoundStream, TheMasterVolumeScalesTheSynthesizerNotSpeech) {
     ASSERT_TRUE(SpeechEngine::Shared().Available());
     const std::string synth =
