@@ -2,6 +2,7 @@
 
 #include "app/Subcommands.h"
 #include "chip/ChipMemoryFile.h"
+#include "chip/ChipSoundOutput.h"
 #include "chip/MonitorText.h"
 #include "chip/VirtualChip.h"
 #include "platform/SignalNotice.h"
@@ -36,6 +37,8 @@ int RunChipOnTerminal(const ChipOnTerminalOptions& options, std::ostream& out, s
                "pseudo-terminal\n";
         return SubcommandFailed;
     }
+    // Heard on the PC's sound output where there is one, unless --no-sound.
+    ChipSoundOutput sound(chip, options.Sound);
     // The terminal holds one set of settings for all who open it: the rate set here stands
     // until the other program sets its own.
     if (!SetTerminalBaudRate(chip.SlaveName(), options.BaudRate)) {

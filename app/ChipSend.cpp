@@ -3,6 +3,7 @@
 #include "app/SendProgress.h"
 #include "app/Subcommands.h"
 #include "chip/ChipPort.h"
+#include "chip/ChipSoundOutput.h"
 #include "link/ChipLink.h"
 #include "platform/LineRate.h"
 #include "platform/NumberReading.h"
@@ -157,6 +158,11 @@ int SendOnChipLine(const std::string& name, const ChipSendLine& line, const std:
                 << ": the virtual chip's memory could not be saved: " << *failure << "\n";
     };
 
+    // The virtual chip is heard from its first sound: the output is attached as it is made.
+    std::unique_ptr<ChipSoundOutput> sound;
+    port.SetChipMade(
+        [&](VirtualChip& chip) { sound = std::make_unique<ChipSoundOutput>(chip, line.Sound); });
+
     int signalNumber = 0;
     std::optional<SignalNotice> notice;
     if (interruptible)
@@ -212,6 +218,16 @@ int SendOnChipLine(const std::string& name, const ChipSendLine& line, const std:
             chipEnd = VirtualChipEnd(*port.Chip());
             return signalNumber != 0 || chipEnd.has_value();
         });
+    // What the chip played is heard to its end: made, handed to the device, and played out of
+    // the device's buffer.
+    if (chipEnd == ChipEnd::Played && sound) {
+        RunEventsUntil([&] { return signalNumber != 0 || sound->Drained(); });
+        if (signalNumber == 0 && sound->Available()) {
+            QEventLoop played;
+            QTimer::singleShot(sound->DeviceDelay(), &played, &QEventLoop::quit);
+            played.exec();
+        }
+    }
 
     if (signalNumber != 0) {
         // The stop is heard even behind a held line: what is queued is dropped first.

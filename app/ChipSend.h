@@ -15,14 +15,16 @@ struct ChipSendLine {
     std::filesystem::path ChipMemoryFile;
     // Standard error is a terminal: a send that takes more than a second shows its progress.
     bool ShowProgress = false;
+    bool Sound = true; // the virtual chip is heard on the PC's sound output
 };
 
 // One send through the same paced link the windows use, on a QCoreApplication: opens the
 // port, sends `text` (a phrase when `isPhrase`), and returns when the port reports nothing
-// queued; on the virtual chip, when the chip has played it all, or waits at a WAIT (told on
-// standard error). When `interruptible`, SIGINT or SIGTERM stops the send after the code it is
-// in, sends the stop and reset string and closes the port. Failures are told on `err` with
-// the subcommand's name; so is, once, a virtual chip's memory that could not be kept in its
-// file, and the send still counts as done. Returns the exit code (130 or 143 after a signal).
+// queued; on the virtual chip, when the chip has played it all and the sound output has
+// played it too (where there is one), or waits at a WAIT (told on standard error). When
+// `interruptible`, SIGINT or SIGTERM stops the send after the code it is in, sends the stop and
+// reset string and closes the port. Failures are told on `err` with the subcommand's name; so
+// is, once, a virtual chip's memory that could not be kept in its file, and the send still
+// counts as done. Returns the exit code (130 or 143 after a signal).
 int SendOnChipLine(const std::string& name, const ChipSendLine& line, const std::string& text,
                    bool isPhrase, bool interruptible, std::ostream& err);

@@ -24,16 +24,26 @@ const QCommandLineOption& MonitorOption() {
     return option;
 }
 
+const QCommandLineOption& NoSoundOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("no-sound"),
+        QStringLiteral("The virtual chip plays in silence for this run (the monitor's Sound box "
+                       "mutes it any time)."));
+    return option;
+}
+
 } // namespace
 
 void AddRunOptions(QCommandLineParser& parser) {
     parser.addOption(VirtualChipOption());
     parser.addOption(MonitorOption());
+    parser.addOption(NoSoundOption());
 }
 
 RunOptions RunOptionsOf(const QCommandLineParser& parser) {
     return {.VirtualChip = parser.isSet(VirtualChipOption()),
-            .Monitor = parser.isSet(MonitorOption())};
+            .Monitor = parser.isSet(MonitorOption()),
+            .Sound = !parser.isSet(NoSoundOption())};
 }
 
 ProgramWindows::ProgramWindows(const ProgramFiles& files, Dialogs& dialogs, RunOptions options)
@@ -50,7 +60,8 @@ ProgramWindows::ProgramWindows(const ProgramFiles& files, Dialogs& dialogs, RunO
     });
     if (options_.VirtualChip)
         window_->UseVirtualChipForThisRun();
-    monitor_ = std::make_unique<frmChipMonitor>(chipPort, dialogs);
+    monitor_ = std::make_unique<frmChipMonitor>(
+        chipPort, dialogs, MonitorSound{.Settings = files.settings, .SoundOn = options_.Sound});
     monitor_->OpenBeside(window_.get());
     monitorKey_ = std::make_unique<MonitorKey>(*monitor_);
 }

@@ -14,9 +14,10 @@ class QCommandLineParser;
 struct RunOptions {
     bool VirtualChip = false; // --virtual-chip: the port box says "virtual" for this run
     bool Monitor = false;     // --monitor: the chip monitor opens at start
+    bool Sound = true;        // false with --no-sound: the virtual chip plays in silence
 };
 
-// Adds --virtual-chip and --monitor to the program's command line.
+// Adds --virtual-chip, --monitor and --no-sound to the program's command line.
 void AddRunOptions(QCommandLineParser& parser);
 
 // The options as the parsed command line sets them.

@@ -17,25 +17,29 @@ ReadSubcommandArguments(const std::vector<std::string>& words,
             optionsEnded = true;
             continue;
         }
-        if (!word.starts_with("--"))
+        // A one-letter option may be written with one dash: "-o FILE".
+        const bool oneDash = !word.starts_with("--") && word.size() == 2;
+        if (!word.starts_with("--") && !oneDash)
             return "unknown option " + word;
-        const std::size_t equals = word.find('=');
+        const std::size_t equals = oneDash ? std::string::npos : word.find('=');
         const std::string name =
-            word.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+            oneDash ? word.substr(1)
+                    : word.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+        const std::string shown = (oneDash ? "-" : "--") + name;
         const auto rule = std::find_if(rules.begin(), rules.end(),
                                        [&](const OptionRule& r) { return r.name == name; });
         if (rule == rules.end())
-            return "unknown option --" + name;
+            return "unknown option " + shown;
         if (!rule->takesValue) {
             if (equals != std::string::npos)
-                return "--" + name + " takes no value";
+                return shown + " takes no value";
             arguments.flags.insert(name);
         } else if (equals != std::string::npos) {
             arguments.values[name] = word.substr(equals + 1);
         } else if (i + 1 < words.size()) {
             arguments.values[name] = words[++i];
         } else {
-            return "--" + name + " needs a value";
+            return shown + " needs a value";
         }
     }
     return arguments;

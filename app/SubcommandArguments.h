@@ -8,8 +8,9 @@
 #include <vector>
 
 // The words after a subcommand's name: its positional arguments and its options. An option
-// is "--name", or "--name VALUE" / "--name=VALUE" for one that takes a value; "--" ends the
-// options, and "-" alone is a positional argument (standard input).
+// is "--name", or "--name VALUE" / "--name=VALUE" for one that takes a value (a one-letter
+// name also "-n VALUE"); "--" ends the options, and "-" alone is a positional argument
+// (standard input).
 struct OptionRule {
     std::string name; // without the leading "--"
     bool takesValue = false;

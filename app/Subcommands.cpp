@@ -4,6 +4,7 @@
 #include "app/ChipSend.h"
 #include "app/CodeFormats.h"
 #include "app/SubcommandArguments.h"
+#include "app/WavSubcommand.h"
 #include "chip/ChipReadBack.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/EncodeSayData.h"
@@ -121,7 +122,8 @@ std::optional<ChipSendLine> LineOf(const Run& run, std::string_view name, int& e
                       .FlowControl = settings.FlowControl(),
                       .AnswerYes = run.arguments.Has("yes"),
                       .ChipMemoryFile = run.files.chipMemory,
-                      .ShowProgress = run.streams.errIsTerminal};
+                      .ShowProgress = run.streams.errIsTerminal,
+                      .Sound = !run.arguments.Has("no-sound")};
     const auto& values = run.arguments.values;
     if (const auto port = values.find("port"); port != values.end())
         line.PortText = port->second;
@@ -169,23 +171,41 @@ int Test(const Run& run) {
     return SendCommand(run, "test", TestString(), false);
 }
 
-int Say(const Run& run) {
-    int exitCode = SubcommandDone;
-    const std::optional<std::string> text = OneText(run, "say", exitCode);
+// The bytes Say It sends for the one TEXT: the voice prefix unless --no-prefix, then its codes.
+std::optional<std::string> SayItCodes(const Run& run, std::string_view name, int& exitCode) {
+    const std::optional<std::string> text = OneText(run, name, exitCode);
     if (!text)
-        return exitCode;
+        return std::nullopt;
     std::string codes;
     if (!run.arguments.Has("no-prefix")) {
-        const std::optional<std::string> prefix = VoicePrefix(run, "say", exitCode);
+        const std::optional<std::string> prefix = VoicePrefix(run, name, exitCode);
         if (!prefix)
-            return exitCode;
+            return std::nullopt;
         codes = *prefix;
     }
-    codes += EncodeSayData(*text, DictionaryFile(run.files.dictionary));
+    return codes + EncodeSayData(*text, DictionaryFile(run.files.dictionary));
+}
+
+int Say(const Run& run) {
+    int exitCode = SubcommandDone;
+    const std::optional<std::string> codes = SayItCodes(run, "say", exitCode);
+    if (!codes)
+        return exitCode;
     const std::optional<ChipSendLine> line = LineOf(run, "say", exitCode);
     if (!line)
         return exitCode;
-    return SendOnChipLine("say", *line, codes, true, true, run.streams.err);
+    return SendOnChipLine("say", *line, *codes, true, true, run.streams.err);
+}
+
+int Wav(const Run& run) {
+    const auto file = run.arguments.values.find("o");
+    if (file == run.arguments.values.end() || file->second.empty())
+        return run.UsageError("wav", "needs -o FILE, the WAV file to write");
+    int exitCode = SubcommandDone;
+    const std::optional<std::string> codes = SayItCodes(run, "wav", exitCode);
+    if (!codes)
+        return exitCode;
+    return WriteChipWav(*codes, file->second, run.streams.err);
 }
 
 int Chip(const Run& run) {
@@ -404,10 +424,11 @@ const std::vector<Subcommand>& Subcommands() {
          With({{"prefix", false}, {"format", true}, {"name", true}}, VoiceRules), Codes},
         {"say",
          "say TEXT [--port P] [--baud N] [--volume N --speed N --pitch N --bend N] [--no-prefix]\n"
-         "       [--flow | --no-flow] [--yes]",
+         "       [--flow | --no-flow] [--yes] [--no-sound]",
          "says a phrase on the chip, as the phrase editor's Say It",
          "  Returns when the port holds nothing more; on the virtual chip, when the chip has\n"
-         "  played it all, or waits at a WAIT (told on standard error). Ctrl+C stops it after\n"
+         "  played it all (and the PC's sound output has played it), or waits at a WAIT (told\n"
+         "  on standard error). Ctrl+C stops it after\n"
          "  the code being sent and sends the stop and reset (exit 130; 143 for SIGTERM).\n"
          "  --volume N --speed N --pitch N --bend N\n"
          "                  the voice-control prefix: volume 0-127, speed 0-127, pitch 0-255,\n"
@@ -418,9 +439,20 @@ const std::vector<Subcommand>& Subcommands() {
          "  --yes           sends 64 codes or more without flow control, which the chip may\n"
          "                  not all play (refused unless given)\n"
          "  --port P        a port number, a device or virtual (the stored port unless given)\n"
-         "  --baud N        the line rate (the stored rate unless given)\n",
-         With(With({{"no-prefix", false}, {"yes", false}}, VoiceRules), With(FlowRules, LineRules)),
+         "  --baud N        the line rate (the stored rate unless given)\n"
+         "  --no-sound      the virtual chip plays in silence\n",
+         With(With({{"no-prefix", false}, {"yes", false}, {"no-sound", false}}, VoiceRules),
+              With(FlowRules, LineRules)),
          Say},
+        {"wav", "wav TEXT -o FILE [--no-prefix] [--volume N --speed N --pitch N --bend N]",
+         "writes what the virtual chip plays of a phrase as a WAV file",
+         "  The bytes Say It sends, played by a fresh virtual chip fed as a flow-controlled\n"
+         "  line feeds it, as 16-bit mono sound at 22,050 samples a second.\n"
+         "  -o FILE         the WAV file to write (replaced whole, or left as it was)\n"
+         "  --volume N --speed N --pitch N --bend N\n"
+         "                  the voice-control prefix, as for say\n"
+         "  --no-prefix     no voice-control prefix\n",
+         With({{"o", true}, {"no-prefix", false}}, VoiceRules), Wav},
         {"eeprom", "eeprom show | eeprom write [--port P] [--baud N] | eeprom set N TEXT",
          "the sixteen stored phrases: show the image, write it to the chip, store phrase N",
          "  show        the image in hex, the used count, and each phrase's offset, length and\n"

@@ -188,6 +188,12 @@ int ChipModel::PlayingPhrase() const {
     return playing_ ? playing_->Phrase : -1;
 }
 
+std::optional<ChipDuration> ChipModel::PlayingLeft() const {
+    if (!playing_)
+        return std::nullopt;
+    return playing_->Left;
+}
+
 std::string ChipModel::PlayingInWords() const {
     if (waiting_)
         return "waiting (WAIT)";

@@ -142,6 +142,9 @@ class ChipModel {
     // The sound being played, if any, and the stored phrase it comes from (-1: the buffer).
     [[nodiscard]] std::optional<ChipCode> Playing() const;
     [[nodiscard]] int PlayingPhrase() const;
+    // Chip time until what plays now (or its repeat) ends, when the next code may start;
+    // nothing while nothing plays or the chip waits.
+    [[nodiscard]] std::optional<ChipDuration> PlayingLeft() const;
     // How many codes the chip has taken to play since it started, and how many bytes it lost.
     [[nodiscard]] long long CodesPlayed() const { return state_.CodesPlayed; }
     [[nodiscard]] long long BytesLost() const { return state_.BytesLost; }

@@ -2,6 +2,7 @@
 
 #include "codes/CodeNumbers.h"
 #include "codes/PauseLengths.h"
+#include "codes/SpeechLengths.h"
 
 #include <array>
 
@@ -12,7 +13,7 @@ using std::chrono::milliseconds;
 struct KindLength {
     SoundKind kind;
     std::string_view name;
-    int milliseconds; // for the sounds: the length at the default speed
+    int milliseconds; // for the effects: the length of one; speech sounds have their own
 };
 
 constexpr std::array<KindLength, 20> Kinds{{
@@ -21,14 +22,14 @@ constexpr std::array<KindLength, 20> Kinds{{
     {SoundKind::Wait, "wait", 0},
     {SoundKind::VoiceControl, "voice control", 0},
     {SoundKind::Command, "command", 0},
-    {SoundKind::Vowel, "vowel", 130},
-    {SoundKind::Resonant, "resonant or nasal", 90},
-    {SoundKind::RSound, "R sound", 140},
-    {SoundKind::Diphthong, "diphthong", 180},
-    {SoundKind::VoicedFricative, "voiced fricative", 90},
-    {SoundKind::VoicedStop, "voiced stop", 70},
-    {SoundKind::VoicelessFricative, "voiceless fricative", 110},
-    {SoundKind::VoicelessStop, "voiceless stop", 80},
+    {SoundKind::Vowel, "vowel", 0},
+    {SoundKind::Resonant, "resonant or nasal", 0},
+    {SoundKind::RSound, "R sound", 0},
+    {SoundKind::Diphthong, "diphthong", 0},
+    {SoundKind::VoicedFricative, "voiced fricative", 0},
+    {SoundKind::VoicedStop, "voiced stop", 0},
+    {SoundKind::VoicelessFricative, "voiceless fricative", 0},
+    {SoundKind::VoicelessStop, "voiceless stop", 0},
     {SoundKind::Robot, "robot sound", 250},
     {SoundKind::Alarm, "alarm", 500},
     {SoundKind::Beep, "beep", 150},
@@ -97,5 +98,8 @@ ChipDuration BaseLength(int code) {
     const SoundKind kind = KindOfCode(code);
     if (kind == SoundKind::Pause)
         return milliseconds(PauseLengthOf(code));
+    // Each speech sound has its own length, which the speech renderer fits its sound to.
+    if (IsAllophone(kind))
+        return SpeechLength(code);
     return milliseconds(Entry(kind).milliseconds);
 }

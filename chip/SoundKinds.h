@@ -40,6 +40,6 @@ enum class SoundKind {
 using ChipDuration = std::chrono::microseconds;
 
 // The length of a code before speed and modifiers: the pauses as the phrase editor's pause
-// tooltips give them, a length per kind of speech sound and sound effect, and nothing for
-// what only changes a setting.
+// tooltips give them, each speech sound its own (codes/SpeechLengths.h), a length per kind of
+// sound effect, and nothing for what only changes a setting.
 [[nodiscard]] ChipDuration BaseLength(int code);

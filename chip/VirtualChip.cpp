@@ -1,9 +1,13 @@
 #include "chip/VirtualChip.h"
 
 #include "chip/ChipMemoryFile.h"
+#include "chip/ChipSoundPlayer.h"
 #include "platform/LineRate.h"
+#include "platform/SpeechEngine.h"
 
 #include <algorithm>
+
+#include <pthread.h>
 
 namespace {
 
@@ -13,10 +17,10 @@ using namespace std::chrono_literals;
 // Notes nobody takes are kept up to this many.
 constexpr std::size_t NotesKept = 20'000;
 
-// How often the chip looks at the master while nothing arrives, and while flow control holds
-// the line: chip time goes on meanwhile.
-constexpr auto IdleLook = 20ms;
-constexpr auto HeldLook = 1ms;
+// With the sound attached: how far ahead the chip's model is played on a copy, so that speech
+// is said in the context of what comes next, and how often bytes arriving look again.
+constexpr auto Foresight = 1s;
+constexpr auto ForesightInterval = 10ms;
 
 // How many character times late the chip may be and still take the next byte as sent right
 // after the one before.
@@ -32,8 +36,11 @@ VirtualChip::VirtualChip(ChipMemoryFile* memoryFile) : memoryFile_(memoryFile) {
     if (memoryFile_)
         if (const std::optional<ChipMemory> kept = memoryFile_->Load())
             model_.LoadMemory(*kept);
-    if (pty_.IsOpen())
+    if (pty_.IsOpen()) {
         thread_ = std::thread([this] { Run(); });
+        // Named, so a look at the process's threads tells which one is the chip's.
+        pthread_setname_np(thread_.native_handle(), ThreadName);
+    }
 }
 
 VirtualChip::~VirtualChip() {
@@ -94,11 +101,14 @@ std::vector<ChipActivity> VirtualChip::TakeActivity() {
 }
 
 // Moves the model's notes to the list the monitor takes from, and its activity to the stream
-// readers take; called with the lock held. True when notes came while none were waiting.
-bool VirtualChip::Collect() {
+// readers take (and to the sound's, when `forSound`); called with the lock held. True when
+// notes came while none were waiting.
+bool VirtualChip::Collect(bool forSound) {
     bool memoryWritten = false;
     for (ChipActivity& activity : model_.TakeActivity()) {
         memoryWritten = memoryWritten || activity.What == ChipActivity::Kind::MemoryWrite;
+        if (forSound)
+            forSound_.push_back(activity);
         activity_.push_back(activity);
     }
     if (memoryWritten && memoryFile_)
@@ -126,6 +136,30 @@ std::optional<std::uint8_t> VirtualChip::NextOnLine() {
 void VirtualChip::DropUnread(bool closing, const std::function<int()>& dropProgramSide) {
     if (DropUnreadHeld(closing, dropProgramSide))
         NotifyNotesArrived();
+    // A line held by flow control is waited on without looking at the master: the byte that
+    // held it may be gone now.
+    pty_.Wake();
+}
+
+void VirtualChip::AttachSound(std::shared_ptr<PcmQueue> queue) {
+    std::shared_ptr<ChipSoundPlayer> sound;
+    if (queue)
+        sound = std::make_shared<ChipSoundPlayer>(std::move(queue), SpeechEngine::Shared());
+    {
+        const std::lock_guard lock(soundMutex_);
+        sound_.swap(sound);
+    }
+    {
+        // What was played before is not heard.
+        const std::lock_guard lock(mutex_);
+        forSound_.clear();
+    }
+    pty_.Wake();
+}
+
+std::shared_ptr<ChipSoundPlayer> VirtualChip::Sound() const {
+    const std::lock_guard lock(soundMutex_);
+    return sound_;
 }
 
 bool VirtualChip::DropUnreadHeld(bool closing, const std::function<int()>& dropProgramSide) {
@@ -164,11 +198,22 @@ void VirtualChip::Run() {
     Clock::time_point lineDone = start;
     Clock::time_point emptySince = start; // the master was last found empty then
     Clock::time_point lastHeard = start;  // the last byte was heard then
+    Clock::time_point foreseen = start;   // the model was last played ahead then
+    bool heardSinceForeseen = false;
 
     while (!stop_) {
         const Clock::time_point now = Clock::now();
         bool heldByFlowControl = false;
         bool notify = false;
+        // When the thread must look again with no byte coming: when the sound playing ends,
+        // and when a gap in the bytes would end a command half read.
+        std::optional<Clock::time_point> soundEnds;
+        std::optional<Clock::time_point> gapEnds;
+        const std::shared_ptr<ChipSoundPlayer> sound = Sound();
+        std::vector<ChipActivity> forSound;
+        std::optional<std::vector<ChipActivity>> coming;
+        ChipDuration chipNow{};
+        bool lineBusy = false;
         {
             std::lock_guard lock(mutex_);
             model_.Advance(std::chrono::duration_cast<ChipDuration>(now - advanced));
@@ -180,6 +225,7 @@ void VirtualChip::Run() {
                 model_.Receive(static_cast<std::uint8_t>(onLine));
                 ++bytesReceived_;
                 lastHeard = lineDone;
+                heardSinceForeseen = true;
                 onLine = -1;
             }
             if (onLine < 0) {
@@ -207,22 +253,61 @@ void VirtualChip::Run() {
                     model_.LineQuiet();
                     // The master is found empty between paced characters too: only a gap of
                     // the model's quiet time ends a half-read command.
-                    if (now - lastHeard >= ChipModel::QuietCharacterTimes * characterTime)
+                    const auto quiet = lastHeard + ChipModel::QuietCharacterTimes * characterTime;
+                    if (now >= quiet)
                         model_.LineSilent();
+                    else
+                        gapEnds = quiet;
                 }
             }
-            notify = Collect();
+            notify = Collect(sound != nullptr);
+            if (sound) {
+                forSound.swap(forSound_);
+                const bool started =
+                    std::any_of(forSound.begin(), forSound.end(), [](const ChipActivity& a) {
+                        return a.What == ChipActivity::Kind::Sound ||
+                               a.What == ChipActivity::Kind::Pause ||
+                               a.What == ChipActivity::Kind::Delay;
+                    });
+                // What the model would play next: played on a copy, so the sound can say the
+                // speech that starts now in the context of what follows it.
+                if (started || (heardSinceForeseen && now - foreseen >= ForesightInterval)) {
+                    ChipModel ahead = model_;
+                    ahead.Advance(Foresight);
+                    coming = ahead.TakeActivity();
+                    foreseen = now;
+                    heardSinceForeseen = false;
+                }
+                chipNow = model_.Now();
+                lineBusy =
+                    onLine >= 0 || now - lastHeard < ChipModel::QuietCharacterTimes * characterTime;
+            }
+            if (const auto left = model_.PlayingLeft(); left && !model_.Waiting())
+                soundEnds = now + *left;
         }
         if (notify)
             NotifyNotesArrived();
-        if (onLine >= 0)
+        if (sound)
+            sound->Hand(std::move(forSound), std::move(coming), chipNow, now, lineBusy);
+        if (onLine >= 0) {
             std::this_thread::sleep_until(lineDone);
-        else if (heldByFlowControl)
-            std::this_thread::sleep_for(HeldLook);
-        else {
-            (void)pty_.WaitForByte(std::chrono::duration_cast<std::chrono::microseconds>(IdleLook));
-            // The master was empty until the wait ended: a byte there now has just come.
-            emptySince = Clock::now();
+            continue;
         }
+        // Asleep until a byte arrives (unless flow control holds the line), the sound playing
+        // ends, a gap ends a half-read command, the sound is to hear of new bytes, or the
+        // program wakes the chip; with none of these to come it waits without a time.
+        std::optional<Clock::time_point> wake = soundEnds;
+        if (gapEnds && (!wake || *gapEnds < *wake))
+            wake = gapEnds;
+        // Bytes heard since the model was last played ahead: the sound hears of them soon.
+        if (sound && heardSinceForeseen && (!wake || foreseen + ForesightInterval < *wake))
+            wake = foreseen + ForesightInterval;
+        std::optional<std::chrono::microseconds> timeout;
+        if (wake)
+            timeout = std::chrono::ceil<std::chrono::microseconds>(*wake - Clock::now());
+        pty_.Wait(timeout, !heldByFlowControl);
+        // The master was empty until the wait ended: a byte there now has just come.
+        if (!heldByFlowControl)
+            emptySince = Clock::now();
     }
 }

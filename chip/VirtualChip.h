@@ -7,6 +7,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -35,8 +36,14 @@ struct ChipLook : ChipState {
 // The chip keeps its memory for as long as it lives, whatever the program opens and closes;
 // given a memory file, it starts from what the file holds and hands the file its memory after
 // every memory write.
+class ChipSoundPlayer;
+class PcmQueue;
+
 class VirtualChip {
   public:
+    // The name of the chip's thread, as the system lists it.
+    static constexpr const char* ThreadName = "virtual chip";
+
     // `memoryFile`, when given, outlives the chip.
     explicit VirtualChip(ChipMemoryFile* memoryFile = nullptr);
     ~VirtualChip();
@@ -84,9 +91,15 @@ class VirtualChip {
     // arrange to take them; set it before the program first opens the port.
     void SetNotesArrived(std::function<void()> notify);
 
+    // The chip's sound: while attached, what the model plays from now on is rendered into
+    // `queue` on a thread of its own (ChipSoundPlayer.h); null detaches it.
+    void AttachSound(std::shared_ptr<PcmQueue> queue);
+    // The attached sound, null without; it stays while the caller holds it.
+    [[nodiscard]] std::shared_ptr<ChipSoundPlayer> Sound() const;
+
   private:
     void Run();
-    [[nodiscard]] bool Collect();
+    [[nodiscard]] bool Collect(bool forSound);
     [[nodiscard]] bool DropUnreadHeld(bool closing, const std::function<int()>& dropProgramSide);
     void NotifyNotesArrived();
 
@@ -108,6 +121,9 @@ class VirtualChip {
     std::atomic<long long> taken_{0};
     bool noteTakeTimes_ = false;
     std::vector<std::chrono::steady_clock::time_point> takeTimes_;
+    mutable std::mutex soundMutex_;
+    std::shared_ptr<ChipSoundPlayer> sound_;
+    std::vector<ChipActivity> forSound_; // what the model did since the sound last took it
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };

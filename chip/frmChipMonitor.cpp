@@ -1,10 +1,14 @@
 #include "chip/frmChipMonitor.h"
 
+#include "chip/ChipSoundOutput.h"
+#include "chip/WavFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
+#include "platform/SettingsFile.h"
 #include "platform/TextBytes.h"
 #include "platform/WindowControls.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,6 +23,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -68,8 +73,8 @@ void SetTextKeepingScroll(QPlainTextEdit* box, const std::string& text) {
 
 } // namespace
 
-frmChipMonitor::frmChipMonitor(ChipPort& port, Dialogs& dialogs)
-    : QWidget(nullptr), port_(port), dialogs_(dialogs) {
+frmChipMonitor::frmChipMonitor(ChipPort& port, Dialogs& dialogs, MonitorSound sound)
+    : QWidget(nullptr), port_(port), dialogs_(dialogs), soundSettings_(std::move(sound)) {
     setObjectName("frmChipMonitor");
     setWindowTitle(QStringLiteral("Quelvox Chip Monitor"));
     // Shown beside the program's windows without taking the focus from any of them.
@@ -82,6 +87,7 @@ frmChipMonitor::frmChipMonitor(ChipPort& port, Dialogs& dialogs)
 
     // The chip's thread tells of new notes; the window takes them in its own thread.
     const auto hook = [this](VirtualChip& chip) {
+        AttachSound(chip);
         chip.SetNotesArrived([this] {
             QMetaObject::invokeMethod(
                 this, [this] { NotesArrived(); }, Qt::QueuedConnection);
@@ -93,7 +99,9 @@ frmChipMonitor::frmChipMonitor(ChipPort& port, Dialogs& dialogs)
 }
 
 frmChipMonitor::~frmChipMonitor() {
-    // The chip may outlive the window: it must not post to a window that is gone.
+    // The chip may outlive the window: it must not post to a window that is gone, nor play
+    // into an output that is gone.
+    sound_.reset();
     port_.SetChipMade({});
     port_.Tap().Watch(false);
     if (VirtualChip* chip = port_.Chip())
@@ -122,6 +130,15 @@ void frmChipMonitor::BuildControls() {
     btnClear = MakeButton(this, "btnClear", "Clear", button, "Empty the traffic view.");
     btnSaveLog = MakeButton(this, "btnSaveLog", "Save Log", button,
                             "Save the traffic view as a plain text file.");
+    btnSaveWav = MakeButton(this, "btnSaveWav", "Save WAV", button,
+                            "Save what the virtual chip played since the last stop or Clear (the "
+                            "last ten minutes at most) as a WAV sound file.");
+    chkSound = MakeCheckBox(this, "chkSound", "Sound", {0, 0, 1095, 375});
+    chkSound->setToolTip(
+        QStringLiteral("Hear the virtual chip on the PC's sound output; untick to mute it."));
+    chkSound->setChecked(
+        soundSettings_.Settings.empty() ||
+        SettingsFile(soundSettings_.Settings).ReadIniSetting(SoundSection, SoundKey, "1") != "0");
 
     grdMemory = new QTableWidget(16, 16, this);
     grdMemory->setObjectName("grdMemory");
@@ -169,7 +186,9 @@ void frmChipMonitor::BuildControls() {
     buttons->addWidget(btnPause);
     buttons->addWidget(btnClear);
     buttons->addWidget(btnSaveLog);
+    buttons->addWidget(btnSaveWav);
     buttons->addStretch();
+    buttons->addWidget(chkSound);
 
     auto* traffic = new QWidget(this);
     auto* trafficLayout = new QVBoxLayout(traffic);
@@ -208,6 +227,8 @@ void frmChipMonitor::BuildControls() {
     connect(btnPause, &QPushButton::clicked, this, &frmChipMonitor::btnPause_Click);
     connect(btnClear, &QPushButton::clicked, this, &frmChipMonitor::btnClear_Click);
     connect(btnSaveLog, &QPushButton::clicked, this, &frmChipMonitor::btnSaveLog_Click);
+    connect(btnSaveWav, &QPushButton::clicked, this, &frmChipMonitor::btnSaveWav_Click);
+    connect(chkSound, &QCheckBox::clicked, this, &frmChipMonitor::chkSound_Click);
 }
 
 void frmChipMonitor::ShowMonitor() {
@@ -315,7 +336,14 @@ void frmChipMonitor::ShowChip() {
         SetTextKeepingScroll(txtDecoded, DecodedMemoryText(look.Memory));
     shownMemory_ = look.Memory;
     memoryShown_ = true;
-    SetTextKeepingScroll(txtState, ChipStateText(look));
+    std::string state = ChipStateText(look);
+    // Without a device (or with sound off for the run) the chip plays in silence: said so,
+    // under what it plays.
+    if (!sound_ || !sound_->Available()) {
+        const std::size_t firstLine = std::min(state.find('\n'), state.size());
+        state.insert(firstLine, "\nno sound output");
+    }
+    SetTextKeepingScroll(txtState, state);
 }
 
 void frmChipMonitor::btnPause_Click() {
@@ -334,6 +362,34 @@ void frmChipMonitor::btnPause_Click() {
 void frmChipMonitor::btnClear_Click() {
     txtTraffic->clear();
     heldWhilePaused_.clear();
+    if (sound_)
+        sound_->ClearRecording();
+}
+
+void frmChipMonitor::AttachSound(VirtualChip& chip) {
+    sound_ = std::make_unique<ChipSoundOutput>(chip, soundSettings_.SoundOn);
+    sound_->SetMuted(!chkSound->isChecked());
+}
+
+void frmChipMonitor::chkSound_Click() {
+    if (sound_)
+        sound_->SetMuted(!chkSound->isChecked());
+    if (soundSettings_.Settings.empty())
+        return;
+    SettingsFile settings(soundSettings_.Settings);
+    settings.WriteIniSetting(SoundSection, SoundKey, chkSound->isChecked() ? "1" : "0");
+    TellSettingsNotSaved(settings, dialogs_);
+}
+
+void frmChipMonitor::btnSaveWav_Click() {
+    const PcmSamples played = sound_ ? sound_->Recording() : PcmSamples{};
+    const std::string file =
+        dialogs_.SaveFileName("Save WAV", "QuelvoxChip.wav", "WAV files (*.wav);;All files (*)");
+    if (file.empty())
+        return;
+    if (!WriteFileAtomically(file, WavBytes(played)))
+        (void)dialogs_.Ask("The sound could not be saved to " + file + ".", "Tellomat",
+                           DialogButtons::OK);
 }
 
 std::string frmChipMonitor::TrafficText() const {

@@ -6,10 +6,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+class ChipSoundOutput;
 class Dialogs;
+class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -26,10 +30,23 @@ class QTableWidget;
 // the way the chip reads it.
 //
 // It opens by itself the first time the virtual chip receives something.
+//
+// The virtual chip is heard through it: it attaches the PC's sound output to the chip once
+// the chip is made. "Sound" mutes it (kept in the settings file), "Save WAV" saves what the
+// chip played since the last stop or Clear.
+struct MonitorSound {
+    std::filesystem::path Settings; // the settings file that keeps the Sound box; none: not kept
+    bool SoundOn = true;            // false: sound off for the run (--no-sound)
+};
+
 class frmChipMonitor : public QWidget {
     Q_OBJECT
   public:
-    frmChipMonitor(ChipPort& port, Dialogs& dialogs);
+    // The settings section and key of the Sound box, "1" or "0".
+    static constexpr std::string_view SoundSection = "Monitor";
+    static constexpr std::string_view SoundKey = "Sound";
+
+    frmChipMonitor(ChipPort& port, Dialogs& dialogs, MonitorSound sound = {});
     ~frmChipMonitor() override;
 
     // Shows the window, or brings it up when it is open, without activating it. The first
@@ -42,6 +59,9 @@ class frmChipMonitor : public QWidget {
 
     // The text of the traffic view as Save Log writes it.
     [[nodiscard]] std::string TrafficText() const;
+
+    // The chip's sound output, once the virtual chip is made; null before.
+    [[nodiscard]] ChipSoundOutput* Sound() { return sound_.get(); }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -56,9 +76,15 @@ class frmChipMonitor : public QWidget {
     void btnPause_Click();
     void btnClear_Click();
     void btnSaveLog_Click();
+    void btnSaveWav_Click();
+    void chkSound_Click();
+    void AttachSound(VirtualChip& chip);
 
     ChipPort& port_;
     Dialogs& dialogs_;
+    MonitorSound soundSettings_;
+    // Made with the chip, after the window; it goes before the window's controls.
+    std::unique_ptr<ChipSoundOutput> sound_;
     QTimer refresh_;
     bool shownOnce_ = false;
     bool paused_ = false;
@@ -71,6 +97,8 @@ class frmChipMonitor : public QWidget {
     QPushButton* btnPause = nullptr;
     QPushButton* btnClear = nullptr;
     QPushButton* btnSaveLog = nullptr;
+    QPushButton* btnSaveWav = nullptr;
+    QCheckBox* chkSound = nullptr;
     QTableWidget* grdMemory = nullptr;
     QPlainTextEdit* txtDecoded = nullptr;
     QPlainTextEdit* txtState = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/TerminalSettings.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <stdlib.h>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 PseudoTerminalPair::PseudoTerminalPair() {
@@ -76,6 +78,36 @@ bool PseudoTerminalPair::WaitForByte(std::chrono::microseconds timeout) {
         }
     }
     return Unread() > 0;
+}
+
+void PseudoTerminalPair::Wait(std::optional<std::chrono::microseconds> timeout, bool forByte) {
+    std::array<pollfd, 2> fds{{{wakePipe_[0], POLLIN, 0}, {master_, POLLIN, 0}}};
+    const int count = forByte && master_ >= 0 ? 2 : 1;
+    timespec limit{};
+    if (timeout) {
+        const long long micro = std::max<long long>(timeout->count(), 0);
+        limit.tv_sec = static_cast<time_t>(micro / 1'000'000);
+        limit.tv_nsec = static_cast<long>(micro % 1'000'000 * 1000);
+    }
+    // Without the pipe nothing could wake the wait: it looks again now and then.
+    const bool unwakeable = wakePipe_[0] < 0;
+    if (unwakeable && (!timeout || *timeout > std::chrono::milliseconds(20)))
+        limit = {0, 20'000'000};
+    if (unwakeable) {
+        fds[0] = fds[1];
+        if (count == 1) {
+            nanosleep(&limit, nullptr);
+            return;
+        }
+    }
+    const int watched = unwakeable ? 1 : count;
+    const bool limited = timeout.has_value() || unwakeable;
+    if (ppoll(fds.data(), static_cast<nfds_t>(watched), limited ? &limit : nullptr, nullptr) > 0 &&
+        !unwakeable && fds[0].revents) {
+        char drained[64];
+        while (read(wakePipe_[0], drained, sizeof drained) > 0) {
+        }
+    }
 }
 
 void PseudoTerminalPair::Wake() {

@@ -30,6 +30,9 @@ class PseudoTerminalPair {
     // Waits until a byte can be read or the time is up, or Wake() is called from another
     // thread; true when a byte is there.
     bool WaitForByte(std::chrono::microseconds timeout);
+    // Waits until a byte can be read (only when `forByte`), Wake() is called, or the time is
+    // up; without a time it waits for the others alone, using no processor meanwhile.
+    void Wait(std::optional<std::chrono::microseconds> timeout, bool forByte);
     void Wake();
 
     // The settings the program last gave its side of the line: the baud rate (0 when not

@@ -45,10 +45,29 @@ class QueueSource : public QIODevice {
     const std::atomic<bool>& muted_;
 };
 
+// Where there is no sound server Qt Multimedia says so on standard error when it first looks
+// for a device. That is the usual case on a server, not a fault of the program, and standard
+// error is where the subcommands tell their failures: the notice is dropped.
+QtMessageHandler PreviousHandler = nullptr;
+
+void DropNoServerNotice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text.startsWith(QStringLiteral("PulseAudioService:")))
+        return;
+    if (PreviousHandler)
+        PreviousHandler(type, context, text);
+}
+
+QAudioDevice DefaultOutputDevice() {
+    PreviousHandler = qInstallMessageHandler(DropNoServerNotice);
+    QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    qInstallMessageHandler(PreviousHandler);
+    return device;
+}
+
 } // namespace
 
 SoundOutput::SoundOutput(PcmQueue& queue, QObject* parent) : QObject(parent) {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    const QAudioDevice device = DefaultOutputDevice();
     if (device.isNull())
         return;
     QAudioFormat format;

@@ -1,5 +1,6 @@
 // The command line's options for the windows of a run, read as the program reads them.
 #include "app/ProgramWindows.h"
+#include "chip/ChipSoundOutput.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
@@ -59,6 +60,27 @@ TEST(RunOptions, VirtualChipShowsVirtualOverTheStoredPort) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), "virtual");
     windows.Main().close();
+}
+
+// The virtual chip's sound is made unless --no-sound turns it off for the run.
+TEST(RunOptions, NoSoundLeavesTheVirtualChipSilentForTheRun) {
+    for (const bool noSound : {false, true}) {
+        SCOPED_TRACE(noSound ? "--no-sound" : "without --no-sound");
+        TempFolder folder;
+        QCommandLineParser parser;
+        AddRunOptions(parser);
+        QStringList arguments{"tellomat", "--virtual-chip"};
+        if (noSound)
+            arguments << "--no-sound";
+        ASSERT_TRUE(parser.parse(arguments));
+        ScriptedDialogs dialogs;
+        ProgramWindows windows(ProgramFilesIn(folder.Path()), dialogs, RunOptionsOf(parser));
+        windows.Show();
+        windows.Main().Link().SendToChip("\x80", false);
+        ASSERT_NE(windows.Monitor().Sound(), nullptr);
+        EXPECT_EQ(windows.Monitor().Sound()->SoundOn(), !noSound);
+        windows.Main().close();
+    }
 }
 
 } // namespace

@@ -1,4 +1,10 @@
+#include "codes/CodeText.h"
+#include "codes/PauseLengths.h"
+#include "codes/SpeechLengths.h"
+#include "platform/AtomicFile.h"
+#include "tests/support/PcmMeasure.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WavRead.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -133,6 +139,9 @@ const ErrorCase ErrorCases[] = {
     {"phrase number out of range", {"eeprom", "set", "16", "\\IY"}, 2, "0 to 15, not '16'"},
     {"eeprom without what", {"eeprom"}, 2, "show, write or set"},
     {"help of no subcommand", {"help", "bogus"}, 2, "no such subcommand: bogus"},
+    {"wav without its file", {"wav", "\\IY"}, 2, "needs -o FILE"},
+    {"wav without its text", {"wav", "-o", "x.wav"}, 2, "needs one TEXT"},
+    {"unknown one-letter option", {"wav", "\\IY", "-q"}, 2, "unknown option -q"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Errors, CommandLineErrors, testing::ValuesIn(ErrorCases),
@@ -185,11 +194,44 @@ TEST_F(Subcommands, EventsShowTellsEachEventAndTheConfigurationInWords) {
     EXPECT_TRUE(run.out.endsWith("SCP Node 0\n"));
 }
 
+// wav writes what a fresh chip plays of the phrase Say It sends: the voice prefix, which takes
+// no time, then each sound for its length at the default speed.
+TEST_F(Subcommands, WavWritesWhatTheChipPlaysOfThePhraseAsAWavFile) {
+    const auto file = data / "hello.wav";
+    const Result run = Tellomat(data, {"wav", "hello, world", "-o", QString::fromStdString(file)});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    const auto saved = ReadWholeFile(file);
+    ASSERT_TRUE(saved.has_value());
+    const auto samples = ReadMonoWav(*saved, 22050);
+    ASSERT_TRUE(samples.has_value());
+    std::chrono::microseconds length{};
+    for (const char code : EncodeCodeText("\\HE \\EH \\LO \\OWWW \\WW \\AXRR \\LO \\OD"))
+        length += SpeechLength(static_cast<unsigned char>(code));
+    length += std::chrono::milliseconds(PauseLengthOf(2));
+    // Each sound starts on a whole microsecond of chip time: a sample more or less a sound.
+    EXPECT_NEAR(static_cast<double>(samples->size()),
+                static_cast<double>(length.count()) * 22050 / 1e6, 9.0);
+    EXPECT_GE(PcmRms(*samples), 0.01);
+
+    // A file that cannot be written (its folder is a regular file, which root cannot bypass)
+    // fails and names it; the old file stays.
+    const auto blocked = data / "hello.wav" / "inside.wav";
+    const Result failed =
+        Tellomat(data, {"wav", "hello", "-o", QString::fromStdString(blocked.string())});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_TRUE(failed.err.contains(QString::fromStdString(blocked.string())))
+        << failed.err.toStdString();
+    EXPECT_EQ(failed.out, "");
+    EXPECT_EQ(ReadWholeFile(file), saved);
+}
+
 TEST_F(Subcommands, HelpListsTheSubcommandsAndTheOptionsOfOne) {
     const Result all = Tellomat(data, {"--help"});
     EXPECT_EQ(all.exitCode, 0);
-    for (const char* name :
-         {"translate", "codes", "say", "eeprom", "events", "stop", "test", "propose", "help"})
+    for (const char* name : {"translate", "codes", "say", "wav", "eeprom", "events", "stop", "test",
+                             "propose", "help"})
         EXPECT_TRUE(all.out.contains(QByteArray("\n  ") + name + " ")) << name;
     const Result one = Tellomat(data, {"help", "codes"});
     EXPECT_EQ(one.exitCode, 0);

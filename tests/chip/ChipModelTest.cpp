@@ -1,6 +1,7 @@
 #include "chip/ChipModel.h"
 #include "codes/CodeNumbers.h"
 #include "codes/CodeText.h"
+#include "codes/SpeechLengths.h"
 #include "dictionary/DictionaryFile.h"
 #include "eeprom/EepromImage.h"
 #include "link/ScpStrings.h"
@@ -16,6 +17,11 @@
 namespace {
 
 using namespace std::chrono_literals;
+
+// IY's length at the default speed, in whole milliseconds, as the monitor says it.
+const ChipDuration IY = SpeechLength(128);
+const std::string IYPlays =
+    "  plays IY (128) vowel for " + std::to_string(SpeechLength(128).count()) + " ms";
 
 class ChipModelTest : public testing::Test {
   protected:
@@ -120,10 +126,10 @@ TEST_F(ChipModelTest, RegisterWritesDetuneAndTheTestString) {
 TEST_F(ChipModelTest, SoundsAndVoiceCodesInWords) {
     ChipModel chip;
     chip.Receive(VoiceControlPrefix(100, 114, 55, 5) + Codes("\\IY \\R3 \\D0 \\P2") + "\x28");
-    EXPECT_EQ(Meanings(chip), (std::vector<std::string>{
-                                  "VOLUME 100", "SPEED 114", "PITCH 55", "BEND 5", "IY (128) vowel",
-                                  "  plays IY (128) vowel for 130 ms", "R3 (203) robot sound",
-                                  "D0 (240) touch tone", "P2 (2) pause", "unknown code 40"}));
+    EXPECT_EQ(Meanings(chip),
+              (std::vector<std::string>{"VOLUME 100", "SPEED 114", "PITCH 55", "BEND 5",
+                                        "IY (128) vowel", IYPlays, "R3 (203) robot sound",
+                                        "D0 (240) touch tone", "P2 (2) pause", "unknown code 40"}));
     PlayOut(chip);
     EXPECT_EQ(chip.Voice(), (VoiceState{100, 114, 55, 5}));
 }
@@ -145,19 +151,18 @@ TEST_F(ChipModelTest, StopAndResetEmptiesTheBufferStopsAndRestoresTheVoice) {
 TEST_F(ChipModelTest, BrokenAndCutCommandsAreReportedAndReadingGoesOn) {
     ChipModel chip;
     chip.Receive(std::string("\\07J 9\\0RX") + "\\0Q" + Codes("\\IY"));
-    EXPECT_EQ(Meanings(chip),
-              (std::vector<std::string>{"broken command", "stop: buffer emptied, playing stopped",
-                                        "broken command", "unknown code 81", "IY (128) vowel",
-                                        "  plays IY (128) vowel for 130 ms"}));
+    EXPECT_EQ(Meanings(chip), (std::vector<std::string>{
+                                  "broken command", "stop: buffer emptied, playing stopped",
+                                  "broken command", "unknown code 81", "IY (128) vowel", IYPlays}));
 }
 
 TEST_F(ChipModelTest, SoundsTakeChipTimeSoAStopCutsALongPhraseShort) {
     ChipModel chip;
-    chip.Receive(std::string(40, '\x80')); // forty IY at 130 ms each
-    chip.Advance(1000ms);
+    chip.Receive(std::string(40, '\x80')); // forty IY
+    chip.Advance(IY * 7 + IY / 2);
     chip.Receive(StopString());
     PlayOut(chip);
-    // 1 s holds seven full IY and the start of the eighth.
+    // Seven full IY and the start of the eighth.
     EXPECT_EQ(chip.SoundsPlayed().size(), 8u);
     EXPECT_FALSE(chip.Playing());
 }
@@ -170,13 +175,13 @@ TEST_F(ChipModelTest, LengthsFollowPausesSpeedModifiersAndDelay) {
     for (const Case& c : {
              Case{"pause P3 from its tooltip", Codes("\\P3"), 700ms},
              Case{"pause P5", Codes("\\P5"), 36ms},
-             Case{"vowel at the default speed", Codes("\\IY"), 130ms},
-             Case{"vowel at speed 0 takes twice as long", Codes("\\SPEED \\0 \\IY"), 260ms},
-             Case{"fast", Codes("\\FAST \\IY"), ChipDuration(130ms) * 2 / 3},
-             Case{"slow", Codes("\\SLOW \\IY"), 260ms},
-             Case{"stress", Codes("\\STRESS \\IY"), 156ms},
-             Case{"modifiers apply once", Codes("\\SLOW \\IY \\IY"), 390ms},
-             Case{"repeat three times", Codes("\\REPEAT \\3 \\IY"), 390ms},
+             Case{"vowel at the default speed", Codes("\\IY"), IY},
+             Case{"vowel at speed 0 takes twice as long", Codes("\\SPEED \\0 \\IY"), IY * 2},
+             Case{"fast", Codes("\\FAST \\IY"), IY * 2 / 3},
+             Case{"slow", Codes("\\SLOW \\IY"), IY * 2},
+             Case{"stress", Codes("\\STRESS \\IY"), IY * 6 / 5},
+             Case{"modifiers apply once", Codes("\\SLOW \\IY \\IY"), IY * 3},
+             Case{"repeat three times", Codes("\\REPEAT \\3 \\IY"), IY * 3},
              Case{"delay 10 x value", Codes("\\DELAY \\25"), 250ms},
              Case{"speed does not scale effects", Codes("\\SPEED \\0 \\B0"), 150ms},
              Case{"a slow pause", Codes("\\SLOW \\P1 \\P1"), 300ms},
@@ -184,7 +189,7 @@ TEST_F(ChipModelTest, LengthsFollowPausesSpeedModifiersAndDelay) {
              Case{"a fast delay", Codes("\\FAST \\DELAY \\30"), 200ms},
              Case{"a repeated delay", Codes("\\REPEAT \\2 \\DELAY \\10"), 200ms},
              Case{"used up by a pause, not by the sound after it", Codes("\\STRESS \\P4 \\IY"),
-                  12ms + 130ms},
+                  12ms + IY},
              Case{"a soft pause is as long", Codes("\\SOFT \\P1"), 100ms},
          }) {
         ChipModel chip;
@@ -265,7 +270,7 @@ TEST_F(ChipModelTest, TheActivityTellsWhatPlaysWithWhatAndWhatIsStored) {
     chip.Receive(RegisterWrite(7, 96) + MemoryByteWrite(235, 0x42) + StopAndResetString());
     VoiceState voice;
     voice.Pitch = 40;
-    const ChipDuration fastIY = ChipDuration(130ms) * 2 / 3;
+    const ChipDuration fastIY = IY * 2 / 3;
     const std::vector<ChipActivity> expected = {
         {.What = ChipActivity::Kind::Sound,
          .Code = 128,
@@ -400,7 +405,7 @@ TEST_F(ChipModelTest, APhraseThatCallsItselfPlaysOnUntilStopped) {
     chip.Receive(PhraseZeroImage(Codes("\\IY \\CALL \\0")));
     chip.Receive(Codes("\\PLAY \\0 \\P1"));
     // CALL replaces the phrase that calls: no nesting bound ends the loop.
-    chip.Advance(130ms * 20 - 1us);
+    chip.Advance(IY * 20 - 1us);
     EXPECT_EQ(chip.SoundsPlayed(), std::vector<int>(20, 128));
     EXPECT_EQ(chip.PlayingPhrase(), 0);
     chip.Receive(StopString());

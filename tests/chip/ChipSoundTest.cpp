@@ -1,6 +1,7 @@
 #include "chip/EffectSound.h"
 #include "chip/OscillatorBank.h"
 #include "synth/SynthRegisters.h"
+#include "tests/support/PcmMeasure.h"
 
 #include <gtest/gtest.h>
 
@@ -10,29 +11,12 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-
-// The strength of one frequency in the samples (the Goertzel filter), as a share of full scale
-// of a sine at that frequency.
 double Strength(const PcmSamples& pcm, double hertz) {
-    const double w = 2 * Pi * hertz / PcmSampleRate;
-    const double c = 2 * std::cos(w);
-    double s1 = 0;
-    double s2 = 0;
-    for (std::int16_t sample : pcm) {
-        const double s0 = sample / 32767.0 + c * s1 - s2;
-        s2 = s1;
-        s1 = s0;
-    }
-    const double power = s1 * s1 + s2 * s2 - c * s1 * s2;
-    return 2 * std::sqrt(std::max(0.0, power)) / static_cast<double>(pcm.size());
+    return PcmStrength(pcm, hertz, PcmSampleRate);
 }
 
 double Rms(const PcmSamples& pcm) {
-    double sum = 0;
-    for (std::int16_t sample : pcm)
-        sum += (sample / 32767.0) * (sample / 32767.0);
-    return pcm.empty() ? 0 : std::sqrt(sum / static_cast<double>(pcm.size()));
+    return PcmRms(pcm);
 }
 
 constexpr std::size_t Tenth = PcmSampleRate / 10;

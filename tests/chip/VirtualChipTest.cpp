@@ -1,12 +1,19 @@
+#include "chip/ChipSoundPlayer.h"
 #include "codes/CodeNumbers.h"
+#include "codes/CodeText.h"
+#include "codes/SpeechLengths.h"
 #include "link/ScpStrings.h"
+#include "platform/PcmQueue.h"
 #include "tests/chip/ChipLinkFixture.h"
+#include "tests/support/NamedCase.h"
+#include "tests/support/ThreadSwitches.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -39,9 +46,11 @@ TEST_F(VirtualChipTest, TheWordVirtualOpensTheChipAndItHearsWhatIsSent) {
     EXPECT_EQ(colour, PortBoxState::Green);
     ASSERT_NE(port->Chip(), nullptr);
     ASSERT_TRUE(WaitForReceived(static_cast<long long>(sent.size())));
-    EXPECT_EQ(Meanings(), (std::vector<std::string>{"PITCH 55", "IY (128) vowel",
-                                                    "  plays IY (128) vowel for 130 ms",
-                                                    "register 7 <- 96 (Master Volume)"}));
+    EXPECT_EQ(Meanings(),
+              (std::vector<std::string>{"PITCH 55", "IY (128) vowel",
+                                        "  plays IY (128) vowel for " +
+                                            std::to_string(SpeechLength(128).count()) + " ms",
+                                        "register 7 <- 96 (Master Volume)"}));
     EXPECT_EQ(port->Chip()->Look().Voice.Pitch, 55);
     // The same as the chip's own stream, in chip time: the IY played at pitch 55, then the
     // register written.
@@ -50,7 +59,7 @@ TEST_F(VirtualChipTest, TheWordVirtualOpensTheChipAndItHearsWhatIsSent) {
     EXPECT_EQ(activity[0].What, ChipActivity::Kind::Sound);
     EXPECT_EQ(activity[0].Code, 128);
     EXPECT_EQ(activity[0].Voice.Pitch, 55);
-    EXPECT_EQ(activity[0].Duration, ChipDuration(130ms));
+    EXPECT_EQ(activity[0].Duration, ChipDuration(SpeechLength(128)));
     EXPECT_EQ(activity[1], (ChipActivity{.What = ChipActivity::Kind::RegisterWrite,
                                          .At = activity[1].At,
                                          .Value = 96,
@@ -161,7 +170,7 @@ TEST_F(VirtualChipTest, AFlowControlledPhraseIsPlayedWholeBeforeTheIdleClose) {
     flowControl = true;
     baudRate = "9600";
     // The send ends with the chip's buffer full and 16 codes held back at the port, when the
-    // chip plays about the 120th code: IY there takes 130 ms, so the chip takes the last 16
+    // chip plays about the 120th code: IY there is a long vowel, so the chip takes the last 16
     // only seconds later. The port stays open until it has, then for the idle second.
     link.SendToChip(ShortPauses(112) + std::string(24, '\x80') + ShortPauses(64), true);
     ASSERT_TRUE(WaitUntil([&] { return !link.IsPortOpen(); }));
@@ -318,5 +327,57 @@ TEST_F(VirtualChipTest, ACommandLeftHalfReadIsBrokenOnceTheLineIsQuiet) {
     link.SendToChip(std::string(1, CodeByte(PitchCode)) + CodeByte(55), false);
     ASSERT_TRUE(WaitUntil([&] { return port->Chip()->Look().Voice.Pitch == 55; }));
 }
+
+struct IdleCase : NamedCase {
+    bool withSound;
+    bool heldUnderWait; // flow control holds the line while the chip waits at a WAIT
+};
+
+class VirtualChipIdleTest : public VirtualChipTest, public testing::WithParamInterface<IdleCase> {};
+
+// Idle, the chip's thread (and its sound's) sleep: over a second in which nothing plays and
+// nothing arrives they are hardly switched at all, where a thread that looked every 20 ms
+// would be switched about fifty times.
+TEST_P(VirtualChipIdleTest, TheChipsThreadsSleepWhileNothingPlaysOrArrives) {
+    const IdleCase& c = GetParam();
+    if (c.withSound)
+        port->SetChipMade([&](VirtualChip& chip) {
+            chip.AttachSound(std::make_shared<PcmQueue>(PcmSampleRate));
+        });
+    flowControl = c.heldUnderWait;
+    baudRate = "9600";
+    if (c.heldUnderWait) {
+        // WAIT, then more than the buffer holds: the rest waits on the line for good.
+        link.SendToChip(std::string(1, CodeByte(WaitCode)) + std::string(70, '\x05'), true);
+        ASSERT_TRUE(WaitUntil([&] {
+            return port->Chip() && port->Chip()->Look().BufferedBytes == ChipModel::InputBufferSize;
+        }));
+    } else {
+        link.SendToChip(EncodeCodeText("\\HE \\EH \\LE \\OW \\P1 \\B0"), true);
+        ASSERT_TRUE(WaitUntil([&] {
+            return !link.IsPortOpen() && port->Chip()->Look().Playing == "silent" &&
+                   (!c.withSound || port->Chip()->Sound()->Silent());
+        }));
+        if (c.withSound) {
+            EXPECT_GT(port->Chip()->Sound()->Recording().size(), 0u);
+        }
+    }
+    const long long chipBefore = ThreadSwitches(VirtualChip::ThreadName);
+    const long long soundBefore = ThreadSwitches(ChipSoundPlayer::ThreadName);
+    ASSERT_GE(chipBefore, 0);
+    if (c.withSound) {
+        EXPECT_GE(soundBefore, 0);
+    }
+    std::this_thread::sleep_for(1s);
+    EXPECT_LE(ThreadSwitches(VirtualChip::ThreadName) - chipBefore, 5);
+    // (espeak-ng's own thread, started from the sound's, bears its name too, and sleeps too.)
+    EXPECT_LE(ThreadSwitches(ChipSoundPlayer::ThreadName) - soundBefore, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Idle, VirtualChipIdleTest,
+                         testing::Values(IdleCase{{"after a phrase"}, false, false},
+                                         IdleCase{{"after a phrase, with sound"}, true, false},
+                                         IdleCase{{"held by flow control at a WAIT"}, false, true}),
+                         CaseName<IdleCase>);
 
 } // namespace

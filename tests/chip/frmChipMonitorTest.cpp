@@ -1,14 +1,20 @@
 #include "chip/frmChipMonitor.h"
+#include "chip/ChipSoundOutput.h"
+#include "codes/SpeechLengths.h"
 #include "link/ScpStrings.h"
 #include "platform/AtomicFile.h"
 #include "platform/FocusLineEdit.h"
+#include "platform/SettingsFile.h"
 #include "platform/ToolWindow.h"
 #include "tests/chip/ChipLinkFixture.h"
 #include "tests/support/CaptionFit.h"
+#include "tests/support/PcmMeasure.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WavRead.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -92,6 +98,9 @@ TEST_F(ChipMonitorTest, EveryControlIsThereWithItsCaptionUnclipped) {
                     "on."},
              Button{"btnClear", "Clear", "Empty the traffic view."},
              Button{"btnSaveLog", "Save Log", "Save the traffic view as a plain text file."},
+             Button{"btnSaveWav", "Save WAV",
+                    "Save what the virtual chip played since the last stop or Clear (the last "
+                    "ten minutes at most) as a WAV sound file."},
          }) {
         auto* control = Control<QPushButton>(button.name);
         ASSERT_NE(control, nullptr);
@@ -99,6 +108,13 @@ TEST_F(ChipMonitorTest, EveryControlIsThereWithItsCaptionUnclipped) {
         EXPECT_EQ(control->toolTip(), button.tooltip) << button.name;
         EXPECT_TRUE(control->isVisible()) << button.name;
     }
+    auto* sound = Control<QCheckBox>("chkSound");
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->text(), "Sound");
+    EXPECT_EQ(sound->toolTip(),
+              "Hear the virtual chip on the PC's sound output; untick to mute it.");
+    EXPECT_TRUE(sound->isVisible());
+    EXPECT_TRUE(sound->isChecked());
     EXPECT_EQ(Control<QLabel>("lblSource")->text(), "What the virtual chip receives:");
     for (const char* view : {"txtTraffic", "txtDecoded", "txtState"})
         EXPECT_TRUE(Control<QPlainTextEdit>(view)->isVisible()) << view;
@@ -154,6 +170,98 @@ TEST_F(ChipMonitorTest, PauseHoldsTheViewClearEmptiesItSaveLogWritesIt) {
     EXPECT_EQ(dialogs.saveFilesAsked.size(), 2u);
     EXPECT_TRUE(dialogs.asked.empty());
     EXPECT_EQ(ReadWholeFile(file), before);
+}
+
+// The Sound box is kept in the settings file, section "Monitor", key "Sound": "1" or "0",
+// ticked when the file has none.
+TEST_F(ChipMonitorTest, TheSoundBoxIsKeptInTheSettingsFile) {
+    TempFolder folder;
+    const auto settings = folder / "Tellomat.ini";
+    const auto ticked = [&] {
+        frmChipMonitor shown(*port, dialogs, MonitorSound{.Settings = settings, .SoundOn = true});
+        return shown.findChild<QCheckBox*>("chkSound")->isChecked();
+    };
+    EXPECT_TRUE(ticked());
+    ASSERT_TRUE(
+        WriteFileAtomically(settings, "[Serial]\r\nPort=virtual\r\n[Monitor]\r\nSound=0\r\n"));
+    EXPECT_FALSE(ticked());
+    {
+        frmChipMonitor shown(*port, dialogs, MonitorSound{.Settings = settings, .SoundOn = true});
+        shown.ShowMonitor();
+        auto* sound = shown.findChild<QCheckBox*>("chkSound");
+        QTest::mouseClick(sound, Qt::LeftButton);
+        EXPECT_TRUE(sound->isChecked());
+        EXPECT_EQ(ReadWholeFile(settings), "[Serial]\r\nPort=virtual\r\n[Monitor]\r\nSound=1\r\n");
+        QTest::mouseClick(sound, Qt::LeftButton);
+        EXPECT_FALSE(sound->isChecked());
+    }
+    EXPECT_EQ(ReadWholeFile(settings), "[Serial]\r\nPort=virtual\r\n[Monitor]\r\nSound=0\r\n");
+    EXPECT_FALSE(ticked());
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+// Where nothing plays the chip's sound the state pane says so: without a device (as under
+// the offscreen platform of the tests) or with sound off for the run.
+TEST_F(ChipMonitorTest, TheStatePaneSaysWhenThereIsNoSoundOutput) {
+    const auto says = [](frmChipMonitor& shown) {
+        shown.Refresh();
+        return shown.findChild<QPlainTextEdit*>("txtState")
+            ->toPlainText()
+            .contains("no sound output");
+    };
+    {
+        frmChipMonitor silent(*port, dialogs, MonitorSound{.Settings = {}, .SoundOn = false});
+        link.SendToChip("\x80", false);
+        ASSERT_TRUE(
+            WaitUntil([&] { return port->Chip() && port->Chip()->Look().BytesReceived >= 1; }));
+        ASSERT_NE(silent.Sound(), nullptr);
+        EXPECT_FALSE(silent.Sound()->SoundOn());
+        EXPECT_TRUE(says(silent));
+    }
+    // The monitor made with the chip's port's hook before is the one that hears it now.
+    frmChipMonitor heard(*port, dialogs);
+    ASSERT_NE(heard.Sound(), nullptr);
+    EXPECT_TRUE(heard.Sound()->SoundOn());
+    EXPECT_EQ(says(heard), !heard.Sound()->Available());
+    if (QGuiApplication::platformName() == "offscreen") {
+        EXPECT_FALSE(heard.Sound()->Available());
+    }
+}
+
+// Save WAV writes what the chip played since the last stop or Clear as a 16-bit mono WAV
+// file at 22,050 samples a second.
+TEST_F(ChipMonitorTest, SaveWavWritesTheSoundOfThePhrasePlayed) {
+    monitor.ShowMonitor();
+    const std::string phrase = StopAndResetString() + "\x80\x83";
+    link.SendToChip(phrase, true);
+    ASSERT_TRUE(WaitUntil([&] {
+        return port->Chip() &&
+               port->Chip()->Look().BytesReceived >= static_cast<long long>(phrase.size()) &&
+               port->Chip()->Look().Playing == "silent" && monitor.Sound()->Drained();
+    }));
+    TempFolder folder;
+    const auto file = folder / "chip.wav";
+    dialogs.AnswerSaveFile(file.string());
+    QTest::mouseClick(Control<QPushButton>("btnSaveWav"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.saveFilesAsked,
+              (std::vector<ScriptedDialogs::SaveFileQuestion>{
+                  {"Save WAV", "QuelvoxChip.wav", "WAV files (*.wav);;All files (*)"}}));
+    const auto saved = ReadWholeFile(file);
+    ASSERT_TRUE(saved.has_value());
+    const auto samples = ReadMonoWav(*saved, 22050);
+    ASSERT_TRUE(samples.has_value());
+    // IY and EH, each for its length: the reset before them plays P0, which takes no time.
+    const double expected =
+        static_cast<double>(SamplesFor(ChipDuration(SpeechLength(128) + SpeechLength(131))));
+    EXPECT_NEAR(static_cast<double>(samples->size()), expected, 2.0);
+    EXPECT_GE(PcmRms(*samples), 0.01);
+
+    // Clear starts the recording afresh.
+    QTest::mouseClick(Control<QPushButton>("btnClear"), Qt::LeftButton);
+    dialogs.AnswerSaveFile(file.string());
+    QTest::mouseClick(Control<QPushButton>("btnSaveWav"), Qt::LeftButton);
+    EXPECT_EQ(ReadWholeFile(file)->size(), 44u);
+    EXPECT_TRUE(dialogs.asked.empty());
 }
 
 TEST_F(ChipMonitorTest, TheMemoryGridAndTheDecodedViewsFollowTheChip) {

@@ -77,3 +77,19 @@ inline double PcmMedianPitch(std::span<const std::int16_t> pcm, int sampleRate) 
     std::sort(pitches.begin(), pitches.end());
     return pitches[pitches.size() / 2];
 }
+
+// The strength of one frequency in the samples (the Goertzel filter), as a share of full scale
+// of a sine at that frequency.
+inline double PcmStrength(std::span<const std::int16_t> pcm, double hertz, int sampleRate) {
+    const double w = 2 * 3.14159265358979323846 * hertz / sampleRate;
+    const double c = 2 * std::cos(w);
+    double s1 = 0;
+    double s2 = 0;
+    for (std::int16_t sample : pcm) {
+        const double s0 = sample / 32767.0 + c * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    const double power = s1 * s1 + s2 * s2 - c * s1 * s2;
+    return pcm.empty() ? 0 : 2 * std::sqrt(std::max(0.0, power)) / static_cast<double>(pcm.size());
+}

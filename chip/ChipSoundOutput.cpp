@@ -1,0 +1,65 @@
+#include "chip/ChipSoundOutput.h"
+
+#include "chip/ChipSoundPlayer.h"
+#include "chip/VirtualChip.h"
+#include "platform/PcmQueue.h"
+#include "platform/SoundOutput.h"
+
+namespace {
+
+// The queue holds at most this much: a second beyond what the player keeps ahead, so with no
+// device taking it (or a stalled one) what plays next is never far behind.
+constexpr std::size_t QueueCapacity = PcmSampleRate;
+
+} // namespace
+
+ChipSoundOutput::ChipSoundOutput(VirtualChip& chip, bool soundOn) : chip_(chip) {
+    if (!soundOn)
+        return;
+    queue_ = std::make_shared<PcmQueue>(QueueCapacity);
+    output_ = std::make_unique<SoundOutput>(*queue_);
+    chip_.AttachSound(queue_);
+}
+
+ChipSoundOutput::~ChipSoundOutput() {
+    if (queue_)
+        chip_.AttachSound(nullptr);
+}
+
+bool ChipSoundOutput::Available() const {
+    return output_ && output_->Available();
+}
+
+void ChipSoundOutput::SetMuted(bool muted) {
+    if (output_)
+        output_->SetMuted(muted);
+}
+
+bool ChipSoundOutput::Drained() const {
+    const std::shared_ptr<ChipSoundPlayer> sound = chip_.Sound();
+    if (!sound)
+        return true;
+    if (!sound->Silent())
+        return false;
+    // Without a device nobody takes from the queue: made is all there is.
+    return !Available() || queue_->Size() == 0;
+}
+
+std::chrono::milliseconds ChipSoundOutput::DeviceDelay() const {
+    return std::chrono::milliseconds(
+        BufferBytes() * 1000 / (PcmSampleRate * static_cast<long long>(sizeof(std::int16_t))));
+}
+
+long long ChipSoundOutput::BufferBytes() const {
+    return output_ ? output_->BufferBytes() : 0;
+}
+
+PcmSamples ChipSoundOutput::Recording() const {
+    const std::shared_ptr<ChipSoundPlayer> sound = chip_.Sound();
+    return sound ? sound->Recording() : PcmSamples{};
+}
+
+void ChipSoundOutput::ClearRecording() {
+    if (const std::shared_ptr<ChipSoundPlayer> sound = chip_.Sound())
+        sound->ClearRecording();
+}

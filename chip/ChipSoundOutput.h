@@ -1,0 +1,47 @@
+#pragma once
+
+#include "chip/SoundPcm.h"
+
+#include <chrono>
+#include <memory>
+
+class PcmQueue;
+class SoundOutput;
+class VirtualChip;
+
+// The virtual chip heard on the PC: the queue its sound is made into and the default sound
+// output playing it, attached for as long as this object lives. With `soundOn` false (sound
+// off for the run) nothing is attached: the chip plays in silence and makes no samples. With
+// no output device the sound is still made (and recorded for Save WAV), and nothing else
+// changes. Make it on the thread that runs the event loop, right after the chip is made:
+//
+//     ChipSoundOutput sound(chip, !noSound);
+class ChipSoundOutput {
+  public:
+    ChipSoundOutput(VirtualChip& chip, bool soundOn);
+    ~ChipSoundOutput();
+    ChipSoundOutput(const ChipSoundOutput&) = delete;
+    ChipSoundOutput& operator=(const ChipSoundOutput&) = delete;
+
+    // The chip's sound is being made (sound is on for the run).
+    [[nodiscard]] bool SoundOn() const { return queue_ != nullptr; }
+    // A device plays it.
+    [[nodiscard]] bool Available() const;
+    void SetMuted(bool muted);
+
+    // Everything the chip played has been made and handed to the device (or, without one,
+    // made); the device may still be playing its buffer, DeviceDelay() long at most.
+    [[nodiscard]] bool Drained() const;
+    [[nodiscard]] std::chrono::milliseconds DeviceDelay() const;
+    // The device's buffer in bytes (0 without a device).
+    [[nodiscard]] long long BufferBytes() const;
+
+    // What the chip played since the last stop or ClearRecording (the last ten minutes).
+    [[nodiscard]] PcmSamples Recording() const;
+    void ClearRecording();
+
+  private:
+    VirtualChip& chip_;
+    std::shared_ptr<PcmQueue> queue_;
+    std::unique_ptr<SoundOutput> output_;
+};

@@ -1,0 +1,136 @@
+#include "chip/ChipSoundPlayer.h"
+
+#include "platform/PcmQueue.h"
+
+#include <algorithm>
+
+#include <pthread.h>
+
+namespace {
+
+// However the times fall, the thread looks again no sooner than this.
+constexpr auto ShortestSleep = std::chrono::milliseconds(5);
+
+bool HoldsStop(const std::vector<ChipActivity>& done) {
+    return std::any_of(done.begin(), done.end(), [](const ChipActivity& activity) {
+        return activity.What == ChipActivity::Kind::Stop;
+    });
+}
+
+} // namespace
+
+ChipSoundPlayer::ChipSoundPlayer(std::shared_ptr<PcmQueue> queue, SpeechEngine& engine)
+    : queue_(std::move(queue)), stream_(engine), thread_([this] { Run(); }) {
+    pthread_setname_np(thread_.native_handle(), ThreadName);
+}
+
+ChipSoundPlayer::~ChipSoundPlayer() {
+    {
+        const std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    handed_.notify_one();
+    thread_.join();
+}
+
+void ChipSoundPlayer::Hand(std::vector<ChipActivity> done,
+                           std::optional<std::vector<ChipActivity>> coming, ChipDuration chipNow,
+                           Clock::time_point at, bool lineBusy) {
+    if (done.empty() && !coming) {
+        const std::lock_guard lock(mutex_);
+        lineBusy_ = lineBusy;
+        return;
+    }
+    // A stop is heard at once: what the output still holds goes now, not after the renderer
+    // has finished what it is making.
+    if (HoldsStop(done))
+        queue_->Clear();
+    {
+        const std::lock_guard lock(mutex_);
+        done_.insert(done_.end(), done.begin(), done.end());
+        if (coming)
+            coming_ = std::move(coming);
+        chipNow_ = chipNow;
+        chipNowAt_ = at;
+        lineBusy_ = lineBusy;
+        busy_ = true;
+    }
+    handed_.notify_one();
+}
+
+bool ChipSoundPlayer::Silent() const {
+    return !busy_;
+}
+
+PcmSamples ChipSoundPlayer::Recording() const {
+    const std::lock_guard lock(recordingMutex_);
+    return {recording_.begin(), recording_.end()};
+}
+
+void ChipSoundPlayer::ClearRecording() {
+    const std::lock_guard lock(recordingMutex_);
+    recording_.clear();
+}
+
+void ChipSoundPlayer::Record(const PcmSamples& samples) {
+    const std::lock_guard lock(recordingMutex_);
+    recording_.insert(recording_.end(), samples.begin(), samples.end());
+    const std::size_t kept = SamplesFor(RecordingKept);
+    if (recording_.size() > kept)
+        recording_.erase(recording_.begin(), recording_.begin() + static_cast<std::ptrdiff_t>(
+                                                                      recording_.size() - kept));
+}
+
+void ChipSoundPlayer::Run() {
+    std::unique_lock lock(mutex_);
+    bool timed = false;
+    Clock::time_point wakeAt{};
+    for (;;) {
+        const auto handedOver = [&] { return stop_ || !done_.empty() || coming_.has_value(); };
+        if (timed)
+            handed_.wait_until(lock, wakeAt, handedOver);
+        else
+            handed_.wait(lock, handedOver);
+        if (stop_)
+            return;
+        std::vector<ChipActivity> done;
+        done.swap(done_);
+        std::optional<std::vector<ChipActivity>> coming = std::move(coming_);
+        coming_.reset();
+        const ChipDuration known = chipNow_;
+        const Clock::time_point knownAt = chipNowAt_;
+        const bool lineBusy = lineBusy_;
+        lock.unlock();
+
+        stream_.Take(done);
+        if (coming)
+            stream_.Foresee(*coming);
+        if (stream_.TakeStopped()) {
+            queue_->Clear();
+            ClearRecording();
+        }
+        const auto now = Clock::now();
+        const ChipDuration chipNow =
+            known + std::chrono::duration_cast<ChipDuration>(now - knownAt);
+        ChipDuration until = chipNow + Lead;
+        const std::optional<ChipDuration> awaiting = stream_.SpeechAwaitingContext();
+        const bool deferred = lineBusy && awaiting && chipNow < *awaiting + ContextWait;
+        if (deferred)
+            until = std::min(until, *awaiting);
+        const PcmSamples made = stream_.Render(known, until);
+        if (!made.empty()) {
+            queue_->Push(made.data(), made.size());
+            Record(made);
+        }
+        const bool sounding = stream_.Sounding();
+
+        lock.lock();
+        busy_ = sounding || !done_.empty() || coming_.has_value();
+        // While something sounds, more is made when the queue runs low; otherwise the thread
+        // sleeps until the chip hands over something new.
+        timed = sounding;
+        if (sounding)
+            wakeAt =
+                std::max(knownAt + (stream_.Position() - LowWater - known), now + ShortestSleep);
+    }
+}

@@ -1,0 +1,277 @@
+#include "chip/ChipSoundStream.h"
+
+#include "chip/EffectSound.h"
+#include "codes/SpeechLengths.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// At most this many speech sounds are said in one go: enough context for each, and short
+// enough that the first sound of a phrase is made quickly.
+constexpr std::size_t RunLimit = 12;
+
+// A cut fades out over 3 ms, so a stop does not click.
+constexpr std::size_t CutFade = 64;
+
+constexpr std::size_t Never = std::numeric_limits<std::size_t>::max();
+
+bool IsPlayed(ChipActivity::Kind kind) {
+    return kind == ChipActivity::Kind::Sound || kind == ChipActivity::Kind::Pause ||
+           kind == ChipActivity::Kind::Delay;
+}
+
+ChipDuration ChipTimeOf(std::size_t sample) {
+    return ChipDuration(static_cast<long long>(sample) * 1'000'000 / PcmSampleRate);
+}
+
+} // namespace
+
+PlayedSound PlayedSoundOf(const ChipActivity& activity) {
+    PlayedSound sound;
+    sound.code = activity.What == ChipActivity::Kind::Sound ? activity.Code : 0;
+    sound.samples = SamplesFor(activity.Length());
+    sound.pitch = activity.Voice.Pitch;
+    sound.bend = activity.Voice.Bend;
+    sound.level =
+        LevelOfVolume(activity.Voice.Volume) * (activity.Modifiers.Soft ? SoftLevel : 1.0);
+    return sound;
+}
+
+ChipSoundStream::ChipSoundStream(SpeechEngine& engine) : speech_(engine) {}
+
+void ChipSoundStream::Append(const ChipActivity& activity, bool foreseen) {
+    Item item;
+    item.activity = activity;
+    const std::size_t span = SamplesFor(activity.At + activity.Length()) - SamplesFor(activity.At);
+    item.start = SamplesFor(activity.At) + offset_;
+    // A sound that starts where samples have been made already (over the synthesizer, which
+    // is made ahead) starts after them: it and what follows it are that much later.
+    if (!foreseen && item.start < position_) {
+        offset_ += position_ - item.start;
+        item.start = position_;
+    }
+    item.end = item.start + span;
+    item.foreseen = foreseen;
+    if (span == 0 || (!items_.empty() && item.start < items_.back().end))
+        return;
+    items_.push_back(std::move(item));
+}
+
+void ChipSoundStream::DropForeseen() {
+    while (!items_.empty() && items_.back().foreseen)
+        items_.pop_back();
+}
+
+void ChipSoundStream::Take(std::span<const ChipActivity> activity) {
+    for (const ChipActivity& done : activity) {
+        switch (done.What) {
+        case ChipActivity::Kind::Sound:
+        case ChipActivity::Kind::Pause:
+        case ChipActivity::Kind::Delay: {
+            const auto foreseen = std::find_if(items_.begin(), items_.end(),
+                                               [](const Item& item) { return item.foreseen; });
+            // Played as foreseen: what was made ahead for it stands.
+            if (foreseen != items_.end() && foreseen->activity == done) {
+                foreseen->foreseen = false;
+                break;
+            }
+            DropForeseen();
+            Append(done, false);
+            break;
+        }
+        case ChipActivity::Kind::RegisterWrite:
+            writes_.push_back({SamplesFor(done.At) + offset_, done.Number, done.Value});
+            break;
+        case ChipActivity::Kind::Stop:
+            Cut(done.At);
+            stopped_ = true;
+            break;
+        default:
+            // A reset only changes the voice that the sounds after it tell; memory writes
+            // are not heard.
+            break;
+        }
+    }
+}
+
+void ChipSoundStream::Foresee(std::span<const ChipActivity> coming) {
+    // What is foreseen again as before keeps what was made for it.
+    std::size_t first = 0;
+    while (first < items_.size() && !items_[first].foreseen)
+        ++first;
+    std::size_t kept = first;
+    std::size_t next = 0;
+    for (; next < coming.size(); ++next) {
+        if (!IsPlayed(coming[next].What))
+            continue;
+        if (kept < items_.size() && items_[kept].activity == coming[next])
+            ++kept;
+        else
+            break;
+    }
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(kept), items_.end());
+    for (; next < coming.size(); ++next)
+        if (IsPlayed(coming[next].What))
+            Append(coming[next], true);
+}
+
+void ChipSoundStream::Cut(ChipDuration at) {
+    const std::size_t cut = SamplesFor(at) + offset_;
+    while (!items_.empty() && items_.back().start >= cut)
+        items_.pop_back();
+    if (!items_.empty() && items_.back().end > cut) {
+        Item& item = items_.back();
+        item.end = cut;
+        if (item.rendered) {
+            item.samples.resize(item.end - item.start);
+            const std::size_t fade = std::min(CutFade, item.samples.size());
+            for (std::size_t i = 0; i < fade; ++i) {
+                std::int16_t& sample = item.samples[item.samples.size() - fade + i];
+                sample = static_cast<std::int16_t>(sample * static_cast<double>(fade - i) /
+                                                   static_cast<double>(fade + 1));
+            }
+        }
+    }
+    position_ = std::min(position_, cut);
+}
+
+bool ChipSoundStream::TakeStopped() {
+    const bool stopped = stopped_;
+    stopped_ = false;
+    return stopped;
+}
+
+ChipDuration ChipSoundStream::Position() const {
+    return ChipTimeOf(position_ - std::min(offset_, position_));
+}
+
+bool ChipSoundStream::Sounding() const {
+    return bank_.Sounding() || !writes_.empty() ||
+           std::any_of(items_.begin(), items_.end(),
+                       [&](const Item& item) { return item.end > position_; });
+}
+
+std::optional<ChipDuration> ChipSoundStream::SpeechAwaitingContext() const {
+    std::size_t index = 0;
+    while (index < items_.size() && items_[index].end <= position_)
+        ++index;
+    if (index + 1 != items_.size() || items_[index].rendered ||
+        !IsSpeechCode(PlayedSoundOf(items_[index].activity).code))
+        return std::nullopt;
+    return ChipTimeOf(items_[index].start);
+}
+
+void ChipSoundStream::RenderItem(std::size_t index) {
+    Item& item = items_[index];
+    const PlayedSound sound = PlayedSoundOf(item.activity);
+    const std::size_t span = item.end - item.start;
+    if (!IsSpeechCode(sound.code)) {
+        item.samples = IsSoundEffect(sound.code) ? RenderEffect(sound.code, span, sound.level)
+                                                 : PcmSamples(span, 0);
+        item.rendered = true;
+        return;
+    }
+    const auto isSpeechAfter = [&](std::size_t at) {
+        return at < items_.size() && at > 0 && items_[at].start == items_[at - 1].end &&
+               IsSpeechCode(PlayedSoundOf(items_[at].activity).code);
+    };
+    // The run: this sound and the speech sounds right after it, not made yet.
+    std::size_t end = index + 1;
+    while (end - index < RunLimit && isSpeechAfter(end) && !items_[end].rendered)
+        ++end;
+    // Said between its neighbours, which are cut away again.
+    const bool before = index > 0 && isSpeechAfter(index);
+    const bool after = isSpeechAfter(end);
+    std::vector<SpeechSound> said;
+    const auto add = [&](const Item& one) {
+        const PlayedSound played = PlayedSoundOf(one.activity);
+        said.push_back({played.code, one.end - one.start, played.pitch, played.bend, played.level});
+    };
+    if (before)
+        add(items_[index - 1]);
+    for (std::size_t i = index; i < end; ++i)
+        add(items_[i]);
+    if (after)
+        add(items_[end]);
+    const PcmSamples samples = speech_.Render(said);
+    std::size_t at = before ? said.front().samples : 0;
+    for (std::size_t i = index; i < end; ++i) {
+        Item& one = items_[i];
+        const std::size_t length = one.end - one.start;
+        one.samples.assign(samples.begin() + static_cast<std::ptrdiff_t>(at),
+                           samples.begin() + static_cast<std::ptrdiff_t>(at + length));
+        one.rendered = true;
+        at += length;
+    }
+}
+
+void ChipSoundStream::ApplyWritesUpTo(std::size_t at) {
+    while (!writes_.empty() && writes_.front().at <= at) {
+        bank_.WriteRegister(writes_.front().number, writes_.front().value);
+        writes_.pop_front();
+    }
+}
+
+PcmSamples ChipSoundStream::Render(ChipDuration known, ChipDuration until) {
+    PcmSamples out;
+    for (;;) {
+        const std::size_t target = SamplesFor(until) + offset_;
+        const std::size_t knownAt = SamplesFor(known) + offset_;
+        if (position_ >= target)
+            break;
+        // One finished sound stays, as the context of the next.
+        while (items_.size() >= 2 && items_[1].end <= position_)
+            items_.pop_front();
+        ApplyWritesUpTo(position_);
+        const std::size_t nextWrite = writes_.empty() ? Never : writes_.front().at;
+        std::size_t index = 0;
+        while (index < items_.size() && items_[index].end <= position_)
+            ++index;
+        const bool found = index < items_.size();
+        const std::size_t before = out.size();
+        if (found && items_[index].start <= position_) {
+            if (!items_[index].rendered)
+                RenderItem(index);
+            const Item& item = items_[index];
+            const std::size_t end = std::min({item.end, target, nextWrite});
+            out.insert(out.end(),
+                       item.samples.begin() + static_cast<std::ptrdiff_t>(position_ - item.start),
+                       item.samples.begin() + static_cast<std::ptrdiff_t>(end - item.start));
+            bank_.MixInto(out.data() + before, end - position_);
+            position_ = end;
+            continue;
+        }
+        const std::size_t nextStart = found ? items_[index].start : Never;
+        if (bank_.Sounding()) {
+            const std::size_t end = std::min({nextStart, target, nextWrite});
+            out.insert(out.end(), end - position_, std::int16_t{0});
+            bank_.MixInto(out.data() + before, end - position_);
+            position_ = end;
+            continue;
+        }
+        // Nothing sounds here: the time up to the next thing known is skipped, and a delay
+        // taken on over the synthesizer ends.
+        if (!found && writes_.empty() && offset_ > 0) {
+            offset_ = 0;
+            continue;
+        }
+        const std::size_t next = std::min({nextStart, nextWrite, std::max(knownAt, position_)});
+        if (next <= position_)
+            break;
+        position_ = std::min(next, target);
+    }
+    return out;
+}
+
+PcmSamples ChipSoundStream::RenderAll() {
+    std::size_t end = position_;
+    for (const Item& item : items_)
+        end = std::max(end, item.end);
+    for (const RegisterWrite& write : writes_)
+        end = std::max(end, write.at);
+    const ChipDuration last = ChipTimeOf(end - std::min(offset_, end)) + ChipDuration(1);
+    // The sample of the last chip time rounds down: one microsecond more reaches it.
+    return Render(last, last);
+}

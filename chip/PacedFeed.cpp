@@ -1,0 +1,37 @@
+#include "chip/PacedFeed.h"
+
+#include "chip/ChipModel.h"
+#include "platform/LineRate.h"
+
+#include <chrono>
+
+std::vector<ChipActivity> PlayedOnFreshChip(const std::string& bytes, int baudRate,
+                                            ChipDuration longest) {
+    using namespace std::chrono_literals;
+    ChipModel chip;
+    std::vector<ChipActivity> played;
+    const auto characterTime = std::chrono::duration_cast<ChipDuration>(CharacterTime(baudRate));
+    const auto collect = [&] {
+        for (ChipActivity& activity : chip.TakeActivity())
+            played.push_back(activity);
+        (void)chip.TakeNotes();
+    };
+    for (const char c : bytes) {
+        const auto byte = static_cast<std::uint8_t>(c);
+        chip.Advance(characterTime);
+        while (!chip.TakesNow(byte) && chip.Now() < longest)
+            chip.Advance(characterTime);
+        if (chip.Now() >= longest)
+            break;
+        chip.Receive(byte);
+        collect();
+    }
+    chip.LineQuiet();
+    while ((chip.Playing() || !chip.Buffered().empty()) && !chip.Waiting() &&
+           chip.Now() < longest) {
+        chip.Advance(std::min<ChipDuration>(10ms, longest - chip.Now()));
+        collect();
+    }
+    collect();
+    return played;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "chip/ChipActivity.h"
+
+#include <string>
+#include <vector>
+
+// What a fresh chip plays of `bytes` when a flow-controlled line at `baudRate` carries them:
+// one character time before each byte, and a byte the chip does not take yet waiting on the
+// line while chip time goes on, so none is lost however long the phrase. The chip then plays
+// to its end, to a WAIT, or to `longest` chip time at most (a phrase that calls itself never
+// ends).
+[[nodiscard]] std::vector<ChipActivity> PlayedOnFreshChip(const std::string& bytes, int baudRate,
+                                                          ChipDuration longest);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "chip/SoundPcm.h"
+
+#include <string>
+
+// The samples as the bytes of a WAV file: a RIFF header for 16-bit signed mono PCM at
+// PcmSampleRate, then the samples little-endian. Samples beyond what a WAV file can count
+// (4 GB) are left off.
+[[nodiscard]] std::string WavBytes(const PcmSamples& samples);
