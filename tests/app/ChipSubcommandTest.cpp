@@ -83,7 +83,7 @@ TEST_P(ChipSubcommand, PrintsItsDeviceThenWhatAnotherProgramSendsUntilASignal) {
     ASSERT_TRUE(client.SetLine(B4800, false));
     ASSERT_TRUE(client.Write(std::string("\x16\x37\x80", 3) + RegisterWrite(7, 96)));
     chip.WaitFor("register 7 <- 96 (Master Volume)");
-    chip.WaitFor("  plays IY (128) vowel for 130 ms");
+    chip.WaitFor("  plays IY (128) vowel for 160 ms");
 
     const Finished run = chip.End(GetParam().signalNumber);
     EXPECT_EQ(run.exitCode, GetParam().exitCode);
@@ -141,9 +141,9 @@ TEST_F(ChipMemoryAcrossRuns, AFreshChipPlaysWhatEepromWriteStored) {
     EXPECT_EQ(run.exitCode, 130);
     const QString out = QString::fromLocal8Bit(run.out);
     EXPECT_TRUE(out.contains("  29 0  PLAY 0\n")) << out.toStdString();
-    EXPECT_TRUE(out.contains("      stored phrase 0: plays IY (128) vowel for 130 ms\n"))
+    EXPECT_TRUE(out.contains("      stored phrase 0: plays IY (128) vowel for 160 ms\n"))
         << out.toStdString();
-    EXPECT_TRUE(out.contains("      stored phrase 0: plays EH (131) vowel for 130 ms\n"))
+    EXPECT_TRUE(out.contains("      stored phrase 0: plays EH (131) vowel for 100 ms\n"))
         << out.toStdString();
     EXPECT_EQ(data.Read("VirtualChip.bin"), memory) << "playing stores nothing";
 }

@@ -76,9 +76,9 @@ TEST_F(VirtualChipClient, StartsFromTheMemoryItsFileKeeps) {
     ASSERT_TRUE(client.SetLine(B19200, false));
     ASSERT_TRUE(client.Write({static_cast<char>(PlayCode), 0}));
     ASSERT_TRUE(WaitUntil([&] {
-        return Noted(chip, "      stored phrase 0: plays EH (131) vowel for 130 ms");
+        return Noted(chip, "      stored phrase 0: plays EH (131) vowel for 100 ms");
     })) << testing::PrintToString(meanings);
-    EXPECT_TRUE(Noted(chip, "      stored phrase 0: plays IY (128) vowel for 130 ms"));
+    EXPECT_TRUE(Noted(chip, "      stored phrase 0: plays IY (128) vowel for 160 ms"));
     EXPECT_EQ(folder.Read("VirtualChip.bin"), kept) << "playing writes nothing";
 }
 
@@ -104,7 +104,7 @@ TEST_F(VirtualChipClient, GoesOnWhenItsFileCannotBeWritten) {
     TerminalClient client(chip.SlaveName());
     ASSERT_TRUE(client.SetLine(B19200, false));
     ASSERT_TRUE(client.Write(MemoryByteWrite(235, 0x42) + "\x80"));
-    ASSERT_TRUE(WaitUntil([&] { return Noted(chip, "  plays IY (128) vowel for 130 ms"); }))
+    ASSERT_TRUE(WaitUntil([&] { return Noted(chip, "  plays IY (128) vowel for 160 ms"); }))
         << testing::PrintToString(meanings);
     EXPECT_EQ(chip.Look().Memory[235], 0x42);
     memory.Flush();
