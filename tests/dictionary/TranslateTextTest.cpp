@@ -193,6 +193,8 @@ TranslationLimits Limits(int nested, long lookups, std::size_t work) {
     return {nested, lookups, work};
 }
 
+const char PaddedValues[] = "[words]\nw=  \\IY \0\0\nv= w w \n";
+
 const std::string Layers = "[words]\nw=\\IY\\EH, \\NTC#1\nv=w w  w\nu=v,v\nt=u u u u\n"
                            "self=\\AX self\nloop=a\na=b\nb=loop \\OW\n";
 
@@ -218,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "big, big",
                    {}},
         RepeatCase{"values with blanks and NULs around them",
-                   std::string("[words]\nw=  \\IY \0\0\nv= w w \n", 31),
+                   std::string(PaddedValues, sizeof PaddedValues - 1),
                    "v v w",
                    {}}),
     CaseName<RepeatCase>);
