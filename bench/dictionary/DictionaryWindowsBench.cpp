@@ -112,8 +112,8 @@ void MeasureFirstSayIt(const std::filesystem::path& folder) {
             (void)chip.pty.WaitForBytes(chip.pty.Count());
         }
     }
-    std::printf("First Say It of %zu words with a dictionary of %d entries:\n", sayData.size(),
-                Entries);
+    std::printf("First Say It of a %zu-character Say Data with a dictionary of %d entries:\n",
+                sayData.size(), Entries);
     PrintSpread("longest window-event wait, click right after opening", SpreadOf(atOnce), "ms", 62);
     PrintSpread("longest window-event wait, first click after the parse", SpreadOf(afterParse),
                 "ms", 62);
