@@ -41,6 +41,9 @@ frmUtility::frmUtility(const ProgramFiles& files, Dialogs& dialogs,
     SetFixedClientSizeInTwips(this, 6345, 2265);
     BuildControls();
     Form_Load();
+    // Parsed at start, on the dictionary's own thread, so that the first translation finds
+    // the entries ready; the watch follows the file from here on.
+    dictionary_.FileChanged();
 }
 
 frmUtility::~frmUtility() = default;

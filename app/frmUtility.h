@@ -2,6 +2,7 @@
 
 #include "app/ProgramFiles.h"
 #include "dictionary/DictionaryFile.h"
+#include "dictionary/DictionaryWatch.h"
 #include "link/ChipLink.h"
 #include "platform/RunState.h"
 #include "platform/SettingsFile.h"
@@ -70,6 +71,7 @@ class frmUtility : public QWidget {
     SettingsFile settings_;
     // One dictionary for the run, shared by the windows that read and write it.
     DictionaryFile dictionary_;
+    DictionaryWatch dictionaryWatch_{dictionary_};
     Dialogs& dialogs_;
     RunState runState_;
     bool unloaded_ = false;

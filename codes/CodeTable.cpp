@@ -4,10 +4,15 @@
 
 #include <array>
 #include <cstddef>
+#include <unordered_map>
 
 namespace {
 
 using Table = std::array<std::string, CodeTableSize>;
+
+// Longer than every name of the table (the longest has 7 characters): a longer name finds
+// nothing. Short enough for a name to be copied without taking memory.
+constexpr std::size_t LongestCodeName = 15;
 
 // Writes consecutive names from the given index on.
 template <std::size_t N>
@@ -100,17 +105,25 @@ std::string CodeName(int code) {
 }
 
 int FindCode(std::string_view name) {
+    // Encoding a long phrase looks up every token, so the names are found through an index
+    // built once with the table; the first entry of a name wins, as a search from index 0
+    // would find it.
+    static const auto index = [] {
+        std::unordered_map<std::string, int> byName;
+        const Table& table = TheCodeTable();
+        for (int i = 0; i < CodeTableSize; ++i)
+            if (!table[i].empty())
+                byName.try_emplace(table[i], i);
+        return byName;
+    }();
     // The unlisted entries are empty; an empty name is no name and must not find them.
-    if (name.empty())
+    if (name.empty() || name.size() > LongestCodeName)
         return NoSuchCode;
-    std::string upper(name);
-    for (char& c : upper)
-        c = UpperAscii(c);
-    const Table& table = TheCodeTable();
-    for (int index = 0; index < CodeTableSize; ++index)
-        if (table[index] == upper)
-            return index;
-    return NoSuchCode;
+    std::array<char, LongestCodeName> upper{};
+    for (std::size_t i = 0; i < name.size(); ++i)
+        upper[i] = UpperAscii(name[i]);
+    const auto found = index.find(std::string(upper.data(), name.size()));
+    return found == index.end() ? NoSuchCode : found->second;
 }
 
 int NotePitch(int index) {

@@ -3,7 +3,6 @@
 #include "codes/CodeNumbers.h"
 #include "codes/CodeTable.h"
 #include "platform/NumberReading.h"
-#include "platform/PlainText.h"
 
 namespace {
 
@@ -66,18 +65,37 @@ std::string NormalizeCodeText(std::string_view text) {
     return canonical;
 }
 
-std::string EncodeCodeText(std::string_view text) {
-    const std::string canonical = NormalizeCodeText(text);
-    std::string_view rest = TrimBlanks(canonical);
-    std::string codes;
-    while (!rest.empty()) {
-        // The token ends at the next backslash after its first character.
-        auto boundary = rest.find('\\', 1);
-        if (boundary == std::string_view::npos)
-            boundary = rest.size();
-        const std::string_view token = TrimBlanks(rest.substr(0, boundary));
-        rest = TrimBlanks(rest.substr(boundary));
-        EncodeToken(token, codes);
+void AppendCodeText(std::string_view text, std::string& codes) {
+    // The tokens of the canonical form, read straight from the text: a token is a run of
+    // token characters, upper-cased, with the backslash of the canonical form in front unless
+    // it opens the text.
+    std::string token;
+    bool inToken = false;
+    bool separatorSeen = false;
+    for (char c : text) {
+        c = UpperAscii(c);
+        if (IsTokenCharacter(c)) {
+            if (!inToken) {
+                token.clear();
+                if (separatorSeen)
+                    token += '\\';
+                inToken = true;
+            }
+            token += c;
+            continue;
+        }
+        if (inToken) {
+            EncodeToken(token, codes);
+            inToken = false;
+        }
+        separatorSeen = true;
     }
+    if (inToken)
+        EncodeToken(token, codes);
+}
+
+std::string EncodeCodeText(std::string_view text) {
+    std::string codes;
+    AppendCodeText(text, codes);
     return codes;
 }

@@ -13,3 +13,8 @@
 // name is looked up in the code table (a note becomes PitchCode and its pitch); anything else is
 // dropped.
 [[nodiscard]] std::string EncodeCodeText(std::string_view text);
+
+// The codes of the text appended to `codes`. Text that begins with a separator (a backslash or
+// a blank) gives the same codes as it does after any other text, so the codes of such pieces
+// appended one after the other are the codes of the pieces joined.
+void AppendCodeText(std::string_view text, std::string& codes);

@@ -13,7 +13,8 @@ class QPlainTextEdit;
 // keeps for frames), and bytes that are not UTF-8 need not come back from the text alone.
 
 // Shows the bytes, one line of the box for each line of the file (ended by LF, CRLF or CR).
-void ShowDictionaryLines(QPlainTextEdit& box, const std::string& bytes, TextEncoding encoding);
+// True when DictionaryLinesAsBytes gives the bytes back as they are until the user edits.
+bool ShowDictionaryLines(QPlainTextEdit& box, const std::string& bytes, TextEncoding encoding);
 
 // The box's lines as bytes, each followed by a line ending but the last: lines the user did not
 // edit as they were read and ended as they were, the others from their text in the encoding

@@ -1,16 +1,15 @@
 #include "dictionary/EncodeSayData.h"
 
-#include "codes/CodeText.h"
-#include "dictionary/TranslateText.h"
-
 TranslatedSayData TranslateAndEncodeSayData(std::string_view sayData,
-                                            const DictionaryFile& dictionary) {
-    TranslatedSayData result;
-    result.mnemonicText = TranslateText(sayData, dictionary);
-    result.codes = EncodeCodeText(result.mnemonicText);
-    return result;
+                                            const DictionaryEntries& entries) {
+    EncodedTranslation translation = TranslateToCodes(sayData, entries);
+    return {translation.mnemonicLength, std::move(translation.codes)};
+}
+
+CountedTranslation CountSayDataCodes(std::string_view sayData, const DictionaryEntries& entries) {
+    return CountTranslatedCodes(sayData, entries);
 }
 
 std::string EncodeSayData(std::string_view sayData, const DictionaryFile& dictionary) {
-    return TranslateAndEncodeSayData(sayData, dictionary).codes;
+    return TranslateToCodes(sayData, *dictionary.Entries()).codes;
 }

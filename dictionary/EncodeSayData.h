@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionary/DictionaryFile.h"
+#include "dictionary/TranslateText.h"
 
 #include <string>
 #include <string_view>
@@ -13,8 +14,12 @@
 // Both steps' results, for a caller that also needs to know what the translation gave (the
 // EEPROM image, where a phrase is empty when its translation is), with one translation.
 struct TranslatedSayData {
-    std::string mnemonicText;
+    std::size_t mnemonicLength = 0; // of the translation
     std::string codes;
 };
 [[nodiscard]] TranslatedSayData TranslateAndEncodeSayData(std::string_view sayData,
-                                                          const DictionaryFile& dictionary);
+                                                          const DictionaryEntries& entries);
+
+// How many codes EncodeSayData gives, and the length of the translation, without making them.
+[[nodiscard]] CountedTranslation CountSayDataCodes(std::string_view sayData,
+                                                   const DictionaryEntries& entries);

@@ -1,13 +1,53 @@
 #include "dictionary/TranslateText.h"
 
+#include "codes/CodeText.h"
 #include "dictionary/SayDataCharacters.h"
+
+#include <algorithm>
+#include <unordered_map>
 
 namespace {
 
-class Translator {
+// Where the translation goes: the mnemonic text itself, its codes, or only the count of its
+// codes. Every piece the translator produces begins with a backslash or a blank, so the codes
+// of the pieces appended one by one are the codes of the whole mnemonic text
+// (AppendCodeText). A sink's position measures what it holds; Repeat appends again what it
+// took between two positions.
+class TextSink {
   public:
-    Translator(const DictionaryFile& dictionary, const TranslationLimits& limits)
-        : dictionary_(dictionary), limits_(limits), workLeft_(limits.work) {}
+    void Piece(std::string_view piece) { text += piece; }
+    [[nodiscard]] std::size_t Position() const { return text.size(); }
+    void Repeat(std::size_t from, std::size_t to) { text.append(text, from, to - from); }
+    std::string text;
+};
+
+class CodesSink {
+  public:
+    void Piece(std::string_view piece) { AppendCodeText(piece, codes); }
+    [[nodiscard]] std::size_t Position() const { return codes.size(); }
+    void Repeat(std::size_t from, std::size_t to) { codes.append(codes, from, to - from); }
+    std::string codes;
+};
+
+class CountSink {
+  public:
+    void Piece(std::string_view piece) {
+        scratch_.clear();
+        AppendCodeText(piece, scratch_);
+        count += scratch_.size();
+    }
+    [[nodiscard]] std::size_t Position() const { return count; }
+    void Repeat(std::size_t from, std::size_t to) { count += to - from; }
+    std::size_t count = 0;
+
+  private:
+    std::string scratch_;
+};
+
+template <class Sink> class Translator {
+  public:
+    Translator(const DictionaryEntries& entries, const TranslationLimits& limits)
+        : entries_(entries), limits_(limits), workLeft_(limits.work) {}
 
     void Translate(std::string_view text, int nesting) {
         std::string word;
@@ -39,9 +79,24 @@ class Translator {
         step(' ');
     }
 
-    std::string result;
+    Sink sink;
+    std::size_t mnemonicLength = 0;
 
   private:
+    // What the translation of one dictionary value gave and took, kept so that the same value
+    // met again (a word said many times, an entry used by many others) is not translated
+    // again. Only a translation that ran into none of the bounds is kept, and it is used again
+    // only where all of its look-ups and work fit into what is left: the result is then the
+    // same as a translation made afresh, bounds included.
+    struct Kept {
+        std::size_t from = 0; // the sink's positions around what it gave
+        std::size_t to = 0;
+        std::size_t mnemonicLength = 0;
+        std::size_t work = 0;
+        long lookups = 0;
+        int depth = -1; // how much deeper than the value its deepest look-up was; -1 for none
+    };
+
     void CloseRun(CharacterClass kind, const std::string& word, long run, int nesting) {
         switch (kind) {
         case CharacterClass::Word:
@@ -67,17 +122,48 @@ class Translator {
             Append(word);
             return;
         }
-        if (nesting >= limits_.nestedLookups || lookups_ >= limits_.lookups || spent_)
+        if (nesting >= limits_.nestedLookups || lookups_ >= limits_.lookups || spent_) {
+            ++refusals_;
             return;
+        }
         ++lookups_;
-        const std::string value = dictionary_.ReadDictionaryEntry(DictionarySection, word, "");
-        if (Spend(value.size()))
-            Translate(value, nesting + 1);
+        deepest_ = std::max(deepest_, nesting);
+        const std::optional<std::string_view> found = entries_.Find(DictionarySection, word);
+        const std::string_view value = found ? DictionaryValue(*found) : std::string_view();
+        if (!Spend(value.size()) || value.empty())
+            return;
+        if (const auto kept = kept_.find(value.data()); kept != kept_.end()) {
+            const Kept& again = kept->second;
+            if (again.work <= workLeft_ && again.lookups <= limits_.lookups - lookups_ &&
+                (again.depth < 0 || nesting + 1 + again.depth < limits_.nestedLookups)) {
+                workLeft_ -= again.work;
+                lookups_ += again.lookups;
+                mnemonicLength += again.mnemonicLength;
+                if (again.depth >= 0)
+                    deepest_ = std::max(deepest_, nesting + 1 + again.depth);
+                sink.Repeat(again.from, again.to);
+                return;
+            }
+        }
+        const Kept before{sink.Position(), 0, mnemonicLength, workLeft_, lookups_, deepest_};
+        const long refusalsBefore = refusals_;
+        deepest_ = -1;
+        Translate(value, nesting + 1);
+        const int deepestInside = deepest_;
+        deepest_ = std::max(before.depth, deepestInside);
+        if (refusals_ != refusalsBefore || spent_)
+            return;
+        kept_.insert_or_assign(
+            value.data(), Kept{before.from, sink.Position(), mnemonicLength - before.mnemonicLength,
+                               before.work - workLeft_, lookups_ - before.lookups,
+                               deepestInside < 0 ? -1 : deepestInside - (nesting + 1)});
     }
 
     void Append(std::string_view piece) {
-        if (Spend(piece.size()))
-            result += piece;
+        if (Spend(piece.size())) {
+            sink.Piece(piece);
+            mnemonicLength += piece.size();
+        }
     }
 
     // Takes the work from the budget; once a piece of work does not fit, nothing more does.
@@ -90,18 +176,40 @@ class Translator {
         return true;
     }
 
-    const DictionaryFile& dictionary_;
+    const DictionaryEntries& entries_;
     const TranslationLimits limits_;
     long lookups_ = 0;
     std::size_t workLeft_;
     bool spent_ = false;
+    long refusals_ = 0; // look-ups refused for the nesting or the number of look-ups
+    int deepest_ = -1;  // the deepest nesting a look-up was made at
+    std::unordered_map<const char*, Kept> kept_;
 };
 
 } // namespace
 
+std::string TranslateText(std::string_view text, const DictionaryEntries& entries,
+                          const TranslationLimits& limits) {
+    Translator<TextSink> translator(entries, limits);
+    translator.Translate(text, 0);
+    return std::move(translator.sink.text);
+}
+
 std::string TranslateText(std::string_view text, const DictionaryFile& dictionary,
                           const TranslationLimits& limits) {
-    Translator translator(dictionary, limits);
+    return TranslateText(text, *dictionary.Entries(), limits);
+}
+
+EncodedTranslation TranslateToCodes(std::string_view text, const DictionaryEntries& entries,
+                                    const TranslationLimits& limits) {
+    Translator<CodesSink> translator(entries, limits);
     translator.Translate(text, 0);
-    return std::move(translator.result);
+    return {std::move(translator.sink.codes), translator.mnemonicLength};
+}
+
+CountedTranslation CountTranslatedCodes(std::string_view text, const DictionaryEntries& entries,
+                                        const TranslationLimits& limits) {
+    Translator<CountSink> translator(entries, limits);
+    translator.Translate(text, 0);
+    return {translator.sink.count, translator.mnemonicLength};
 }

@@ -34,3 +34,26 @@ struct TranslationLimits {
 
 [[nodiscard]] std::string TranslateText(std::string_view text, const DictionaryFile& dictionary,
                                         const TranslationLimits& limits = {});
+[[nodiscard]] std::string TranslateText(std::string_view text, const DictionaryEntries& entries,
+                                        const TranslationLimits& limits = {});
+
+// The codes of the translation, as EncodeCodeText gives them for the mnemonic text, made
+// without the mnemonic text itself; and the length that text would have. Huge expansions (a
+// word whose entry names other words thousands of times) stay quick: the translation of an
+// entry met again is taken from the first time.
+struct EncodedTranslation {
+    std::string codes;
+    std::size_t mnemonicLength = 0;
+};
+[[nodiscard]] EncodedTranslation TranslateToCodes(std::string_view text,
+                                                  const DictionaryEntries& entries,
+                                                  const TranslationLimits& limits = {});
+
+// Only how many codes the translation gives, and the length of its mnemonic text.
+struct CountedTranslation {
+    std::size_t codeCount = 0;
+    std::size_t mnemonicLength = 0;
+};
+[[nodiscard]] CountedTranslation CountTranslatedCodes(std::string_view text,
+                                                      const DictionaryEntries& entries,
+                                                      const TranslationLimits& limits = {});

@@ -3,6 +3,7 @@
 #include "dictionary/SayDataCharacters.h"
 
 #include <map>
+#include <memory>
 
 std::vector<SayDataWord> PlainWords(std::string_view text) {
     std::vector<SayDataWord> words;
@@ -38,11 +39,12 @@ std::vector<SayDataWord> UnknownWords(std::string_view text, const DictionaryFil
     // A word said many times is looked up once. Letter case stays: the dictionary finds a key
     // whatever its case, but a value may differ for another spelling of the same key.
     std::map<std::string, bool, std::less<>> saysNothing;
+    const std::shared_ptr<const DictionaryEntries> entries = dictionary.Entries();
     for (SayDataWord& word : PlainWords(text)) {
         auto found = saysNothing.find(word.word);
         if (found == saysNothing.end())
             found =
-                saysNothing.emplace(word.word, TranslateText(word.word, dictionary, limits).empty())
+                saysNothing.emplace(word.word, TranslateText(word.word, *entries, limits).empty())
                     .first;
         if (found->second)
             unknown.push_back(std::move(word));

@@ -78,8 +78,8 @@ void frmDictEdit::Form_Load() {
     const std::string& bytes = read.content;
     encoding_ = DetectEncoding(bytes);
     lineEnding_ = std::string(ProfileLineEnding(bytes, "\n"));
-    ReplaceText(bytes);
-    savedText_ = TextAsBytes();
+    // Unedited, the box gives back what it was shown, mostly the file's bytes themselves.
+    savedText_ = ReplaceText(bytes) ? bytes : TextAsBytes();
     if (read.state == FileReadState::Unreadable || read.state == FileReadState::NotRegular) {
         unreadable_ = true;
         dialogs_.Ask("The dictionary could not be read: " + dictionary_.Path().string() + ": " +
@@ -179,8 +179,8 @@ bool frmDictEdit::event(QEvent* event) {
     return ToolWindow::event(event);
 }
 
-void frmDictEdit::ReplaceText(const std::string& bytes) {
-    ShowDictionaryLines(*txtDictionary, bytes, encoding_);
+bool frmDictEdit::ReplaceText(const std::string& bytes) {
+    return ShowDictionaryLines(*txtDictionary, bytes, encoding_);
 }
 
 std::string frmDictEdit::TextAsBytes() const {
@@ -216,7 +216,7 @@ void frmDictEdit::btnEraseBlank_Click() {
     if (!Save())
         return;
     const std::string saved = ReadWholeFile(dictionary_.Path()).value_or(std::string());
-    ReplaceText(EraseBlankEntries(saved));
+    (void)ReplaceText(EraseBlankEntries(saved));
 }
 
 void frmDictEdit::btnSort_Click() {
@@ -225,7 +225,7 @@ void frmDictEdit::btnSort_Click() {
         return;
     // The sorted text is only shown; it reaches the file at the next save.
     const std::string saved = ReadWholeFile(dictionary_.Path()).value_or(std::string());
-    ReplaceText(SortEntries(saved));
+    (void)ReplaceText(SortEntries(saved));
 }
 
 void frmDictEdit::btnFind_Click() {

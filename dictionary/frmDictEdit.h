@@ -54,7 +54,8 @@ class frmDictEdit : public ToolWindow {
     [[nodiscard]] bool HasUnsavedChanges() const;
     [[nodiscard]] bool MayClose();
     void KeepUnsavedText();
-    void ReplaceText(const std::string& bytes);
+    // True when the box gives the bytes back as they are until the user edits.
+    bool ReplaceText(const std::string& bytes);
     [[nodiscard]] std::string TextAsBytes() const;
 
     DictionaryFile& dictionary_;

@@ -2,6 +2,8 @@
 
 #include "dictionary/EncodeSayData.h"
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 std::string EepromPhraseImage(const PhraseCodes& phrases) {
@@ -21,17 +23,36 @@ std::string EepromPhraseImage(const PhraseCodes& phrases) {
 }
 
 std::string GetEEPROMPhraseString(const EepromPhrases& sayData, const DictionaryFile& dictionary) {
+    // One state of the dictionary for all sixteen phrases.
+    const std::shared_ptr<const DictionaryEntries> entries = dictionary.Entries();
     PhraseCodes codes;
     for (std::size_t i = 0; i < sayData.size(); ++i) {
-        TranslatedSayData phrase = TranslateAndEncodeSayData(sayData[i], dictionary);
-        if (!phrase.mnemonicText.empty())
+        TranslatedSayData phrase = TranslateAndEncodeSayData(sayData[i], *entries);
+        if (phrase.mnemonicLength > 0)
             codes[i] = std::move(phrase.codes);
     }
     return EepromPhraseImage(codes);
 }
 
+std::size_t EepromImageSize(const EepromPhrases& sayData, const DictionaryFile& dictionary) {
+    const std::shared_ptr<const DictionaryEntries> entries = dictionary.Entries();
+    std::size_t size = PhraseCount;
+    for (const std::string& phrase : sayData) {
+        const CountedTranslation counted = CountSayDataCodes(phrase, *entries);
+        if (counted.mnemonicLength > 0)
+            size += counted.codeCount + 1;
+    }
+    return size;
+}
+
 int UsedCount(const std::string& image) {
-    return static_cast<int>(image.size()) + ReservedBytes;
+    return UsedCount(image.size());
+}
+
+int UsedCount(std::size_t imageSize) {
+    // An image too large for a count of this size is far beyond the chip's memory anyway.
+    constexpr std::size_t Largest = 1'000'000'000;
+    return static_cast<int>(std::min(imageSize, Largest)) + ReservedBytes;
 }
 
 std::string UsedText(int used) {

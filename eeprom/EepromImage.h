@@ -31,6 +31,10 @@ using PhraseCodes = std::array<std::optional<std::string>, PhraseCount>;
 [[nodiscard]] std::string GetEEPROMPhraseString(const EepromPhrases& sayData,
                                                 const DictionaryFile& dictionary);
 
+// The size of that image, found without making it (the EEPROM editor's used count).
+[[nodiscard]] std::size_t EepromImageSize(const EepromPhrases& sayData,
+                                          const DictionaryFile& dictionary);
+
 // The start-table value of an empty phrase and the byte that ends every stored phrase.
 inline constexpr unsigned char EmptyPhraseEntry = 255;
 inline constexpr unsigned char PhraseTerminator = 255;
@@ -44,6 +48,7 @@ inline constexpr std::string_view ImageTooLargeMessage =
 
 // How much of the chip's 256 bytes the image and the 21 reserved bytes take.
 [[nodiscard]] int UsedCount(const std::string& image);
+[[nodiscard]] int UsedCount(std::size_t imageSize);
 
 // "37 used of 256".
 [[nodiscard]] std::string UsedText(int used);

@@ -97,7 +97,7 @@ std::string frmEEPROM::GetEEPROMPhraseString() const {
 }
 
 void frmEEPROM::ReportUsed() {
-    const int used = UsedCount(GetEEPROMPhraseString());
+    const int used = UsedCount(EepromImageSize(phrases_, dictionary_));
     txtUsed->setText(QString::fromStdString(UsedText(used)));
     PaintIndicator(txtUsed, UsedColourOf(used));
 }
@@ -122,11 +122,13 @@ void frmEEPROM::lbs_Click(int Index) {
 
 void frmEEPROM::btnWrite_Click() {
     const BusyStep step(btnWrite);
-    const std::string image = GetEEPROMPhraseString();
-    if (image.size() <= MaximumImageSize)
-        link_.SendToChip(EepromPhraseImageWrite(image), false);
-    else
+    // An image too large is told without being made: phrases of huge expansions would take
+    // long to build for nothing.
+    if (EepromImageSize(phrases_, dictionary_) > MaximumImageSize) {
         dialogs_.Ask(std::string(ImageTooLargeMessage), "Tellomat", DialogButtons::OK);
+        return;
+    }
+    link_.SendToChip(EepromPhraseImageWrite(GetEEPROMPhraseString()), false);
 }
 
 void frmEEPROM::btnShutUp_Click() {

@@ -1,7 +1,10 @@
 // The translator with a dictionary made from the input: every Say Data and dictionary give
 // mnemonic text in bounded time (the work budget sees to it), made only of mnemonics and
 // pause pieces, which the encoder then reads; a smaller work budget cuts the same text
-// shorter.
+// shorter. The translator, which takes again what an entry gave before, gives what the
+// algorithm gives translating every look-up afresh, and its codes and their count are what
+// the encoder makes of the mnemonic text; the dictionary's index answers as the profile
+// reader's.
 //
 // The bounds are those of the program divided by 1024: the coverage instrumentation of the fuzz
 // build makes reading a whole budget take seconds, and libFuzzer would spend its time on the
@@ -10,6 +13,8 @@
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/TranslateText.h"
 #include "fuzz/FuzzSupport.h"
+#include "platform/ProfileIndex.h"
+#include "tests/support/PlainTranslator.h"
 
 namespace {
 
@@ -36,6 +41,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (char c : mnemonics)
         FUZZ_CHECK(IsMnemonicTextCharacter(c));
     FUZZ_CHECK(mnemonics.empty() || mnemonics.front() == '\\' || mnemonics.front() == ' ');
-    (void)EncodeCodeText(mnemonics);
+    FUZZ_CHECK(mnemonics == PlainTranslator(dictionary, limits).Translate(sayData));
+    const EncodedTranslation encoded = TranslateToCodes(sayData, *dictionary.Entries(), limits);
+    FUZZ_CHECK(encoded.codes == EncodeCodeText(mnemonics));
+    FUZZ_CHECK(encoded.mnemonicLength == mnemonics.size());
+    FUZZ_CHECK(CountTranslatedCodes(sayData, *dictionary.Entries(), limits).codeCount ==
+               encoded.codes.size());
+
+    // The Say Data's words asked of the index, in the dictionary's section and in one named
+    // by the Say Data itself.
+    const ProfileIndex reader((std::string(fields[1])));
+    const DictionaryEntries entries((std::string(fields[1])));
+    std::size_t start = 0;
+    while (start <= sayData.size()) {
+        const std::size_t end = std::min(sayData.find(' ', start), sayData.size());
+        const std::string_view key = sayData.substr(start, end - start);
+        for (const std::string_view section : {DictionarySection, key}) {
+            const std::optional<std::string_view> found = entries.Find(section, key);
+            const std::optional<std::string> expected = reader.Find(section, key);
+            FUZZ_CHECK(found.has_value() == expected.has_value());
+            FUZZ_CHECK(!found || *found == *expected);
+        }
+        start = end + 1;
+    }
     return 0;
 }

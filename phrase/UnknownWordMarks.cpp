@@ -10,12 +10,8 @@
 #include <QPlainTextEdit>
 #include <QTextCharFormat>
 #include <QTextCursor>
-#include <QTimer>
 
 namespace {
-
-// How often the dictionary file is looked at for a change made outside the window.
-constexpr int FileWatchMilliseconds = 1000;
 
 // The box's text with one character for each of the box's positions: what is not ASCII can be
 // no word character, so it stands as a character of no class and every word keeps its place.
@@ -44,15 +40,18 @@ UnknownWordMarks::UnknownWordMarks(QPlainTextEdit& box, DictionaryFile& dictiona
     box_.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&box_, &QPlainTextEdit::textChanged, this, &UnknownWordMarks::Update);
     connect(&box_, &QWidget::customContextMenuRequested, this, &UnknownWordMarks::ShowContextMenu);
-    fileWatch_ = new QTimer(this);
-    fileWatch_->setInterval(FileWatchMilliseconds);
-    connect(fileWatch_, &QTimer::timeout, this, &UnknownWordMarks::CheckDictionaryFile);
-    fileWatch_->start();
+    // The notice comes on the thread that parsed the file; the marks are made on the window's.
+    dictionaryListener_ = dictionary_.AddListener([this] {
+        QMetaObject::invokeMethod(this, &UnknownWordMarks::Update, Qt::QueuedConnection);
+    });
     Update();
 }
 
+UnknownWordMarks::~UnknownWordMarks() {
+    dictionary_.RemoveListener(dictionaryListener_);
+}
+
 void UnknownWordMarks::Update() {
-    stamp_ = dictionary_.Stamp();
     marked_ = UnknownWords(PositionText(box_.toPlainText()), dictionary_);
     QList<QTextEdit::ExtraSelection> selections;
     selections.reserve(static_cast<qsizetype>(marked_.size()));
@@ -66,11 +65,6 @@ void UnknownWordMarks::Update() {
         selections.push_back(selection);
     }
     box_.setExtraSelections(selections);
-}
-
-void UnknownWordMarks::CheckDictionaryFile() {
-    if (dictionary_.Stamp() != stamp_)
-        Update();
 }
 
 std::optional<SayDataWord> UnknownWordMarks::MarkAt(int position) const {

@@ -14,12 +14,12 @@
 class Dialogs;
 class QMenu;
 class QPlainTextEdit;
-class QTimer;
 
 // Marks the words of a Say Data box that the dictionary gives nothing for with a wavy
 // underline, as a spelling checker marks words, and offers a proposed spelling for a marked
 // word in the box's context menu: store it, say it, or take it into the boxes to tune it. The
-// marks follow typing and changes of the dictionary file, whoever made them.
+// marks follow typing and each new state of the dictionary file, whoever made it (the
+// dictionary's notice, posted to the window's thread: no timer looks at the file).
 class UnknownWordMarks : public QObject {
     Q_OBJECT
   public:
@@ -31,6 +31,7 @@ class UnknownWordMarks : public QObject {
     // Parented to the box; "UnknownWordMarks" is its object name.
     UnknownWordMarks(QPlainTextEdit& box, DictionaryFile& dictionary, Dialogs& dialogs,
                      Actions actions);
+    ~UnknownWordMarks() override;
 
     // The words marked now.
     [[nodiscard]] const std::vector<SayDataWord>& Marked() const { return marked_; }
@@ -43,7 +44,6 @@ class UnknownWordMarks : public QObject {
     void Update();
 
   private:
-    void CheckDictionaryFile();
     void ShowContextMenu(QPoint point);
     [[nodiscard]] std::optional<SayDataWord> MarkAt(int position) const;
     void AddToDictionary(const std::string& word, const std::string& proposal);
@@ -53,7 +53,6 @@ class UnknownWordMarks : public QObject {
     DictionaryFile& dictionary_;
     Dialogs& dialogs_;
     Actions actions_;
-    QTimer* fileWatch_ = nullptr;
-    std::optional<DictionaryFile::FileStamp> stamp_;
+    int dictionaryListener_ = -1;
     std::vector<SayDataWord> marked_;
 };

@@ -1,6 +1,7 @@
-// Prints, for dictionaries of 20,000 and 100,000 entries, how long reading and parsing the
-// file takes and how long one translation of the longest Say Data takes, each timed on its
-// own, cold and warm:
+// Prints the parse of 300,000 entries from memory beside its floor (a hash map of string
+// views with room reserved), then, for dictionaries of 20,000, 100,000 and 300,000 entries, how
+// long reading and parsing the file takes and how long one translation of the longest Say Data
+// takes, each timed on its own, cold and warm:
 // - cold: a file this process has not read before (a fresh copy under a new name, written
 //   before the timing; the system's file cache is not dropped, so its bytes come from
 //   memory), and the first translation against it right after its parse;
@@ -12,6 +13,7 @@
 #include "bench/support/BenchDictionary.h"
 #include "bench/support/BenchSupport.h"
 #include "bench/support/Figures.h"
+#include "dictionary/DictionaryEntries.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/TranslateText.h"
 #include "dictionary/frmDictEdit.h"
@@ -23,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +33,8 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -114,9 +119,49 @@ void MeasureParseAndTranslation(const std::filesystem::path& folder, int entries
     PrintSpread("cold: first translation after the parse", SpreadOf(coldTranslation), "ms");
     PrintSpread("warm: read and parse the file", SpreadOf(warmParse), "ms");
     PrintSpread("warm: translation, dictionary already parsed", SpreadOf(warmTranslation), "ms");
-    std::printf("  %zu bytes of mnemonics; warm translation / warm parse: %.2f (goal: at most "
-                "3)\n",
-                produced, SpreadOf(warmTranslation).median / SpreadOf(warmParse).median);
+    // A ratio of two noisy figures, printed for the reader, judged by nobody.
+    std::printf("  %zu bytes of mnemonics; warm translation / warm parse: %.2f\n", produced,
+                SpreadOf(warmTranslation).median / SpreadOf(warmParse).median);
+}
+
+// The floor of a parse: a hash map of string views into the bytes, room reserved from the
+// line count, each line split at its first "=" (no sections, no blanks, no letter case).
+std::size_t FloorParse(std::string_view content) {
+    std::unordered_map<std::string_view, std::string_view> entries;
+    entries.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')));
+    std::size_t start = 0;
+    while (start < content.size()) {
+        std::size_t end = content.find('\n', start);
+        if (end == std::string_view::npos)
+            end = content.size();
+        const std::string_view line = content.substr(start, end - start);
+        const std::size_t equals = line.find('=');
+        if (equals != std::string_view::npos)
+            entries.try_emplace(line.substr(0, equals), line.substr(equals + 1));
+        start = end + 1;
+    }
+    return entries.size();
+}
+
+// The parse alone, from bytes already in memory, beside its floor; each run on a copy of the
+// bytes made before the timing, as the dictionary keeps the bytes it parsed.
+void MeasureParseAgainstFloor(int entries) {
+    const std::string content = MakeWorkload(entries).content;
+    std::vector<double> parse, floor;
+    std::size_t found = 0;
+    for (int run = 0; run < Runs; ++run) {
+        std::string copy = content;
+        std::unique_ptr<DictionaryEntries> parsed;
+        parse.push_back(TimeMilliseconds(
+            [&] { parsed = std::make_unique<DictionaryEntries>(std::move(copy)); }));
+        parsed.reset();
+        floor.push_back(TimeMilliseconds([&] { found = FloorParse(content); }));
+    }
+    std::printf("Parse of %d entries (%zu bytes) from memory:\n", entries, content.size());
+    PrintSpread("the dictionary's parse", SpreadOf(parse), "ms");
+    PrintSpread("floor: a hash map of string views, room reserved", SpreadOf(floor), "ms");
+    std::printf("  (%zu entries in the floor's map) ratio of the medians: %.2f\n", found,
+                SpreadOf(parse).median / SpreadOf(floor).median);
 }
 
 void MeasureEditor(const std::filesystem::path& folder, int entries) {
@@ -178,7 +223,8 @@ int main(int argc, char** argv) {
         return 1;
     const std::filesystem::path folder = pattern;
 
-    for (const int entries : {20000, 100000})
+    MeasureParseAgainstFloor(300000);
+    for (const int entries : {20000, 100000, 300000})
         MeasureParseAndTranslation(folder, entries);
     for (const int entries : {20000, 100000})
         MeasureEditor(folder, entries);

@@ -12,13 +12,6 @@
 
 namespace {
 
-// Gives the file another modification time without changing its size or identity, as an
-// editor saving in place within the same second could leave it.
-void SetModificationTime(const std::filesystem::path& file, time_t seconds) {
-    const timespec times[2] = {{seconds, 0}, {seconds, 0}};
-    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
-}
-
 // One look-up in a dictionary file as it stands on disk.
 struct ReadCase : NamedCase {
     std::string file;
@@ -105,36 +98,15 @@ TEST(DictionaryFile, RefusedKeyLeavesTheFile) {
     EXPECT_EQ(folder.Read("Tellomat.Dic"), "[words]\na=\\AA\n");
 }
 
-TEST(DictionaryFile, SeesChangesMadeByOthers) {
+TEST(DictionaryFile, WithoutAWatchTheFirstLookUpParsesTheFileOnce) {
+    // The command line's way: no watch, one parse on first use, the state of that moment.
     TempFolder folder;
-    const auto file = folder / "Tellomat.Dic";
     folder.Write("Tellomat.Dic", "[words]\nword=\\AA\n");
-    const DictionaryFile dictionary(file);
-    EXPECT_EQ(dictionary.ReadDictionaryEntry("Words", "word", ""), "\\AA");
-
-    // Another size.
-    folder.Write("Tellomat.Dic", "[words]\nword=\\AAA\n");
-    EXPECT_EQ(dictionary.ReadDictionaryEntry("Words", "word", ""), "\\AAA");
-
-    // Same size, written in place: the modification time tells.
-    SetModificationTime(file, 1000000000);
-    EXPECT_EQ(dictionary.ReadDictionaryEntry("Words", "word", ""), "\\AAA");
-    folder.Write("Tellomat.Dic", "[words]\nword=\\BBB\n");
-    SetModificationTime(file, 1000000001);
-    EXPECT_EQ(dictionary.ReadDictionaryEntry("Words", "word", ""), "\\BBB");
-
-    // Same size and time, but another file put in its place (as a safe save does).
-    EXPECT_TRUE(WriteProfileString(file, "words", "word", "\\CCC"));
-    SetModificationTime(file, 1000000001);
-    EXPECT_EQ(dictionary.ReadDictionaryEntry("Words", "word", ""), "\\CCC");
-
-    // Another program of this kind writing the word.
-    DictionaryFile other(file);
-    EXPECT_TRUE(other.WriteDictionaryEntry("Words", "word", "\\DDD"));
-    EXPECT_EQ(dictionary.ReadDictionaryEntry("Words", "word", ""), "\\DDD");
-
-    std::filesystem::remove(file);
-    EXPECT_EQ(dictionary.ReadDictionaryEntry("Words", "word", "NoEntry"), "NoEntry");
+    const DictionaryFile dictionary(folder / "Tellomat.Dic");
+    folder.Write("Tellomat.Dic", "[words]\nword=\\BB\n");
+    EXPECT_EQ(dictionary.ReadDictionaryEntry("Words", "word", ""), "\\BB");
+    folder.Write("Tellomat.Dic", "[words]\nword=\\CC\n");
+    EXPECT_EQ(dictionary.ReadDictionaryEntry("Words", "word", ""), "\\BB");
 }
 
 // The kept index answers as reading the file each time would.

@@ -1,6 +1,8 @@
 #include "dictionary/TranslateText.h"
 
+#include "codes/CodeText.h"
 #include "tests/support/NamedCase.h"
+#include "tests/support/PlainTranslator.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
@@ -155,5 +157,72 @@ TEST(TranslateText, LongestSayDataOfLongEntriesIsTranslatedWhole) {
     ASSERT_EQ(entry.size(), 255u);
     EXPECT_EQ(TranslateText(sayData, dictionary), Repeated(entry, 16384));
 }
+
+} // namespace
+
+namespace {
+
+// Dictionaries whose entries are met again and again, some into the bounds: what the
+// translator takes again from an earlier look-up must be what translating afresh gives, and
+// the codes and their count what the encoder makes of the mnemonic text.
+struct RepeatCase : NamedCase {
+    std::string dictionary;
+    std::string sayData;
+    TranslationLimits limits;
+};
+
+class TranslateRepeated : public testing::TestWithParam<RepeatCase> {};
+
+TEST_P(TranslateRepeated, GivesWhatTheAlgorithmGivesAfresh) {
+    const RepeatCase& c = GetParam();
+    TempFolder folder;
+    folder.Write("Tellomat.Dic", c.dictionary);
+    const DictionaryFile dictionary(folder / "Tellomat.Dic");
+    const std::string expected = PlainTranslator(dictionary, c.limits).Translate(c.sayData);
+    EXPECT_EQ(TranslateText(c.sayData, dictionary, c.limits), expected);
+    const EncodedTranslation encoded = TranslateToCodes(c.sayData, *dictionary.Entries(), c.limits);
+    EXPECT_EQ(encoded.codes, EncodeCodeText(expected));
+    EXPECT_EQ(encoded.mnemonicLength, expected.size());
+    const CountedTranslation counted =
+        CountTranslatedCodes(c.sayData, *dictionary.Entries(), c.limits);
+    EXPECT_EQ(counted.codeCount, encoded.codes.size());
+    EXPECT_EQ(counted.mnemonicLength, expected.size());
+}
+
+TranslationLimits Limits(int nested, long lookups, std::size_t work) {
+    return {nested, lookups, work};
+}
+
+const char PaddedValues[] = "[words]\nw=  \\IY \0\0\nv= w w \n";
+
+const std::string Layers = "[words]\nw=\\IY\\EH, \\NTC#1\nv=w w  w\nu=v,v\nt=u u u u\n"
+                           "self=\\AX self\nloop=a\na=b\nb=loop \\OW\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TranslateRepeated,
+    testing::Values(
+        RepeatCase{"layers of repeated entries", Layers, "t t, u   v w", {}},
+        RepeatCase{"an entry that names itself", Layers, "self self w", {}},
+        RepeatCase{"a loop through three entries", Layers, "loop w loop", {}},
+        RepeatCase{"nesting that runs out inside a repeated entry", Layers, "t w t",
+                   Limits(3, MaximumLookups, TranslationWorkBudget)},
+        RepeatCase{"nesting that runs out at the deepest layer", Layers, "t t",
+                   Limits(4, MaximumLookups, TranslationWorkBudget)},
+        RepeatCase{"an entry met first near the top, then deeper than the nesting allows", Layers,
+                   "v u", Limits(2, MaximumLookups, TranslationWorkBudget)},
+        RepeatCase{"look-ups that run out half-way", Layers, "t t t",
+                   Limits(MaximumNestedLookups, 30, TranslationWorkBudget)},
+        RepeatCase{"work that runs out half-way", Layers, "t t t",
+                   Limits(MaximumNestedLookups, MaximumLookups, 700)},
+        RepeatCase{"work that runs out at once", Layers, "t", Limits(32, 1000, 5)},
+        RepeatCase{"a word of about a million codes",
+                   "[words]\nw=" + Repeated("\\IY", 500) + "\nbig=" + Repeated("w ", 2000) + "\n",
+                   "big, big",
+                   {}},
+        RepeatCase{"values with blanks and NULs around them",
+                   std::string(PaddedValues, sizeof PaddedValues - 1),
+                   "v v w",
+                   {}}),
+    CaseName<RepeatCase>);
 
 } // namespace

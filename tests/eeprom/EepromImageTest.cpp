@@ -35,6 +35,8 @@ class EepromImage : public testing::TestWithParam<ImageCase> {
 TEST_P(EepromImage, HoldsTheStartTableAndTheTerminatedPhrases) {
     const ImageCase& c = GetParam();
     EXPECT_EQ(GetEEPROMPhraseString(c.phrases, dictionary), c.image);
+    // The used count's size, found without making the image.
+    EXPECT_EQ(EepromImageSize(c.phrases, dictionary), c.image.size());
 }
 
 const std::string SixteenEmpty(16, '\xFF');

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionary/DictionaryFile.h"
+#include "dictionary/DictionaryWatch.h"
 #include "phrase/frmPhrase.h"
 #include "platform/IndexedName.h"
 #include "platform/RunState.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -26,6 +28,7 @@
 class PhraseEditorTest : public WindowOnPty<frmPhrase> {
   protected:
     void SetUp() override { Open(); }
+    ~PhraseEditorTest() override { dictionary.RemoveListener(listener_); }
 
     void Open() {
         window = std::make_unique<frmPhrase>(chip.link, dialogs, state, dictionary);
@@ -92,9 +95,20 @@ class PhraseEditorTest : public WindowOnPty<frmPhrase> {
     }
     static std::string DefaultPrefix() { return Codes({20, 96, 21, 114, 22, 88, 23, 5}); }
 
+    // A change made outside the program, as another program makes it: seen once the
+    // dictionary's watch has noticed it and the file is parsed again.
+    void WriteDictionaryOutside(const std::string& content) {
+        const int before = notices_;
+        folder.Write("Tellomat.Dic", content);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return notices_ > before; }, 5000));
+    }
+
     RunState state;
     DictionaryFile dictionary{folder / "Tellomat.Dic"};
+    DictionaryWatch watch{dictionary};
 
   private:
     std::size_t looked_ = 0; // port writes already accounted for by Received
+    std::atomic<int> notices_ = 0;
+    int listener_ = dictionary.AddListener([this] { ++notices_; });
 };

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QTextCharFormat>
+#include <QTimer>
 
 #include <filesystem>
 #include <memory>
@@ -86,6 +87,10 @@ TEST_F(ProposalTest, TheUnderlinesFollowTyping) {
 TEST_F(ProposalTest, TheUnderlinesFollowAChangeOfTheDictionaryFile) {
     SetSayData(QStringLiteral("hello there"), 0);
     ASSERT_EQ(Underlines(), (std::vector<Underline>{{"there"}}));
+    // The dictionary's notice brings the change; no timer looks at the file.
+    const auto* marks = SayData()->findChild<QObject*>(QStringLiteral("UnknownWordMarks"));
+    ASSERT_NE(marks, nullptr);
+    EXPECT_TRUE(marks->findChildren<QTimer*>().isEmpty());
     folder.Write("Tellomat.Dic", std::string(Words) + "there=\\DH \\EYRR\n");
     EXPECT_TRUE(QTest::qWaitFor([&] { return Underlines().empty(); }, 5000));
     std::filesystem::remove(folder / "Tellomat.Dic");

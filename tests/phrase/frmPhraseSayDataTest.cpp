@@ -22,7 +22,7 @@ TEST_F(SayDataTest, SayItSendsThePrefixAndTheEncodedSayData) {
 }
 
 TEST_F(SayDataTest, SayItTranslatesWordsThroughTheDictionary) {
-    folder.Write("Tellomat.Dic", "[words]\nhello=\\HE \\EH \\LO \\OW\n");
+    WriteDictionaryOutside("[words]\nhello=\\HE \\EH \\LO \\OW\n");
     Click(SayDataPrefixBox());
     SetSayData(QStringLiteral("hello,  \\IY"), 0);
     Click(Button("bntSayIt"));
