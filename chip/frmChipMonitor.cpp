@@ -29,7 +29,8 @@ constexpr int FrameAllowance = 16;
 using namespace std::chrono_literals;
 
 // The views follow the chip ten times a second: often enough to watch, rarely enough that a
-// streaming phrase never waits for the window.
+// streaming phrase never waits for the window. The timer runs only while there is something
+// to follow, so a monitor left open over an idle chip never wakes the program.
 constexpr auto RefreshInterval = 100ms;
 
 // The traffic view keeps this many lines; older ones scroll away.
@@ -57,13 +58,15 @@ QString Hex(int value, int width) {
     return QStringLiteral("%1").arg(value, width, 16, QLatin1Char('0')).toUpper();
 }
 
-void SetTextKeepingScroll(QPlainTextEdit* box, const std::string& text) {
+// True when the text changed.
+bool SetTextKeepingScroll(QPlainTextEdit* box, const std::string& text) {
     const QString shown = TextFromBytes(text);
     if (box->toPlainText() == shown)
-        return;
+        return false;
     const int scrolled = box->verticalScrollBar()->value();
     box->setPlainText(shown);
     box->verticalScrollBar()->setValue(scrolled);
+    return true;
 }
 
 } // namespace
@@ -77,8 +80,12 @@ frmChipMonitor::frmChipMonitor(ChipPort& port, Dialogs& dialogs)
     // Closing the main window ends the program even while the monitor is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     BuildControls();
+    refresh_.setObjectName("tmrRefresh");
     refresh_.setInterval(RefreshInterval);
-    connect(&refresh_, &QTimer::timeout, this, &frmChipMonitor::Refresh);
+    connect(&refresh_, &QTimer::timeout, this, &frmChipMonitor::refresh_Timer);
+    // What the program does to its side of the line shows here without a note of the chip's:
+    // the line's state, and a real port's traffic.
+    port_.SetLineChanged([this] { FollowSoon(); });
 
     // The chip's thread tells of new notes; the window takes them in its own thread.
     const auto hook = [this](VirtualChip& chip) {
@@ -95,6 +102,7 @@ frmChipMonitor::frmChipMonitor(ChipPort& port, Dialogs& dialogs)
 frmChipMonitor::~frmChipMonitor() {
     // The chip may outlive the window: it must not post to a window that is gone.
     port_.SetChipMade({});
+    port_.SetLineChanged({});
     port_.Tap().Watch(false);
     if (VirtualChip* chip = port_.Chip())
         chip->SetNotesArrived({});
@@ -222,6 +230,13 @@ void frmChipMonitor::ShowMonitor() {
     Refresh();
 }
 
+void frmChipMonitor::PrepareHidden() {
+    if (isVisible())
+        return;
+    ensurePolished();
+    layout()->activate();
+}
+
 void frmChipMonitor::PlaceBeside(const QWidget& window) {
     // On the side of the window where the screen has more room, narrowed to that room when it
     // is wide enough for the monitor at all; never over the window.
@@ -247,8 +262,8 @@ void frmChipMonitor::PlaceBeside(const QWidget& window) {
 
 void frmChipMonitor::showEvent(QShowEvent* event) {
     port_.Tap().Watch(true);
-    refresh_.start();
     QWidget::showEvent(event);
+    FollowSoon();
 }
 
 void frmChipMonitor::hideEvent(QHideEvent* event) {
@@ -261,17 +276,30 @@ void frmChipMonitor::NotesArrived() {
     // The first thing the virtual chip hears opens the window; after that it is the user's.
     if (!shownOnce_)
         ShowMonitor();
-    else if (isVisible() && !refresh_.isActive())
+    else
+        FollowSoon();
+}
+
+void frmChipMonitor::FollowSoon() {
+    // Started once, not again at each change: a stream of changes must not keep putting the
+    // next refresh off.
+    if (isVisible() && !refresh_.isActive())
         refresh_.start();
 }
 
-void frmChipMonitor::AppendTraffic(const std::vector<ChipNote>& notes, const char* source) {
+void frmChipMonitor::refresh_Timer() {
+    if (!ShowWhatChanged())
+        refresh_.stop();
+}
+
+// True when there were notes.
+bool frmChipMonitor::AppendTraffic(const std::vector<ChipNote>& notes, const char* source) {
     if (notes.empty())
-        return;
+        return false;
     if (paused_) {
         for (const ChipNote& note : notes)
             heldWhilePaused_.push_back(TrafficLine(note, source));
-        return;
+        return true;
     }
     // One insertion for all the lines: a streaming phrase brings hundreds at a time.
     std::string lines;
@@ -281,22 +309,34 @@ void frmChipMonitor::AppendTraffic(const std::vector<ChipNote>& notes, const cha
         lines += TrafficLine(note, source);
     }
     txtTraffic->appendPlainText(TextFromBytes(lines));
+    return true;
 }
 
 void frmChipMonitor::Refresh() {
-    AppendTraffic(port_.Tap().Take(), "port");
-    VirtualChip* chip = port_.Chip();
-    lblSource->setText(port_.UsesVirtualChip() || !port_.IsOpen()
-                           ? QStringLiteral("What the virtual chip receives:")
-                           : QStringLiteral("What the program writes to the port (as the chip "
-                                            "reads it):"));
-    if (!chip)
-        return;
-    AppendTraffic(chip->TakeNotes(), "");
-    ShowChip();
+    (void)ShowWhatChanged();
 }
 
-void frmChipMonitor::ShowChip() {
+// True when anything shown changed, or may change before the next look without a word from
+// the chip (a sound plays).
+bool frmChipMonitor::ShowWhatChanged() {
+    bool changed = AppendTraffic(port_.Tap().Take(), "port");
+    const QString source =
+        port_.UsesVirtualChip() || !port_.IsOpen()
+            ? QStringLiteral("What the virtual chip receives:")
+            : QStringLiteral("What the program writes to the port (as the chip reads it):");
+    if (lblSource->text() != source) {
+        lblSource->setText(source);
+        changed = true;
+    }
+    VirtualChip* chip = port_.Chip();
+    if (!chip)
+        return changed;
+    changed = AppendTraffic(chip->TakeNotes(), "") || changed;
+    return ShowChip() || changed;
+}
+
+// True when the chip's views changed or a sound plays.
+bool frmChipMonitor::ShowChip() {
     const ChipLook look = port_.Chip()->Look();
     // What a cell holds depends on the whole memory (a start table entry moves a phrase): all
     // tooltips follow any change.
@@ -311,11 +351,12 @@ void frmChipMonitor::ShowChip() {
         cell->setToolTip(
             QStringLiteral("Offset %1: %2").arg(offset).arg(TextFromBytes(words[index])));
     }
-    if (!memoryShown_ || shownMemory_ != look.Memory)
+    if (changed)
         SetTextKeepingScroll(txtDecoded, DecodedMemoryText(look.Memory));
     shownMemory_ = look.Memory;
     memoryShown_ = true;
-    SetTextKeepingScroll(txtState, ChipStateText(look));
+    const bool stateChanged = SetTextKeepingScroll(txtState, ChipStateText(look));
+    return changed || stateChanged || look.Sounding;
 }
 
 void frmChipMonitor::btnPause_Click() {
