@@ -5,17 +5,23 @@
 #include "platform/TextBytes.h"
 #include "platform/WindowControls.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMetaObject>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QStyleOption>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -57,6 +63,44 @@ QColor AreaColour(MemoryArea area) {
 QString Hex(int value, int width) {
     return QStringLiteral("%1").arg(value, width, 16, QLatin1Char('0')).toUpper();
 }
+
+// Paints a memory cell as the table's own delegate would (its colour, its centred text), without
+// going through the style for each of the 256 cells: the style's way takes most of the time of
+// the window's first paint, and that paint comes when the chip first hears something.
+class MemoryCellPainter : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  private:
+    mutable QFont font_;
+    mutable QFontMetricsF metrics_{font_};
+
+  public:
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
+        painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
+        painter->setFont(option.font);
+        // Centred by hand: the text is a byte's two digits, and the painter's own alignment
+        // lays out every cell's text as a paragraph.
+        if (option.font != font_) {
+            font_ = option.font;
+            metrics_ = QFontMetricsF(font_);
+        }
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QRectF cell(option.rect);
+        painter->drawText(QPointF(cell.center().x() - metrics_.horizontalAdvance(text) / 2,
+                                  cell.center().y() + (metrics_.ascent() - metrics_.descent()) / 2),
+                          text);
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            const QWidget* view = option.widget;
+            QStyle* style = view ? view->style() : QApplication::style();
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
+        }
+    }
+};
 
 // True when the text changed.
 bool SetTextKeepingScroll(QPlainTextEdit* box, const std::string& text) {
@@ -144,8 +188,9 @@ void frmChipMonitor::BuildControls() {
     }
     grdMemory->setHorizontalHeaderLabels(columns);
     grdMemory->setVerticalHeaderLabels(rows);
-    grdMemory->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grdMemory->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grdMemory->setItemDelegate(new MemoryCellPainter(grdMemory));
+    grdMemory->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdMemory->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int offset = 0; offset < ChipMemorySize; ++offset) {
         auto* cell = new QTableWidgetItem(QStringLiteral("FF"));
         cell->setTextAlignment(Qt::AlignCenter);
@@ -205,11 +250,6 @@ void frmChipMonitor::BuildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split);
 
-    grdMemory->resizeColumnsToContents();
-    grdMemory->resizeRowsToContents();
-    grdMemory->setMinimumWidth(
-        grdMemory->verticalHeader()->sizeHint().width() + grdMemory->horizontalHeader()->length() +
-        2 * grdMemory->frameWidth() + grdMemory->verticalScrollBar()->sizeHint().width());
     resize(1000, 760);
     split->setSizes({380, 380});
 
@@ -218,23 +258,43 @@ void frmChipMonitor::BuildControls() {
     connect(btnSaveLog, &QPushButton::clicked, this, &frmChipMonitor::btnSaveLog_Click);
 }
 
+void frmChipMonitor::FitGridToCells() {
+    if (gridFitted_)
+        return;
+    gridFitted_ = true;
+    ensurePolished();
+    // Every cell holds two hexadecimal digits in a fixed-width face, so the cells' size is
+    // found once; sizing them to their contents again at each change would ask all 256 for
+    // their size each time one changes.
+    grdMemory->resizeColumnsToContents();
+    grdMemory->resizeRowsToContents();
+    grdMemory->setMinimumWidth(
+        grdMemory->verticalHeader()->sizeHint().width() + grdMemory->horizontalHeader()->length() +
+        2 * grdMemory->frameWidth() + grdMemory->verticalScrollBar()->sizeHint().width());
+}
+
 void frmChipMonitor::ShowMonitor() {
     const bool first = !shownOnce_;
     shownOnce_ = true;
     if (isMinimized())
         showNormal();
+    FitGridToCells();
     if (first && besideOf_ && besideOf_->isVisible())
         PlaceBeside(*besideOf_);
+    // The views are filled before the window shows, so that its first paint is its only one.
+    Refresh();
     show();
     raise();
-    Refresh();
 }
 
 void frmChipMonitor::PrepareHidden() {
     if (isVisible())
         return;
-    ensurePolished();
-    layout()->activate();
+    // A picture of the whole window, thrown away: the style's polish, every layout and the
+    // fonts' glyphs are done and kept, so the first paint on the screen is a quick one.
+    FitGridToCells();
+    QPixmap picture(size());
+    render(&picture);
 }
 
 void frmChipMonitor::PlaceBeside(const QWidget& window) {

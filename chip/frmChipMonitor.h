@@ -54,6 +54,7 @@ class frmChipMonitor : public QWidget {
 
   private:
     void BuildControls();
+    void FitGridToCells();
     void PlaceBeside(const QWidget& window);
     void NotesArrived();
     void FollowSoon();
@@ -71,6 +72,7 @@ class frmChipMonitor : public QWidget {
     // something changed since the last (notes came, the line opened or closed, a sound plays).
     QTimer refresh_{this};
     bool shownOnce_ = false;
+    bool gridFitted_ = false;
     bool paused_ = false;
     std::vector<std::string> heldWhilePaused_;
     ChipMemory shownMemory_{};
