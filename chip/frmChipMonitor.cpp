@@ -6,12 +6,12 @@
 #include "platform/WindowControls.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMetaObject>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>

@@ -23,9 +23,9 @@ void TellFirstPaint() {
     const char* named = std::getenv("TELLOMAT_PROBE_FD");
     if (named) {
         char line[32];
-        const int length = std::snprintf(line, sizeof line, "%lld\n",
-                                         static_cast<long long>(now.tv_sec) * 1'000'000'000LL +
-                                             now.tv_nsec);
+        const int length =
+            std::snprintf(line, sizeof line, "%lld\n",
+                          static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec);
         (void)!write(std::atoi(named), line, static_cast<std::size_t>(length));
     }
     if (!std::getenv("TELLOMAT_PROBE_KEEP_RUNNING"))
