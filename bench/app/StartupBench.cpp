@@ -1,9 +1,10 @@
 // The program's start and its rest, each beside a bare Qt 6 window's, both run as child
 // processes and measured the same way from outside:
 // - start-up: from starting the process to its first window painted (the first-paint probe,
-//   loaded into both with LD_PRELOAD, tells when the event loop has come round after that
-//   paint). The program starts as a user's first start does: no files yet, the port box on the
-//   virtual chip.
+//   loaded into each with LD_PRELOAD, tells when the event loop has come round after that
+//   paint), beside an empty bare window and one with a line of text: any window with text
+//   pays for finding and loading a font, which the empty one never does. The program starts as a
+//   user's first start does: no files yet, the port box on the virtual chip.
 // - the idle program: the wake-ups (the times any thread was switched out, waiting or
 //   pre-empted, from /proc/<pid>/task/*/status) and the processor time over a fixed span of
 //   rest, after the virtual chip was used once (a short phrase played, the monitor opened by
@@ -20,6 +21,7 @@
 #include "platform/ProgramFont.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -59,23 +61,29 @@ void MeasureStartUp() {
                 std::getenv("QT_QPA_PLATFORM"));
     // A first run of each puts the libraries in the page cache; it is not counted.
     (void)StartToFirstPaint(TELLOMAT_BARE_WINDOW, {});
+    (void)StartToFirstPaint(TELLOMAT_BARE_WINDOW, {"--text"});
     (void)StartToFirstPaint(TELLOMAT_EXECUTABLE, program);
-    std::vector<double> bare, tellomat, ratios;
-    // Taken in turn, so that a disturbance of the machine falls on both alike.
+    std::vector<double> bare, text, tellomat, overBare, overText;
+    // Taken in turn, so that a disturbance of the machine falls on all alike.
     for (int run = 0; run < StartRuns; ++run) {
-        const auto floor = StartToFirstPaint(TELLOMAT_BARE_WINDOW, {});
+        const auto empty = StartToFirstPaint(TELLOMAT_BARE_WINDOW, {});
+        const auto captioned = StartToFirstPaint(TELLOMAT_BARE_WINDOW, {"--text"});
         const auto started = StartToFirstPaint(TELLOMAT_EXECUTABLE, program);
-        if (!floor || !started) {
+        if (!empty || !captioned || !started) {
             std::printf("  run %d: a child reported no paint; left out\n", run + 1);
             continue;
         }
-        bare.push_back(*floor);
+        bare.push_back(*empty);
+        text.push_back(*captioned);
         tellomat.push_back(*started);
-        ratios.push_back(*started / *floor);
+        overBare.push_back(*started / *empty);
+        overText.push_back(*started / *captioned);
     }
-    PrintSpread("bare Qt window (floor)", SpreadOf(bare), "ms", 40);
-    PrintSpread("Tellomat, first start", SpreadOf(tellomat), "ms", 40);
-    PrintSpread("Tellomat against the floor, run by run", SpreadOf(ratios), "times", 40);
+    PrintSpread("bare Qt window, empty (floor)", SpreadOf(bare), "ms", 44);
+    PrintSpread("bare Qt window, one line of text (floor)", SpreadOf(text), "ms", 44);
+    PrintSpread("Tellomat, first start", SpreadOf(tellomat), "ms", 44);
+    PrintSpread("Tellomat over the empty window, run by run", SpreadOf(overBare), "times", 44);
+    PrintSpread("Tellomat over the window with text, run by run", SpreadOf(overText), "times", 44);
 }
 
 // The use of a resting child over the span.
@@ -160,6 +168,13 @@ int RestingProgram(QApplication& app) {
 
 int main(int argc, char** argv) {
     UseOffscreenPlatformUnlessSet();
+    // Without it every child warns on standard error as it starts.
+    QTemporaryDir runtime;
+    if (!std::getenv("XDG_RUNTIME_DIR") && runtime.isValid()) {
+        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner);
+        setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
+    }
     if (argc > 1 && std::strcmp(argv[1], "--resting-program") == 0) {
         QApplication app(argc, argv);
         UseProgramFont();
