@@ -71,11 +71,6 @@ class MemoryCellPainter : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-  private:
-    mutable QFont font_;
-    mutable QFontMetricsF metrics_{font_};
-
-  public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
@@ -100,6 +95,11 @@ class MemoryCellPainter : public QStyledItemDelegate {
             style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
         }
     }
+
+  private:
+    // The metrics of the font last painted with, kept: every cell has the same.
+    mutable QFont font_;
+    mutable QFontMetricsF metrics_{font_};
 };
 
 // True when the text changed.
