@@ -79,10 +79,10 @@ void MeasureStartUp() {
         overBare.push_back(*started / *empty);
         overText.push_back(*started / *captioned);
     }
-    PrintSpread("bare Qt window, empty (floor)", SpreadOf(bare), "ms", 44);
-    PrintSpread("bare Qt window, one line of text (floor)", SpreadOf(text), "ms", 44);
-    PrintSpread("Tellomat, first start", SpreadOf(tellomat), "ms", 44);
-    PrintSpread("Tellomat over the empty window, run by run", SpreadOf(overBare), "times", 44);
+    PrintSpread("bare Qt window, empty (floor)", SpreadOf(bare), "ms", 48);
+    PrintSpread("bare Qt window, one line of text (floor)", SpreadOf(text), "ms", 48);
+    PrintSpread("Tellomat, first start", SpreadOf(tellomat), "ms", 48);
+    PrintSpread("Tellomat over the empty window, run by run", SpreadOf(overBare), "times", 48);
     PrintSpread("Tellomat over the window with text, run by run", SpreadOf(overText), "times", 44);
 }
 
@@ -97,8 +97,24 @@ std::optional<ProcessUse> RestingUse(ChildProcess& child, duration<double> span)
     const auto after = ProcessUseOf(child.Pid());
     if (!before || !after)
         return std::nullopt;
-    return ProcessUse{after->SwitchesOut - before->SwitchesOut,
-                      after->ProcessorMilliseconds - before->ProcessorMilliseconds};
+    ProcessUse use{after->SwitchesOut - before->SwitchesOut,
+                   after->ProcessorMilliseconds - before->ProcessorMilliseconds,
+                   {}};
+    for (const auto& [thread, switches] : after->SwitchesOfThread) {
+        const auto earlier = before->SwitchesOfThread.find(thread);
+        use.SwitchesOfThread[thread] =
+            switches - (earlier == before->SwitchesOfThread.end() ? 0 : earlier->second);
+    }
+    return use;
+}
+
+// The threads that woke during the span, with their wake-ups: "4321 tellomat_app_s 1, ...".
+std::string WakingThreads(const ProcessUse& use) {
+    std::string threads;
+    for (const auto& [thread, switches] : use.SwitchesOfThread)
+        if (switches > 0)
+            threads += (threads.empty() ? "" : ", ") + thread + " " + std::to_string(switches);
+    return threads.empty() ? "none" : threads;
 }
 
 void MeasureIdle(const char* self, double spanSeconds) {
@@ -119,6 +135,8 @@ void MeasureIdle(const char* self, double spanSeconds) {
             std::printf("  run %d: a child did not come to rest; left out\n", run + 1);
             continue;
         }
+        std::printf("  run %d, threads that woke: bare window: %s; Tellomat: %s\n", run + 1,
+                    WakingThreads(*floor).c_str(), WakingThreads(*resting).c_str());
         bareWakeUps.push_back(static_cast<double>(floor->SwitchesOut));
         bareProcessor.push_back(floor->ProcessorMilliseconds);
         wakeUps.push_back(static_cast<double>(resting->SwitchesOut));

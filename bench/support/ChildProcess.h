@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <poll.h>
 #include <signal.h>
@@ -127,6 +128,8 @@ inline void ReportToParent(const std::string& line) {
 struct ProcessUse {
     long long SwitchesOut = 0;
     double ProcessorMilliseconds = 0;
+    // Each thread's switches, by its thread id and name ("1234 QDBusConnection").
+    std::map<std::string, long long> SwitchesOfThread;
 };
 
 inline std::optional<ProcessUse> ProcessUseOf(pid_t pid) {
@@ -136,10 +139,21 @@ inline std::optional<ProcessUse> ProcessUseOf(pid_t pid) {
     for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
         std::ifstream status(task.path() / "status");
         std::string line;
-        while (std::getline(status, line))
+        std::string name;
+        long long switches = 0;
+        while (std::getline(status, line)) {
+            if (line.rfind("Name:", 0) == 0)
+                name = line.substr(line.find_first_not_of(" \t", 5));
             for (const char* key : {"voluntary_ctxt_switches:", "nonvoluntary_ctxt_switches:"})
                 if (line.rfind(key, 0) == 0)
-                    use.SwitchesOut += std::atoll(line.c_str() + std::string(key).size());
+                    switches += std::atoll(line.c_str() + std::string(key).size());
+        }
+        use.SwitchesOut += switches;
+        const std::string id = task.path().filename().string();
+        // The window thread is the one whose id is the process's.
+        if (id == std::to_string(pid))
+            name += " (window thread)";
+        use.SwitchesOfThread[id + " " + name] = switches;
     }
     if (error)
         return std::nullopt;
