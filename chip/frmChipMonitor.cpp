@@ -6,9 +6,9 @@
 #include "platform/WindowControls.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMetaObject>
@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QStaticText>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -76,17 +77,24 @@ class MemoryCellPainter : public QStyledItemDelegate {
         painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
         painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
         painter->setFont(option.font);
-        // Centred by hand: the text is a byte's two digits, and the painter's own alignment
-        // lays out every cell's text as a paragraph.
+        // Each of the 256 texts is laid out once and kept, centred by hand: the painter's own
+        // way lays out every cell's text as a paragraph, each time it paints.
         if (option.font != font_) {
             font_ = option.font;
-            metrics_ = QFontMetricsF(font_);
+            laidOut_.clear();
         }
         const QString text = index.data(Qt::DisplayRole).toString();
-        const QRectF cell(option.rect);
-        painter->drawText(QPointF(cell.center().x() - metrics_.horizontalAdvance(text) / 2,
-                                  cell.center().y() + (metrics_.ascent() - metrics_.descent()) / 2),
-                          text);
+        auto found = laidOut_.find(text);
+        if (found == laidOut_.end()) {
+            QStaticText layout(text);
+            layout.setTextFormat(Qt::PlainText);
+            layout.prepare(QTransform(), font_);
+            found = laidOut_.insert(text, layout);
+        }
+        const QSizeF size = found->size();
+        const QPointF centre = QRectF(option.rect).center();
+        painter->drawStaticText(
+            QPointF(centre.x() - size.width() / 2, centre.y() - size.height() / 2), *found);
         if (option.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect focus;
             focus.QStyleOption::operator=(option);
@@ -97,9 +105,9 @@ class MemoryCellPainter : public QStyledItemDelegate {
     }
 
   private:
-    // The metrics of the font last painted with, kept: every cell has the same.
+    // The texts laid out in the font last painted with: every cell has the same.
     mutable QFont font_;
-    mutable QFontMetricsF metrics_{font_};
+    mutable QHash<QString, QStaticText> laidOut_;
 };
 
 // True when the text changed.

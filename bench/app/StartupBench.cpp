@@ -83,7 +83,7 @@ void MeasureStartUp() {
     PrintSpread("bare Qt window, one line of text (floor)", SpreadOf(text), "ms", 48);
     PrintSpread("Tellomat, first start", SpreadOf(tellomat), "ms", 48);
     PrintSpread("Tellomat over the empty window, run by run", SpreadOf(overBare), "times", 48);
-    PrintSpread("Tellomat over the window with text, run by run", SpreadOf(overText), "times", 44);
+    PrintSpread("Tellomat over the window with text, run by run", SpreadOf(overText), "times", 48);
 }
 
 // The use of a resting child over the span.
