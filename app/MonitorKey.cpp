@@ -1,11 +1,9 @@
 #include "app/MonitorKey.h"
 
-#include "chip/frmChipMonitor.h"
-
 #include <QCoreApplication>
 #include <QKeyEvent>
 
-MonitorKey::MonitorKey(frmChipMonitor& monitor) : monitor_(monitor) {
+MonitorKey::MonitorKey(std::function<void()> showMonitor) : showMonitor_(std::move(showMonitor)) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -18,7 +16,7 @@ bool MonitorKey::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_M)) {
             // Taken here, so the text box that has the focus does not see it as well.
-            monitor_.ShowMonitor();
+            showMonitor_();
             return true;
         }
     }

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class frmChipMonitor;
+#include <functional>
 
 // Ctrl+M opens the chip monitor from any window of the program, the modal tool windows
 // included: an application event filter sees the key before any window does, whichever is
@@ -10,12 +10,13 @@ class frmChipMonitor;
 class MonitorKey : public QObject {
     Q_OBJECT
   public:
-    explicit MonitorKey(frmChipMonitor& monitor);
+    // `showMonitor` shows the monitor (building it first when it has not been built yet).
+    explicit MonitorKey(std::function<void()> showMonitor);
     ~MonitorKey() override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    frmChipMonitor& monitor_;
+    std::function<void()> showMonitor_;
 };

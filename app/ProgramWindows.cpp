@@ -1,6 +1,7 @@
 #include "app/ProgramWindows.h"
 
 #include "chip/ChipPort.h"
+#include "platform/AfterFirstPaint.h"
 #include "platform/Dialogs.h"
 #include "platform/QtSerialPort.h"
 #include "platform/WindowGeometry.h"
@@ -47,28 +48,44 @@ RunOptions RunOptionsOf(const QCommandLineParser& parser) {
 }
 
 ProgramWindows::ProgramWindows(const ProgramFiles& files, Dialogs& dialogs, RunOptions options)
-    : options_(options) {
+    : dialogs_(dialogs), options_(options),
+      monitorSound_{.Settings = files.settings, .SoundOn = options.Sound} {
     // The port box's "virtual" reaches the program's own chip through this port; the chip
     // keeps its memory in the program's folder.
     auto port = std::make_unique<ChipPort>(std::make_unique<QtSerialPort>(), files.chipMemory);
-    ChipPort& chipPort = *port;
+    port_ = port.get();
     window_ = std::make_unique<frmUtility>(files, dialogs, std::move(port));
-    window_->TellAtUnload([&chipPort, &dialogs] {
-        if (const std::optional<std::string> failure = chipPort.TakeChipMemoryFailure())
-            (void)dialogs.Ask(std::string(ChipMemoryNotSavedMessage) + *failure, "Tellomat",
-                              DialogButtons::OK);
+    window_->TellAtUnload([this] {
+        if (const std::optional<std::string> failure = port_->TakeChipMemoryFailure())
+            (void)dialogs_.Ask(std::string(ChipMemoryNotSavedMessage) + *failure, "Tellomat",
+                               DialogButtons::OK);
     });
     if (options_.VirtualChip)
         window_->UseVirtualChipForThisRun();
-    monitor_ = std::make_unique<frmChipMonitor>(
-        chipPort, dialogs, MonitorSound{.Settings = files.settings, .SoundOn = options_.Sound});
-    monitor_->OpenBeside(window_.get());
-    monitorKey_ = std::make_unique<MonitorKey>(*monitor_);
+    // The monitor must be there to hear the chip's first notes; once built, it takes this
+    // call over.
+    port_->SetChipMade([this](VirtualChip&) { (void)Monitor(); });
+    monitorKey_ = std::make_unique<MonitorKey>([this] { Monitor().ShowMonitor(); });
+}
+
+ProgramWindows::~ProgramWindows() {
+    // The port goes with the main window, after the monitor: nothing may build one meanwhile.
+    port_->SetChipMade({});
+}
+
+frmChipMonitor& ProgramWindows::Monitor() {
+    if (!monitor_) {
+        monitor_ = std::make_unique<frmChipMonitor>(*port_, dialogs_, monitorSound_);
+        monitor_->OpenBeside(window_.get());
+    }
+    return *monitor_;
 }
 
 void ProgramWindows::Show() {
     window_->show();
     CenterOnScreen(window_.get());
     if (options_.Monitor)
-        monitor_->ShowMonitor();
+        Monitor().ShowMonitor();
+    else
+        AfterFirstPaint(window_.get(), [this] { Monitor().PrepareHidden(); });
 }

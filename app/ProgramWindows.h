@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class ChipPort;
 class Dialogs;
 class QCommandLineParser;
 
@@ -26,18 +27,32 @@ void AddRunOptions(QCommandLineParser& parser);
 // The windows of a run as the program starts them: the main window on the port that reaches
 // the virtual chip as well as real ports, the chip monitor watching that port, and Ctrl+M
 // opening it from every window.
+//
+// Start-up shows the main window alone: the monitor is built, hidden, in the first quiet
+// moment after the main window was painted, so that it opens at once when the virtual chip
+// first hears something. Whatever wants it earlier (Ctrl+M, --monitor, the virtual chip made
+// by a first send) builds it then. The virtual chip, its pseudo-terminal and its thread are
+// made by the first send to "virtual", not at start-up.
 class ProgramWindows {
   public:
     ProgramWindows(const ProgramFiles& files, Dialogs& dialogs, RunOptions options);
+    ~ProgramWindows();
 
     // Shows the main window in the middle of the screen, and the monitor when asked.
     void Show();
 
     [[nodiscard]] frmUtility& Main() { return *window_; }
-    [[nodiscard]] frmChipMonitor& Monitor() { return *monitor_; }
+    // The monitor, built now if it has not been yet.
+    [[nodiscard]] frmChipMonitor& Monitor();
+    [[nodiscard]] bool MonitorBuilt() const { return monitor_ != nullptr; }
+    // The main window's port, with the virtual chip once a send has made it.
+    [[nodiscard]] ChipPort& Port() { return *port_; }
 
   private:
+    Dialogs& dialogs_;
     RunOptions options_;
+    MonitorSound monitorSound_;
+    ChipPort* port_ = nullptr;
     std::unique_ptr<frmUtility> window_;
     // Made after the window that owns the port it watches, so it goes first.
     std::unique_ptr<frmChipMonitor> monitor_;

@@ -23,8 +23,9 @@ bool ChipPort::SetPort(const std::string& device) {
         if (chipMemoryFile_)
             memoryFile_ = std::make_unique<ChipMemoryFile>(*chipMemoryFile_);
         chip_ = std::make_unique<VirtualChip>(memoryFile_.get());
-        if (chipMade_)
-            chipMade_(*chip_);
+        // A copy: the one told may set another in its place meanwhile.
+        if (const auto made = chipMade_)
+            made(*chip_);
     }
     return device_->SetPort(chip_->IsOpen() ? chip_->SlaveName() : std::string());
 }
@@ -39,6 +40,7 @@ bool ChipPort::Open() {
         unreadAtOpen_ = chip_->UnreadAtMaster();
         chip_->SetPortOpen(true);
     }
+    TellLineChanged();
     return true;
 }
 
@@ -58,6 +60,7 @@ bool ChipPort::Write(char character) {
     ++writtenSinceOpen_;
     if (!virtual_)
         tap_.Written(character);
+    TellLineChanged();
     return true;
 }
 
@@ -99,6 +102,7 @@ int ChipPort::Close() {
         const int dropped = device_->Close();
         if (dropped > 0)
             tap_.Tell("port closed: " + std::to_string(dropped) + " bytes not sent");
+        TellLineChanged();
         return dropped;
     }
     // The chip gets the time a line at this rate needs for what waits, and a little more, as
@@ -113,6 +117,7 @@ int ChipPort::Close() {
         std::this_thread::sleep_for(milliseconds(1));
     const int dropped = DropBetweenChipAndProgram(true);
     chip_->SetPortOpen(false);
+    TellLineChanged();
     return dropped;
 }
 
@@ -124,6 +129,7 @@ int ChipPort::DropQueued() {
     const int dropped = device_->DropQueued();
     if (dropped > 0)
         tap_.Tell("Shut Up: " + std::to_string(dropped) + " bytes dropped before the stop");
+    TellLineChanged();
     return dropped;
 }
 

@@ -65,6 +65,11 @@ class ChipPort final : public SerialPort {
     // hooks itself up there.
     void SetChipMade(std::function<void(VirtualChip&)> made) { chipMade_ = std::move(made); }
 
+    // Called, on the program's thread, each time the program's side of the line opens,
+    // closes, drops what it holds or is written to: the line and the traffic the monitor
+    // shows may have changed then without a note of the virtual chip's.
+    void SetLineChanged(std::function<void()> changed) { lineChanged_ = std::move(changed); }
+
     // What is written to a real port, decoded for the monitor while it watches.
     [[nodiscard]] TrafficTap& Tap() { return tap_; }
 
@@ -80,6 +85,11 @@ class ChipPort final : public SerialPort {
     std::unique_ptr<ChipMemoryFile> memoryFile_;
     std::unique_ptr<VirtualChip> chip_;
     std::function<void(VirtualChip&)> chipMade_;
+    std::function<void()> lineChanged_;
+    void TellLineChanged() const {
+        if (lineChanged_)
+            lineChanged_();
+    }
     bool virtual_ = false;
     bool chipMissing_ = false; // the last open wanted the virtual chip and it had no terminal
     // Bytes written and not taken by the virtual chip yet.

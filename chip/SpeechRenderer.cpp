@@ -173,22 +173,22 @@ int RateOf(std::span<const SpeechSound> sounds) {
 // Says the text with the engine; false when the engine is not available.
 bool Say(SpeechEngine& engine, const std::string& text, const Saying& saying, int rate,
          Synthesis& synthesis) {
-    return engine.Use([&] {
+    return engine.Use([&](const SpeechLibrary& speech) {
         if (saying.pitch.voice != LowSpeechVoice)
-            espeak_SetVoiceByName(std::string(saying.pitch.voice).c_str());
-        espeak_SetParameter(espeakRATE, rate, 0);
-        espeak_SetParameter(espeakPITCH, saying.pitch.setting, 0);
-        espeak_SetParameter(espeakRANGE, saying.range, 0);
-        espeak_SetParameter(espeakVOLUME, 100, 0);
-        espeak_SetSynthCallback(CollectSynthesis);
+            speech.SetVoiceByName(std::string(saying.pitch.voice).c_str());
+        speech.SetParameter(espeakRATE, rate, 0);
+        speech.SetParameter(espeakPITCH, saying.pitch.setting, 0);
+        speech.SetParameter(espeakRANGE, saying.range, 0);
+        speech.SetParameter(espeakVOLUME, 100, 0);
+        speech.SetSynthCallback(CollectSynthesis);
         Collecting = &synthesis;
-        espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
+        speech.Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
                      espeakCHARS_AUTO | espeakPHONEMES, nullptr, nullptr);
-        espeak_Synchronize();
+        speech.Synchronize();
         Collecting = nullptr;
         // The engine is shared: it is left with the voice everyone else expects.
         if (saying.pitch.voice != LowSpeechVoice)
-            espeak_SetVoiceByName(std::string(LowSpeechVoice).c_str());
+            speech.SetVoiceByName(std::string(LowSpeechVoice).c_str());
     });
 }
 

@@ -65,9 +65,13 @@ void VirtualChip::NotifyNotesArrived() {
 
 ChipLook VirtualChip::Look() const {
     std::lock_guard lock(mutex_);
-    return {model_.State(),  model_.PlayingInWords(),
-            bytesReceived_,  pty_.HardwareHandshaking(),
-            pty_.BaudRate(), portOpen_};
+    return {model_.State(),
+            model_.PlayingInWords(),
+            bytesReceived_,
+            pty_.HardwareHandshaking(),
+            pty_.BaudRate(),
+            portOpen_,
+            model_.Playing().has_value() && !model_.Waiting()};
 }
 
 std::vector<StoredPhrase> VirtualChip::StoredPhrases() const {

@@ -24,6 +24,8 @@ struct ChipLook : ChipState {
     bool FlowControl = false;
     int BaudRate = 0;
     bool PortOpen = false; // the program's side of the line is open
+    // A sound plays: what is shown of the chip changes as chip time goes on, note or none.
+    bool Sounding = false;
 };
 
 // The virtual chip: a chip model behind a real pseudo-terminal pair, run in real time on a

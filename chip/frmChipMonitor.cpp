@@ -9,17 +9,24 @@
 #include "platform/WindowControls.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMetaObject>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QStaticText>
+#include <QStyleOption>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -34,7 +41,8 @@ constexpr int FrameAllowance = 16;
 using namespace std::chrono_literals;
 
 // The views follow the chip ten times a second: often enough to watch, rarely enough that a
-// streaming phrase never waits for the window.
+// streaming phrase never waits for the window. The timer runs only while there is something
+// to follow, so a monitor left open over an idle chip never wakes the program.
 constexpr auto RefreshInterval = 100ms;
 
 // The traffic view keeps this many lines; older ones scroll away.
@@ -62,13 +70,60 @@ QString Hex(int value, int width) {
     return QStringLiteral("%1").arg(value, width, 16, QLatin1Char('0')).toUpper();
 }
 
-void SetTextKeepingScroll(QPlainTextEdit* box, const std::string& text) {
+// Paints a memory cell as the table's own delegate would (its colour, its centred text), without
+// going through the style for each of the 256 cells: the style's way takes most of the time of
+// the window's first paint, and that paint comes when the chip first hears something.
+class MemoryCellPainter : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
+        painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
+        painter->setFont(option.font);
+        // Each of the 256 texts is laid out once and kept, centred by hand: the painter's own
+        // way lays out every cell's text as a paragraph, each time it paints.
+        if (option.font != font_) {
+            font_ = option.font;
+            laidOut_.clear();
+        }
+        const QString text = index.data(Qt::DisplayRole).toString();
+        auto found = laidOut_.find(text);
+        if (found == laidOut_.end()) {
+            QStaticText layout(text);
+            layout.setTextFormat(Qt::PlainText);
+            layout.prepare(QTransform(), font_);
+            found = laidOut_.insert(text, layout);
+        }
+        const QSizeF size = found->size();
+        const QPointF centre = QRectF(option.rect).center();
+        painter->drawStaticText(
+            QPointF(centre.x() - size.width() / 2, centre.y() - size.height() / 2), *found);
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            const QWidget* view = option.widget;
+            QStyle* style = view ? view->style() : QApplication::style();
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
+        }
+    }
+
+  private:
+    // The texts laid out in the font last painted with: every cell has the same.
+    mutable QFont font_;
+    mutable QHash<QString, QStaticText> laidOut_;
+};
+
+// True when the text changed.
+bool SetTextKeepingScroll(QPlainTextEdit* box, const std::string& text) {
     const QString shown = TextFromBytes(text);
     if (box->toPlainText() == shown)
-        return;
+        return false;
     const int scrolled = box->verticalScrollBar()->value();
     box->setPlainText(shown);
     box->verticalScrollBar()->setValue(scrolled);
+    return true;
 }
 
 } // namespace
@@ -82,8 +137,12 @@ frmChipMonitor::frmChipMonitor(ChipPort& port, Dialogs& dialogs, MonitorSound so
     // Closing the main window ends the program even while the monitor is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     BuildControls();
+    refresh_.setObjectName("tmrRefresh");
     refresh_.setInterval(RefreshInterval);
-    connect(&refresh_, &QTimer::timeout, this, &frmChipMonitor::Refresh);
+    connect(&refresh_, &QTimer::timeout, this, &frmChipMonitor::refresh_Timer);
+    // What the program does to its side of the line shows here without a note of the chip's:
+    // the line's state, and a real port's traffic.
+    port_.SetLineChanged([this] { FollowSoon(); });
 
     // The chip's thread tells of new notes; the window takes them in its own thread.
     const auto hook = [this](VirtualChip& chip) {
@@ -103,6 +162,7 @@ frmChipMonitor::~frmChipMonitor() {
     // into an output that is gone.
     sound_.reset();
     port_.SetChipMade({});
+    port_.SetLineChanged({});
     port_.Tap().Watch(false);
     if (VirtualChip* chip = port_.Chip())
         chip->SetNotesArrived({});
@@ -153,8 +213,9 @@ void frmChipMonitor::BuildControls() {
     }
     grdMemory->setHorizontalHeaderLabels(columns);
     grdMemory->setVerticalHeaderLabels(rows);
-    grdMemory->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grdMemory->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grdMemory->setItemDelegate(new MemoryCellPainter(grdMemory));
+    grdMemory->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdMemory->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int offset = 0; offset < ChipMemorySize; ++offset) {
         auto* cell = new QTableWidgetItem(QStringLiteral("FF"));
         cell->setTextAlignment(Qt::AlignCenter);
@@ -216,11 +277,6 @@ void frmChipMonitor::BuildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split);
 
-    grdMemory->resizeColumnsToContents();
-    grdMemory->resizeRowsToContents();
-    grdMemory->setMinimumWidth(
-        grdMemory->verticalHeader()->sizeHint().width() + grdMemory->horizontalHeader()->length() +
-        2 * grdMemory->frameWidth() + grdMemory->verticalScrollBar()->sizeHint().width());
     resize(1000, 760);
     split->setSizes({380, 380});
 
@@ -231,16 +287,43 @@ void frmChipMonitor::BuildControls() {
     connect(chkSound, &QCheckBox::clicked, this, &frmChipMonitor::chkSound_Click);
 }
 
+void frmChipMonitor::FitGridToCells() {
+    if (gridFitted_)
+        return;
+    gridFitted_ = true;
+    ensurePolished();
+    // Every cell holds two hexadecimal digits in a fixed-width face, so the cells' size is
+    // found once; sizing them to their contents again at each change would ask all 256 for
+    // their size each time one changes.
+    grdMemory->resizeColumnsToContents();
+    grdMemory->resizeRowsToContents();
+    grdMemory->setMinimumWidth(
+        grdMemory->verticalHeader()->sizeHint().width() + grdMemory->horizontalHeader()->length() +
+        2 * grdMemory->frameWidth() + grdMemory->verticalScrollBar()->sizeHint().width());
+}
+
 void frmChipMonitor::ShowMonitor() {
     const bool first = !shownOnce_;
     shownOnce_ = true;
     if (isMinimized())
         showNormal();
+    FitGridToCells();
     if (first && besideOf_ && besideOf_->isVisible())
         PlaceBeside(*besideOf_);
+    // The views are filled before the window shows, so that its first paint is its only one.
+    Refresh();
     show();
     raise();
-    Refresh();
+}
+
+void frmChipMonitor::PrepareHidden() {
+    if (isVisible())
+        return;
+    // A picture of the whole window, thrown away: the style's polish, every layout and the
+    // fonts' glyphs are done and kept, so the first paint on the screen is a quick one.
+    FitGridToCells();
+    QPixmap picture(size());
+    render(&picture);
 }
 
 void frmChipMonitor::PlaceBeside(const QWidget& window) {
@@ -268,8 +351,8 @@ void frmChipMonitor::PlaceBeside(const QWidget& window) {
 
 void frmChipMonitor::showEvent(QShowEvent* event) {
     port_.Tap().Watch(true);
-    refresh_.start();
     QWidget::showEvent(event);
+    FollowSoon();
 }
 
 void frmChipMonitor::hideEvent(QHideEvent* event) {
@@ -282,17 +365,30 @@ void frmChipMonitor::NotesArrived() {
     // The first thing the virtual chip hears opens the window; after that it is the user's.
     if (!shownOnce_)
         ShowMonitor();
-    else if (isVisible() && !refresh_.isActive())
+    else
+        FollowSoon();
+}
+
+void frmChipMonitor::FollowSoon() {
+    // Started once, not again at each change: a stream of changes must not keep putting the
+    // next refresh off.
+    if (isVisible() && !refresh_.isActive())
         refresh_.start();
 }
 
-void frmChipMonitor::AppendTraffic(const std::vector<ChipNote>& notes, const char* source) {
+void frmChipMonitor::refresh_Timer() {
+    if (!ShowWhatChanged())
+        refresh_.stop();
+}
+
+// True when there were notes.
+bool frmChipMonitor::AppendTraffic(const std::vector<ChipNote>& notes, const char* source) {
     if (notes.empty())
-        return;
+        return false;
     if (paused_) {
         for (const ChipNote& note : notes)
             heldWhilePaused_.push_back(TrafficLine(note, source));
-        return;
+        return true;
     }
     // One insertion for all the lines: a streaming phrase brings hundreds at a time.
     std::string lines;
@@ -302,22 +398,34 @@ void frmChipMonitor::AppendTraffic(const std::vector<ChipNote>& notes, const cha
         lines += TrafficLine(note, source);
     }
     txtTraffic->appendPlainText(TextFromBytes(lines));
+    return true;
 }
 
 void frmChipMonitor::Refresh() {
-    AppendTraffic(port_.Tap().Take(), "port");
-    VirtualChip* chip = port_.Chip();
-    lblSource->setText(port_.UsesVirtualChip() || !port_.IsOpen()
-                           ? QStringLiteral("What the virtual chip receives:")
-                           : QStringLiteral("What the program writes to the port (as the chip "
-                                            "reads it):"));
-    if (!chip)
-        return;
-    AppendTraffic(chip->TakeNotes(), "");
-    ShowChip();
+    (void)ShowWhatChanged();
 }
 
-void frmChipMonitor::ShowChip() {
+// True when anything shown changed, or may change before the next look without a word from
+// the chip (a sound plays).
+bool frmChipMonitor::ShowWhatChanged() {
+    bool changed = AppendTraffic(port_.Tap().Take(), "port");
+    const QString source =
+        port_.UsesVirtualChip() || !port_.IsOpen()
+            ? QStringLiteral("What the virtual chip receives:")
+            : QStringLiteral("What the program writes to the port (as the chip reads it):");
+    if (lblSource->text() != source) {
+        lblSource->setText(source);
+        changed = true;
+    }
+    VirtualChip* chip = port_.Chip();
+    if (!chip)
+        return changed;
+    changed = AppendTraffic(chip->TakeNotes(), "") || changed;
+    return ShowChip() || changed;
+}
+
+// True when the chip's views changed or a sound plays.
+bool frmChipMonitor::ShowChip() {
     const ChipLook look = port_.Chip()->Look();
     // What a cell holds depends on the whole memory (a start table entry moves a phrase): all
     // tooltips follow any change.
@@ -332,7 +440,7 @@ void frmChipMonitor::ShowChip() {
         cell->setToolTip(
             QStringLiteral("Offset %1: %2").arg(offset).arg(TextFromBytes(words[index])));
     }
-    if (!memoryShown_ || shownMemory_ != look.Memory)
+    if (changed)
         SetTextKeepingScroll(txtDecoded, DecodedMemoryText(look.Memory));
     shownMemory_ = look.Memory;
     memoryShown_ = true;
@@ -343,7 +451,8 @@ void frmChipMonitor::ShowChip() {
         const std::size_t firstLine = std::min(state.find('\n'), state.size());
         state.insert(firstLine, "\nno sound output");
     }
-    SetTextKeepingScroll(txtState, state);
+    const bool stateChanged = SetTextKeepingScroll(txtState, state);
+    return changed || stateChanged || look.Sounding;
 }
 
 void frmChipMonitor::btnPause_Click() {

@@ -54,6 +54,11 @@ class frmChipMonitor : public QWidget {
     void ShowMonitor();
     void OpenBeside(QWidget* window) { besideOf_ = window; }
 
+    // Does, while the window is hidden, the work its first showing would otherwise do (the
+    // style's polish, the layout, the window system's window), so that opening it later at
+    // the first byte the chip hears keeps the program's other windows answering.
+    void PrepareHidden();
+
     // Takes what the chip and the port have noted and updates every view now.
     void Refresh();
 
@@ -69,10 +74,14 @@ class frmChipMonitor : public QWidget {
 
   private:
     void BuildControls();
+    void FitGridToCells();
     void PlaceBeside(const QWidget& window);
     void NotesArrived();
-    void AppendTraffic(const std::vector<ChipNote>& notes, const char* source);
-    void ShowChip();
+    void FollowSoon();
+    void refresh_Timer();
+    [[nodiscard]] bool ShowWhatChanged();
+    bool AppendTraffic(const std::vector<ChipNote>& notes, const char* source);
+    [[nodiscard]] bool ShowChip();
     void btnPause_Click();
     void btnClear_Click();
     void btnSaveLog_Click();
@@ -85,8 +94,11 @@ class frmChipMonitor : public QWidget {
     MonitorSound soundSettings_;
     // Made with the chip, after the window; it goes before the window's controls.
     std::unique_ptr<ChipSoundOutput> sound_;
-    QTimer refresh_;
+    // The views' next look at the chip ("tmrRefresh"): due only while the window is shown and
+    // something changed since the last (notes came, the line opened or closed, a sound plays).
+    QTimer refresh_{this};
     bool shownOnce_ = false;
+    bool gridFitted_ = false;
     bool paused_ = false;
     std::vector<std::string> heldWhilePaused_;
     ChipMemory shownMemory_{};

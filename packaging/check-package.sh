@@ -48,8 +48,7 @@ echo "Depends: $depends"
 names=$(tr ',' '\n' <<<"$depends" | sed 's/(.*//; s/[[:space:]]//g')
 needs() { grep -qxF "$1" <<<"$names" || fail "Depends lacks $1"; }
 # What dpkg-shlibdeps finds from the libraries the program links...
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 \
-               libespeak-ng1; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6; do
   needs "$library"
 done
 # ...and what it loads at run time.

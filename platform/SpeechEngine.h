@@ -1,14 +1,29 @@
 #pragma once
 
+#include <espeak-ng/speak_lib.h>
+
 #include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
 
+// The calls into libespeak-ng that the program makes, found in the library when it is loaded.
+struct SpeechLibrary {
+    decltype(&espeak_Initialize) Initialize = nullptr;
+    decltype(&espeak_SetVoiceByName) SetVoiceByName = nullptr;
+    decltype(&espeak_TextToPhonemes) TextToPhonemes = nullptr;
+    decltype(&espeak_SetParameter) SetParameter = nullptr;
+    decltype(&espeak_SetSynthCallback) SetSynthCallback = nullptr;
+    decltype(&espeak_Synth) Synth = nullptr;
+    decltype(&espeak_Synchronize) Synchronize = nullptr;
+};
+
 // The one owner of libespeak-ng in the program. The library is one global state, used by the
 // window thread (pronunciation proposals) and by the virtual chip's thread (its sound), so every
-// call into it goes through here, one at a time. It is started on first use, not at start-up
-// (starting takes about 10 ms), with synchronous output, phoneme events and the voice "en-us".
+// call into it goes through here, one at a time. It is loaded and started on first use, not at
+// start-up: loading the library with the sound libraries it links takes some 10 ms, and
+// starting it about 10 ms more. It starts with synchronous output, phoneme events and the
+// voice "en-us".
 class SpeechEngine {
   public:
     // The engine of the run.
@@ -17,8 +32,8 @@ class SpeechEngine {
     SpeechEngine(const SpeechEngine&) = delete;
     SpeechEngine& operator=(const SpeechEngine&) = delete;
 
-    // False when libespeak-ng could not start (its data missing, say); every call then does
-    // nothing and gives nothing.
+    // False when libespeak-ng could not be loaded or could not start (its data missing, say);
+    // every call then does nothing and gives nothing.
     [[nodiscard]] bool Available();
 
     // The sample rate of what the engine synthesises, in hertz; 0 when it is not available.
@@ -31,9 +46,9 @@ class SpeechEngine {
     [[nodiscard]] std::string Phonemes(std::string_view text);
 
     // Runs the work with the engine started and no other call of the program inside it, for work
-    // that calls libespeak-ng itself (synthesis with its callback). False, without running it,
-    // when the engine is not available.
-    bool Use(const std::function<void()>& work);
+    // that calls libespeak-ng itself (synthesis with its callback), through the calls given.
+    // False, without running it, when the engine is not available.
+    bool Use(const std::function<void(const SpeechLibrary&)>& work);
 
   private:
     SpeechEngine() = default;
@@ -41,6 +56,7 @@ class SpeechEngine {
     bool StartLocked();
 
     std::mutex mutex_;
+    SpeechLibrary library_;
     bool tried_ = false;
     bool started_ = false;
     int sampleRate_ = 0;

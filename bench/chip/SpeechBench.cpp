@@ -90,12 +90,12 @@ void MeasureSpeed() {
         for (const auto& word : words)
             texts.push_back(PhonemeString(word));
         floor.push_back(TimeMilliseconds([&] {
-            (void)SpeechEngine::Shared().Use([&] {
-                espeak_SetSynthCallback(Discard);
+            (void)SpeechEngine::Shared().Use([&](const SpeechLibrary& speech) {
+                speech.SetSynthCallback(Discard);
                 for (const std::string& text : texts) {
-                    espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
+                    speech.Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
                                  espeakCHARS_AUTO | espeakPHONEMES, nullptr, nullptr);
-                    espeak_Synchronize();
+                    speech.Synchronize();
                 }
             });
         }));
@@ -121,19 +121,19 @@ void MeasurePitch() {
                 "the slowest rate, range 0):\n");
     for (std::string_view voice : {LowSpeechVoice, HighSpeechVoice}) {
         std::printf("  %.*s:", static_cast<int>(voice.size()), voice.data());
-        (void)SpeechEngine::Shared().Use([&] {
-            espeak_SetVoiceByName(std::string(voice).c_str());
-            espeak_SetParameter(espeakRANGE, 0, 0);
-            espeak_SetParameter(espeakRATE, espeakRATE_MINIMUM, 0);
-            espeak_SetSynthCallback(Collect);
+        (void)SpeechEngine::Shared().Use([&](const SpeechLibrary& speech) {
+            speech.SetVoiceByName(std::string(voice).c_str());
+            speech.SetParameter(espeakRANGE, 0, 0);
+            speech.SetParameter(espeakRATE, espeakRATE_MINIMUM, 0);
+            speech.SetSynthCallback(Collect);
             for (int setting = 0; setting <= 100; setting += 5) {
-                espeak_SetParameter(espeakPITCH, setting, 0);
+                speech.SetParameter(espeakPITCH, setting, 0);
                 PcmSamples pcm;
                 Collected = &pcm;
                 const std::string text = "[[A:]]";
-                espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
+                speech.Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
                              espeakCHARS_AUTO | espeakPHONEMES, nullptr, nullptr);
-                espeak_Synchronize();
+                speech.Synchronize();
                 Collected = nullptr;
                 const std::span<const std::int16_t> all(pcm);
                 const std::size_t window = 3000;
@@ -151,7 +151,7 @@ void MeasurePitch() {
                 }
                 std::printf(" %.1f,", found > 0 ? sum / found : 0.0);
             }
-            espeak_SetVoiceByName(std::string(LowSpeechVoice).c_str());
+            speech.SetVoiceByName(std::string(LowSpeechVoice).c_str());
         });
         std::printf("\n");
     }

@@ -44,7 +44,7 @@ class VirtualChipWindowsTest : public testing::Test {
         main =
             std::make_unique<frmUtility>(ProgramFilesIn(folder.Path()), dialogs, std::move(made));
         monitor = std::make_unique<frmChipMonitor>(*port, dialogs);
-        monitorKey = std::make_unique<MonitorKey>(*monitor);
+        monitorKey = std::make_unique<MonitorKey>([this] { monitor->ShowMonitor(); });
         main->show();
     }
 

@@ -351,6 +351,47 @@ TEST_F(ChipMonitorTest, WhatGoesToARealPortIsShownAsTheChipWouldReadIt) {
     EXPECT_EQ(port->Chip(), nullptr) << "no virtual chip is made for a real port";
 }
 
+// The views follow the chip on a timer that runs only while the window is shown and something
+// changes: a monitor left open over an idle chip, or closed, never wakes the program.
+TEST_F(ChipMonitorTest, TheRefreshTimerRunsOnlyWhileShownAndSomethingChanges) {
+    auto* timer = monitor.findChild<QTimer*>(QStringLiteral("tmrRefresh"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isActive()) << "hidden";
+    monitor.ShowMonitor();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&monitor));
+    ASSERT_TRUE(WaitUntil([&] { return !timer->isActive(); }, seconds(5)))
+        << "nothing changes, and the timer still runs";
+    QTest::qWait(350); // several of its intervals
+    EXPECT_FALSE(timer->isActive());
+
+    // A sound: the timer brings it into the views by itself, and stops once the chip is
+    // silent again and the views say so.
+    link.SendToChip("", false);
+    ASSERT_TRUE(WaitUntil([&] { return timer->isActive(); }));
+    ASSERT_TRUE(WaitUntil([&] { return Traffic().contains("IY (128) vowel"); }));
+    ASSERT_TRUE(WaitUntil([&] { return !timer->isActive(); }));
+    EXPECT_TRUE(Control<QPlainTextEdit>("txtState")->toPlainText().contains("Playing: silent\n"));
+    const std::string played =
+        "played " + std::to_string(port->Chip()->Look().CodesPlayed) + " codes";
+    EXPECT_TRUE(Control<QPlainTextEdit>("txtState")->toPlainText().contains(played.c_str()))
+        << Control<QPlainTextEdit>("txtState")->toPlainText().toStdString();
+
+    // The line's close comes without a note of the chip's; the views follow it all the same.
+    link.CloseSerialPort();
+    ASSERT_TRUE(WaitUntil([&] {
+        return Control<QPlainTextEdit>("txtState")->toPlainText().contains("Line: port closed\n");
+    }));
+    ASSERT_TRUE(WaitUntil([&] { return !timer->isActive(); }));
+
+    // Closed, the window follows nothing.
+    monitor.close();
+    link.SendToChip("", false);
+    ASSERT_TRUE(WaitUntil([&] { return port->Chip()->Look().BytesReceived >= 2; }));
+    QTest::qWait(50);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_FALSE(Traffic().contains("EH (131) vowel"));
+}
+
 // A tool window opened modally blocks its opener only: the monitor, a window of its own,
 // takes clicks that come through the window system meanwhile.
 TEST_F(ChipMonitorTest, StaysUsableWhileAToolWindowIsOpen) {

@@ -1,5 +1,6 @@
 #include "platform/SpeechEngine.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,22 @@
 #include <vector>
 
 namespace {
+
+// Whether libespeak-ng is loaded in this process now.
+bool SpeechLibraryLoaded() {
+    void* loaded = dlopen(TELLOMAT_ESPEAK_NG_LIBRARY, RTLD_LAZY | RTLD_NOLOAD);
+    if (loaded)
+        dlclose(loaded);
+    return loaded != nullptr;
+}
+
+// The first test of the file, so the first use of the engine in the process: the library, with
+// the sound libraries it brings, is loaded then and not at the program's start.
+TEST(SpeechEngine, LoadsTheLibraryAtItsFirstUseOnly) {
+    EXPECT_FALSE(SpeechLibraryLoaded());
+    ASSERT_TRUE(SpeechEngine::Shared().Available());
+    EXPECT_TRUE(SpeechLibraryLoaded());
+}
 
 TEST(SpeechEngine, StartsOnFirstUseWithTheAmericanVoice) {
     ASSERT_TRUE(SpeechEngine::Shared().Available());
@@ -55,7 +72,7 @@ TEST(SpeechEngine, ServesThreadsOneAtATime) {
                     heard[t].push_back(SpeechEngine::Shared().Phonemes(word));
         });
     bool used = false;
-    EXPECT_TRUE(SpeechEngine::Shared().Use([&] { used = true; }));
+    EXPECT_TRUE(SpeechEngine::Shared().Use([&](const SpeechLibrary&) { used = true; }));
     EXPECT_TRUE(used);
     for (std::thread& thread : threads)
         thread.join();

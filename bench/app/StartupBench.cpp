@@ -1,0 +1,217 @@
+// The program's start and its rest, each beside a bare Qt 6 window's, both run as child
+// processes and measured the same way from outside:
+// - start-up: from starting the process to its first window painted (the first-paint probe,
+//   loaded into each with LD_PRELOAD, tells when the event loop has come round after that
+//   paint), beside an empty bare window and one with a line of text: any window with text
+//   pays for finding and loading a font, which the empty one never does. The program starts as a
+//   user's first start does: no files yet, the port box on the virtual chip.
+// - the idle program: the wake-ups (the times any thread was switched out, waiting or
+//   pre-empted, from /proc/<pid>/task/*/status) and the processor time over a fixed span of
+//   rest, after the virtual chip was used once (a short phrase played, the monitor opened by
+//   itself and was closed, the port closed after its idle second); the bare window rests over
+//   the same span.
+// `startup` and `idle` pick parts; `--span SECONDS` sets the idle span (5 s unless given).
+#include "app/ProgramWindows.h"
+#include "bench/support/BenchParts.h"
+#include "bench/support/BenchSupport.h"
+#include "bench/support/ChildProcess.h"
+#include "bench/support/Figures.h"
+#include "chip/ChipPort.h"
+#include "platform/EndOnSignal.h"
+#include "platform/ProgramFont.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr int StartRuns = 21;
+constexpr int IdleRuns = 3;
+const std::string ProbeVariable = std::string("LD_PRELOAD=") + TELLOMAT_FIRST_PAINT_PROBE;
+
+// How long after its start a child's first paint came, in milliseconds; nothing when it
+// reported none.
+std::optional<double> StartToFirstPaint(const std::string& program,
+                                        const std::vector<std::string>& arguments) {
+    ChildProcess child(program, arguments, {ProbeVariable});
+    if (!child.Started())
+        return std::nullopt;
+    const auto line = child.ReadLine(seconds(20));
+    if (!line)
+        return std::nullopt;
+    return static_cast<double>(std::atoll(line->c_str()) - child.StartedAt()) / 1e6;
+}
+
+void MeasureStartUp() {
+    QTemporaryDir folder;
+    const std::vector<std::string> program{"--data-dir", folder.path().toStdString()};
+    std::printf("Start-up to the first window painted, as child processes (%s):\n",
+                std::getenv("QT_QPA_PLATFORM"));
+    // A first run of each puts the libraries in the page cache; it is not counted.
+    (void)StartToFirstPaint(TELLOMAT_BARE_WINDOW, {});
+    (void)StartToFirstPaint(TELLOMAT_BARE_WINDOW, {"--text"});
+    (void)StartToFirstPaint(TELLOMAT_EXECUTABLE, program);
+    std::vector<double> bare, text, tellomat, overBare, overText;
+    // Taken in turn, so that a disturbance of the machine falls on all alike.
+    for (int run = 0; run < StartRuns; ++run) {
+        const auto empty = StartToFirstPaint(TELLOMAT_BARE_WINDOW, {});
+        const auto captioned = StartToFirstPaint(TELLOMAT_BARE_WINDOW, {"--text"});
+        const auto started = StartToFirstPaint(TELLOMAT_EXECUTABLE, program);
+        if (!empty || !captioned || !started) {
+            std::printf("  run %d: a child reported no paint; left out\n", run + 1);
+            continue;
+        }
+        bare.push_back(*empty);
+        text.push_back(*captioned);
+        tellomat.push_back(*started);
+        overBare.push_back(*started / *empty);
+        overText.push_back(*started / *captioned);
+    }
+    PrintSpread("bare Qt window, empty (floor)", SpreadOf(bare), "ms", 48);
+    PrintSpread("bare Qt window, one line of text (floor)", SpreadOf(text), "ms", 48);
+    PrintSpread("Tellomat, first start", SpreadOf(tellomat), "ms", 48);
+    PrintSpread("Tellomat over the empty window, run by run", SpreadOf(overBare), "times", 48);
+    PrintSpread("Tellomat over the window with text, run by run", SpreadOf(overText), "times", 48);
+}
+
+// The use of a resting child over the span.
+std::optional<ProcessUse> RestingUse(ChildProcess& child, duration<double> span) {
+    if (!child.Started() || !child.ReadLine(seconds(30)))
+        return std::nullopt;
+    // The child said it is at rest; what it still had in hand settles first.
+    std::this_thread::sleep_for(milliseconds(300));
+    const auto before = ProcessUseOf(child.Pid());
+    std::this_thread::sleep_for(span);
+    const auto after = ProcessUseOf(child.Pid());
+    if (!before || !after)
+        return std::nullopt;
+    ProcessUse use{after->SwitchesOut - before->SwitchesOut,
+                   after->ProcessorMilliseconds - before->ProcessorMilliseconds,
+                   {}};
+    for (const auto& [thread, switches] : after->SwitchesOfThread) {
+        const auto earlier = before->SwitchesOfThread.find(thread);
+        use.SwitchesOfThread[thread] =
+            switches - (earlier == before->SwitchesOfThread.end() ? 0 : earlier->second);
+    }
+    return use;
+}
+
+// The threads that woke during the span, with their wake-ups: "4321 tellomat_app_s 1, ...".
+std::string WakingThreads(const ProcessUse& use) {
+    std::string threads;
+    for (const auto& [thread, switches] : use.SwitchesOfThread)
+        if (switches > 0)
+            threads += (threads.empty() ? "" : ", ") + thread + " " + std::to_string(switches);
+    return threads.empty() ? "none" : threads;
+}
+
+void MeasureIdle(const char* self, double spanSeconds) {
+    const duration<double> span(spanSeconds);
+    std::printf("At rest for %.1f s, as child processes: the program after the virtual chip was "
+                "used once and the monitor closed, beside a bare Qt window:\n",
+                spanSeconds);
+    std::vector<double> bareWakeUps, bareProcessor, wakeUps, processor;
+    for (int run = 0; run < IdleRuns; ++run) {
+        ChildProcess bare(TELLOMAT_BARE_WINDOW, {},
+                          {ProbeVariable, "TELLOMAT_PROBE_KEEP_RUNNING=1"});
+        const auto floor = RestingUse(bare, span);
+        bare.Kill();
+        ChildProcess program(self, {"--resting-program"}, {});
+        const auto resting = RestingUse(program, span);
+        program.Kill();
+        if (!floor || !resting) {
+            std::printf("  run %d: a child did not come to rest; left out\n", run + 1);
+            continue;
+        }
+        std::printf("  run %d, threads that woke: bare window: %s; Tellomat: %s\n", run + 1,
+                    WakingThreads(*floor).c_str(), WakingThreads(*resting).c_str());
+        bareWakeUps.push_back(static_cast<double>(floor->SwitchesOut));
+        bareProcessor.push_back(floor->ProcessorMilliseconds);
+        wakeUps.push_back(static_cast<double>(resting->SwitchesOut));
+        processor.push_back(resting->ProcessorMilliseconds);
+    }
+    PrintSpread("bare Qt window: wake-ups", SpreadOf(bareWakeUps), "", 40, 0);
+    PrintSpread("bare Qt window: processor time", SpreadOf(bareProcessor), "ms", 40, 3);
+    PrintSpread("Tellomat: wake-ups", SpreadOf(wakeUps), "", 40, 0);
+    PrintSpread("Tellomat: processor time", SpreadOf(processor), "ms", 40, 3);
+}
+
+// The child of the idle figure: the windows of a run on the virtual chip, used once, then left
+// to rest in the event loop until killed. Reports "resting" when it is.
+int RestingProgram(QApplication& app) {
+    QTemporaryDir folder;
+    AnsweringDialogs dialogs(DialogAnswer::Yes);
+    ProgramWindows windows(ProgramFilesIn(folder.path().toStdString()), dialogs,
+                           RunOptions{.VirtualChip = true});
+    frmUtility& window = windows.Main();
+    const EndOnSignal ending(window, [&window] { window.Link().StopSending(); });
+    windows.Show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    window.Link().SendToChip("\x80\x83\x80", true);
+    const auto until = [](const std::function<bool()>& condition) {
+        QTimer tick;
+        tick.start(1);
+        const auto deadline = steady_clock::now() + seconds(20);
+        while (!condition() && steady_clock::now() < deadline)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return condition();
+    };
+    if (!until([&] { return windows.MonitorBuilt() && windows.Monitor().isVisible(); }))
+        return 1;
+    VirtualChip& chip = *windows.Port().Chip();
+    if (!until([&] { return chip.Look().CodesPlayed >= 3 && !chip.Look().Sounding; }))
+        return 1;
+    windows.Monitor().close();
+    // The port closes by itself a second after the line went quiet.
+    if (!until([&] { return !windows.Port().IsOpen(); }))
+        return 1;
+    ReportToParent("resting");
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    UseOffscreenPlatformUnlessSet();
+    // Without it every child warns on standard error as it starts.
+    QTemporaryDir runtime;
+    if (!std::getenv("XDG_RUNTIME_DIR") && runtime.isValid()) {
+        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner);
+        setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--resting-program") == 0) {
+        QApplication app(argc, argv);
+        UseProgramFont();
+        return RestingProgram(app);
+    }
+    double span = 5;
+    std::vector<char*> parts{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--span") == 0 && i + 1 < argc)
+            span = std::atof(argv[++i]);
+        else
+            parts.push_back(argv[i]);
+    }
+    const auto wanted = [&](const char* part) {
+        return PartWanted(static_cast<int>(parts.size()), parts.data(), part);
+    };
+    if (wanted("startup"))
+        MeasureStartUp();
+    if (wanted("idle"))
+        MeasureIdle(std::filesystem::read_symlink("/proc/self/exe").c_str(), span);
+    return 0;
+}

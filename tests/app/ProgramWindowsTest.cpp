@@ -1,0 +1,121 @@
+// The windows of a run as the program starts them: the chip monitor built hidden after the
+// main window's first paint or whenever it is wanted first, and the virtual chip made by the
+// first send, not at start-up.
+#include "app/ProgramWindows.h"
+#include "chip/ChipPort.h"
+#include "tests/link/PseudoTerminal.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempFolder.h"
+
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono;
+
+bool WaitUntil(const std::function<bool()>& condition) {
+    // The chip's thread posts no window events of its own: look again every millisecond.
+    QTimer tick;
+    tick.start(1);
+    return PseudoTerminal::WaitUntil(condition, seconds(20));
+}
+
+// What the user sees of a shown monitor: its caption and size, and each control with its
+// kind, name, caption, tooltip and size; the memory grid's cells as well.
+std::vector<std::string> Seen(frmChipMonitor& monitor) {
+    std::vector<std::string> seen{monitor.windowTitle().toStdString(),
+                                  std::to_string(monitor.width()) + "x" +
+                                      std::to_string(monitor.height())};
+    for (const QWidget* control : monitor.findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty() || !control->isVisible())
+            continue;
+        const auto* button = qobject_cast<const QPushButton*>(control);
+        seen.push_back(std::string(control->metaObject()->className()) + " " +
+                       control->objectName().toStdString() + " \"" +
+                       (button ? button->text().toStdString() : std::string()) + "\" " +
+                       control->toolTip().toStdString() + " " + std::to_string(control->width()) +
+                       "x" + std::to_string(control->height()));
+    }
+    const auto* grid = monitor.findChild<QTableWidget*>(QStringLiteral("grdMemory"));
+    for (int column = 0; grid && column < grid->columnCount(); ++column)
+        seen.push_back("column " + std::to_string(grid->columnWidth(column)));
+    for (int row = 0; grid && row < grid->rowCount(); ++row)
+        seen.push_back("row " + std::to_string(grid->rowHeight(row)));
+    return seen;
+}
+
+class ProgramWindowsTest : public testing::Test {
+  protected:
+    std::unique_ptr<ProgramWindows> Start(RunOptions options = {.VirtualChip = true}) {
+        auto windows =
+            std::make_unique<ProgramWindows>(ProgramFilesIn(folder.Path()), dialogs, options);
+        windows->Show();
+        return windows;
+    }
+    TempFolder folder;
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(ProgramWindowsTest, TheMonitorBuiltAfterTheFirstPaintIsTheOneBuiltWhenWanted) {
+    const auto atRest = Start();
+    EXPECT_FALSE(atRest->MonitorBuilt()) << "start-up does not wait for the monitor";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&atRest->Main()));
+    ASSERT_TRUE(WaitUntil([&] { return atRest->MonitorBuilt(); }));
+    EXPECT_FALSE(atRest->Monitor().isVisible()) << "built hidden";
+    atRest->Monitor().ShowMonitor();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&atRest->Monitor()));
+    const std::vector<std::string> builtAtRest = Seen(atRest->Monitor());
+    atRest->Main().close();
+
+    // Wanted before the main window was ever painted, as Ctrl+M at once would want it.
+    const auto wanted = Start();
+    wanted->Monitor().ShowMonitor();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wanted->Monitor()));
+    EXPECT_EQ(Seen(wanted->Monitor()), builtAtRest);
+    EXPECT_GT(builtAtRest.size(), 10u);
+    wanted->Main().close();
+}
+
+// The virtual chip's terminal and thread are made by the first send to it.
+TEST_F(ProgramWindowsTest, TheVirtualChipIsMadeByTheFirstSendAndHearsIt) {
+    const auto windows = Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows->Main()));
+    ASSERT_TRUE(WaitUntil([&] { return windows->MonitorBuilt(); }));
+    EXPECT_EQ(windows->Port().Chip(), nullptr);
+    QTest::mouseClick(windows->Main().findChild<QPushButton*>(QStringLiteral("cmdTestSerialPort")),
+                      Qt::LeftButton);
+    ASSERT_NE(windows->Port().Chip(), nullptr);
+    // The monitor, built before the chip was, opens by itself at what the chip hears first.
+    ASSERT_TRUE(WaitUntil([&] { return windows->Monitor().isVisible(); }));
+    auto* traffic = windows->Monitor().findChild<QPlainTextEdit*>(QStringLiteral("txtTraffic"));
+    ASSERT_NE(traffic, nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return traffic->toPlainText().contains("end of write (V)"); }))
+        << traffic->toPlainText().toStdString();
+    windows->Main().close();
+}
+
+// A send before the main window was painted makes the chip before the monitor was built: the
+// monitor is built then, and still opens by itself at the first byte.
+TEST_F(ProgramWindowsTest, ASendBeforeTheMonitorWasBuiltStillOpensIt) {
+    const auto windows = Start();
+    ASSERT_FALSE(windows->MonitorBuilt());
+    windows->Main().Link().SendToChip("\x80", false);
+    ASSERT_TRUE(windows->MonitorBuilt());
+    ASSERT_TRUE(WaitUntil([&] { return windows->Monitor().isVisible(); }));
+    auto* traffic = windows->Monitor().findChild<QPlainTextEdit*>(QStringLiteral("txtTraffic"));
+    EXPECT_TRUE(WaitUntil([&] { return traffic->toPlainText().contains("IY (128) vowel"); }));
+    windows->Main().close();
+}
+
+} // namespace
