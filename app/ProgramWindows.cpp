@@ -48,8 +48,8 @@ RunOptions RunOptionsOf(const QCommandLineParser& parser) {
 }
 
 ProgramWindows::ProgramWindows(const ProgramFiles& files, Dialogs& dialogs, RunOptions options)
-    : dialogs_(dialogs), options_(options),
-      monitorSound_{.Settings = files.settings, .SoundOn = options.Sound} {
+    : dialogs_(dialogs),
+      options_(options), monitorSound_{.Settings = files.settings, .SoundOn = options.Sound} {
     // The port box's "virtual" reaches the program's own chip through this port; the chip
     // keeps its memory in the program's folder.
     auto port = std::make_unique<ChipPort>(std::make_unique<QtSerialPort>(), files.chipMemory);

@@ -8,8 +8,8 @@
 #include "platform/TextBytes.h"
 #include "platform/WindowControls.h"
 
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
