@@ -71,17 +71,22 @@ std::shared_ptr<const DictionaryEntries> DictionaryFile::Entries() const {
             return entries_;
         if (!parsing_ && !parser_.joinable()) {
             // No thread of its own yet: the one who asks parses.
-            Parse parse = std::move(*asked_);
-            asked_.reset();
-            parsing_ = true;
-            lock.unlock();
-            std::shared_ptr<const DictionaryEntries> entries = Parsed(std::move(parse));
-            lock.lock();
-            Publish(lock, std::move(entries));
+            ParseTheAskedOne(lock);
             continue;
         }
         stateChanged_.wait(lock);
     }
+}
+
+void DictionaryFile::ParseTheAskedOne(std::unique_lock<std::mutex>& lock) const {
+    Parse parse = std::move(*asked_);
+    asked_.reset();
+    parsing_ = true;
+    // The parse itself runs unlocked, so a notice or a write may ask for the next meanwhile.
+    lock.unlock();
+    std::shared_ptr<const DictionaryEntries> entries = Parsed(std::move(parse));
+    lock.lock();
+    Publish(lock, std::move(entries));
 }
 
 void DictionaryFile::RunParses() {
@@ -90,13 +95,7 @@ void DictionaryFile::RunParses() {
         stateChanged_.wait(lock, [this] { return stopping_ || (asked_ && !parsing_); });
         if (stopping_)
             return;
-        Parse parse = std::move(*asked_);
-        asked_.reset();
-        parsing_ = true;
-        lock.unlock();
-        std::shared_ptr<const DictionaryEntries> entries = Parsed(std::move(parse));
-        lock.lock();
-        Publish(lock, std::move(entries));
+        ParseTheAskedOne(lock);
     }
 }
 

@@ -93,6 +93,8 @@ class DictionaryFile {
     void ParseAsked(Parse parse, std::optional<FileStamp> writtenStamp = std::nullopt);
     void Publish(std::unique_lock<std::mutex>& lock,
                  std::shared_ptr<const DictionaryEntries> entries) const;
+    // Parses what was asked for, with the lock held on entry and on return.
+    void ParseTheAskedOne(std::unique_lock<std::mutex>& lock) const;
     void RunParses();
 
     std::filesystem::path file_;

@@ -239,11 +239,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     UseProgramFont();
 
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "tellomat-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
+    const std::optional<std::filesystem::path> made = MakeBenchFolder();
+    if (!made)
         return 1;
-    const std::filesystem::path folder = pattern;
+    const std::filesystem::path& folder = *made;
     MeasureFirstSayIt(folder);
     MeasureEditorLoad(folder);
     MeasureQuestion(folder);

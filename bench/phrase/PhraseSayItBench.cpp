@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -98,11 +99,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     UseProgramFont();
 
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "tellomat-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
+    const std::optional<std::filesystem::path> made = MakeBenchFolder();
+    if (!made)
         return 1;
-    const std::filesystem::path folder = pattern;
+    const std::filesystem::path& folder = *made;
     std::mt19937 random(1);
     const BenchDictionary words = MakeBenchDictionary(Entries, random);
     if (!WriteFileAtomically(folder / "Tellomat.Dic", words.content))
