@@ -64,6 +64,17 @@ bool ChipPort::Write(char character) {
     return true;
 }
 
+bool ChipPort::WriteTogether(std::string_view characters) {
+    if (!device_->WriteTogether(characters))
+        return false;
+    writtenSinceOpen_ += static_cast<long long>(characters.size());
+    if (!virtual_)
+        for (const char character : characters)
+            tap_.Written(character);
+    TellLineChanged();
+    return true;
+}
+
 long long ChipPort::NotTakenByChip() const {
     return unreadAtOpen_ + writtenSinceOpen_ - (chip_->BytesTaken() - takenAtOpen_);
 }

@@ -51,6 +51,7 @@ class ChipPort final : public SerialPort {
     int DropQueued() override;
     [[nodiscard]] bool IsOpen() const override { return device_->IsOpen(); }
     bool Write(char character) override;
+    bool WriteTogether(std::string_view characters) override;
     std::string ReadAll() override { return device_->ReadAll(); }
     [[nodiscard]] int Queued() const override;
     [[nodiscard]] int BaudRate() const override { return device_->BaudRate(); }

@@ -202,6 +202,7 @@ void VirtualChip::Run() {
     Clock::time_point lineDone = start;
     Clock::time_point emptySince = start; // the master was last found empty then
     Clock::time_point lastHeard = start;  // the last byte was heard then
+    Clock::time_point lastFound = start;  // a byte was last found waiting at the master then
     Clock::time_point foreseen = start;   // the model was last played ahead then
     bool heardSinceForeseen = false;
 
@@ -241,6 +242,7 @@ void VirtualChip::Run() {
                 } else if (next) {
                     lookedAtByte_.reset();
                     lookedAt_ = false;
+                    lastFound = now;
                     // A byte goes out when the line is free and the byte is there: right
                     // after the one before when it was already waiting (however late this
                     // thread woke up, within what the sender keeps ahead), otherwise from
@@ -256,8 +258,13 @@ void VirtualChip::Run() {
                     emptySince = now;
                     model_.LineQuiet();
                     // The master is found empty between paced characters too: only a gap of
-                    // the model's quiet time ends a half-read command.
-                    const auto quiet = lastHeard + ChipModel::QuietCharacterTimes * characterTime;
+                    // the model's quiet time ends a half-read command. The gap counts from the
+                    // last byte heard, or from when the last byte was found waiting if this
+                    // thread came late to it: a thread that wakes late on a busy machine finds
+                    // the terminal late to pass on the rest of a command as well, and that is no
+                    // gap the program left.
+                    const auto quiet = std::max(lastHeard, lastFound) +
+                                       ChipModel::QuietCharacterTimes * characterTime;
                     if (now >= quiet)
                         model_.LineSilent();
                     else

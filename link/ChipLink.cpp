@@ -106,8 +106,25 @@ void ChipLink::SendToChip(const std::string& text, bool isPhrase) {
                 if (pieceStarts && sent_ < pieceEnd_)
                     continue;
             }
-            if (pieceStarts)
+            if (pieceStarts) {
                 pieceEnd_ = sent_ + UnitLength(PendingText, sent_);
+                // The room for the whole piece is there: it goes to the port in one write, so
+                // that the sender being held up between two of its characters (the system
+                // giving the processor to another program) cannot cut it on the line.
+                const std::size_t together = pieceEnd_ - sent_;
+                if (together > 1 && together <= static_cast<std::size_t>(TransmitBuffer)) {
+                    const std::string_view piece(PendingText.data() + sent_, together);
+                    if (!port_->WriteTogether(piece)) {
+                        EndFailedSend();
+                        break;
+                    }
+                    for (std::size_t at = 0; at < together; ++at)
+                        Written(piece[at], at == 0);
+                    sent_ = pieceEnd_;
+                    yieldDue = true;
+                    continue;
+                }
+            }
             const char character = PendingText[sent_];
             if (!port_->Write(character)) {
                 EndFailedSend();

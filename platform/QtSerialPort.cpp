@@ -225,6 +225,29 @@ bool QtSerialPort::Write(char character) {
     return port_.write(&character, 1) == 1;
 }
 
+bool QtSerialPort::WriteTogether(std::string_view characters) {
+    if (!port_.isOpen() || failed_)
+        return false;
+    std::size_t done = 0;
+#ifdef Q_OS_UNIX
+    // As for one character: straight to the device while Qt holds nothing, in one write, and
+    // what the system does not take now waits in Qt's buffer.
+    if (port_.bytesToWrite() == 0) {
+        const ssize_t written =
+            ::write(static_cast<int>(port_.handle()), characters.data(), characters.size());
+        if (written < 0 && !OnlyTryAgain(errno)) {
+            MarkFailed();
+            return false;
+        }
+        done = written > 0 ? static_cast<std::size_t>(written) : 0;
+    }
+#endif
+    if (done == characters.size())
+        return true;
+    const auto rest = static_cast<qint64>(characters.size() - done);
+    return port_.write(characters.data() + done, rest) == rest;
+}
+
 std::string QtSerialPort::ReadAll() {
     if (!port_.isOpen())
         return {};

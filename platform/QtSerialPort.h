@@ -28,6 +28,7 @@ class QtSerialPort final : public SerialPort {
     int DropQueued() override;
     [[nodiscard]] bool IsOpen() const override;
     [[nodiscard]] bool Write(char character) override;
+    [[nodiscard]] bool WriteTogether(std::string_view characters) override;
     std::string ReadAll() override;
     [[nodiscard]] int Queued() const override;
     [[nodiscard]] int BaudRate() const override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The serial port as the chip link uses it: the operations of a serial communications
 // control, one character at a time. The real one is QtSerialPort; tests use it on a
@@ -36,6 +37,14 @@ class SerialPort {
 
     // Queues one character for the line. False when the port is not open or has failed.
     [[nodiscard]] virtual bool Write(char character) = 0;
+    // Queues the characters together, so that nothing the sender does between two of them
+    // can leave a gap on the line inside them. False as for Write.
+    [[nodiscard]] virtual bool WriteTogether(std::string_view characters) {
+        for (const char character : characters)
+            if (!Write(character))
+                return false;
+        return true;
+    }
 
     // Discards what is written and not yet on the wire (the character being sent goes on);
     // returns how many characters that was, as far as the port can tell.

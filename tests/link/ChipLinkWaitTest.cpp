@@ -109,6 +109,26 @@ TEST_F(ChipLinkWaitTest, AStopEndsAWaitAtOnce) {
 // a position, and finds where each piece ends within the piece, so each character costs the
 // same however many remain. Counted over a second of the send, the characters handed to the
 // port keep up with a fast line.
+// The sender held up after every hand-over to the port: each piece still reaches the line in
+// one go, so the chip never hears a gap inside a command (it reads a long one as the end of it).
+TEST(ChipLinkPieceTest, APieceReachesTheLineWholeThoughTheSenderIsHeldUpBetweenHandOvers) {
+    ScriptedDialogs dialogs;
+    LinkOnPty chip(dialogs);
+    chip.baudRate = "19200";
+    chip.port->heldUpAfterEachWrite = 20ms;
+    const std::string registerWrites = "\\011J 0NX\\012J 0NX\\07J 96NX";
+    chip.link.SendToChip(registerWrites, false);
+    ASSERT_TRUE(chip.pty.WaitForBytes(registerWrites.size()));
+    ASSERT_EQ(chip.pty.Bytes(), registerWrites);
+    const std::vector<PseudoTerminal::Arrival> arrivals = chip.pty.Arrivals();
+    for (std::size_t at = 1; at < arrivals.size(); ++at) {
+        if (arrivals[at].Byte == '\\')
+            continue; // a new piece may wait for the one before
+        EXPECT_LT(arrivals[at].At - arrivals[at - 1].At, 10ms)
+            << "a gap inside the piece, before character " << at;
+    }
+}
+
 TEST(ChipLinkLongTextTest, EachCharacterCostsTheSameHoweverManyRemain) {
     constexpr int Rate = 115200;
     constexpr auto Watched = milliseconds(1000);

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <functional>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 // The real Qt serial port, noting when the program opens it and when it hands it each
@@ -43,6 +45,20 @@ class RecordingSerialPort final : public SerialPort {
         const bool written = port_.Write(character);
         if (afterWrite)
             afterWrite(writes.size());
+        if (heldUpAfterEachWrite > Clock::duration::zero())
+            std::this_thread::sleep_for(heldUpAfterEachWrite);
+        return written;
+    }
+    [[nodiscard]] bool WriteTogether(std::string_view characters) override {
+        const auto now = Clock::now();
+        for (const char character : characters)
+            writes.push_back({character, now});
+        const bool written = port_.WriteTogether(characters);
+        if (afterWrite)
+            for (std::size_t at = writes.size() - characters.size(); at < writes.size(); ++at)
+                afterWrite(at + 1);
+        if (heldUpAfterEachWrite > Clock::duration::zero())
+            std::this_thread::sleep_for(heldUpAfterEachWrite);
         return written;
     }
     std::string ReadAll() override { return port_.ReadAll(); }
@@ -64,6 +80,9 @@ class RecordingSerialPort final : public SerialPort {
     std::function<void(long)> afterQueueLook;
     // Called with the count of characters written after each one is handed to the port.
     std::function<void(std::size_t)> afterWrite;
+    // How long the sender is held up after each hand-over (as by the system running another
+    // program meanwhile).
+    Clock::duration heldUpAfterEachWrite{};
 
   private:
     QtSerialPort port_;
