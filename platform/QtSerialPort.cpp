@@ -205,24 +205,7 @@ bool QtSerialPort::IsOpen() const {
 }
 
 bool QtSerialPort::Write(char character) {
-    if (!port_.isOpen() || failed_)
-        return false;
-#ifdef Q_OS_UNIX
-    // Straight to the device while Qt holds nothing: through Qt, every character would switch
-    // its write notifier on and off again and take a turn of the event loop to leave. What
-    // the system cannot take now waits in Qt's buffer, behind which everything else then
-    // queues, so the order stays.
-    if (port_.bytesToWrite() == 0) {
-        const ssize_t written = ::write(static_cast<int>(port_.handle()), &character, 1);
-        if (written == 1)
-            return true;
-        if (written < 0 && !OnlyTryAgain(errno)) {
-            MarkFailed();
-            return false;
-        }
-    }
-#endif
-    return port_.write(&character, 1) == 1;
+    return WriteTogether(std::string_view(&character, 1));
 }
 
 bool QtSerialPort::WriteTogether(std::string_view characters) {
@@ -230,8 +213,10 @@ bool QtSerialPort::WriteTogether(std::string_view characters) {
         return false;
     std::size_t done = 0;
 #ifdef Q_OS_UNIX
-    // As for one character: straight to the device while Qt holds nothing, in one write, and
-    // what the system does not take now waits in Qt's buffer.
+    // Straight to the device while Qt holds nothing, in one write: through Qt, every character
+    // would switch its write notifier on and off again and take a turn of the event loop to
+    // leave. What the system does not take now waits in Qt's buffer, behind which everything
+    // else then queues, so the order stays.
     if (port_.bytesToWrite() == 0) {
         const ssize_t written =
             ::write(static_cast<int>(port_.handle()), characters.data(), characters.size());
