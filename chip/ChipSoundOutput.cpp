@@ -3,7 +3,7 @@
 #include "chip/ChipSoundPlayer.h"
 #include "chip/VirtualChip.h"
 #include "platform/PcmQueue.h"
-#include "platform/SoundOutput.h"
+#include "platform/SoundOutputLibrary.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ ChipSoundOutput::ChipSoundOutput(VirtualChip& chip, bool soundOn) : chip_(chip) 
     if (!soundOn)
         return;
     queue_ = std::make_shared<PcmQueue>(QueueCapacity);
-    output_ = std::make_unique<SoundOutput>(*queue_);
+    output_ = OpenSoundOutput(
+        [queue = queue_](std::int16_t* out, std::size_t count) { return queue->Pop(out, count); });
     chip_.AttachSound(queue_);
 }
 

@@ -6,14 +6,16 @@
 #include <memory>
 
 class PcmQueue;
-class SoundOutput;
+class SoundOutputDevice;
 class VirtualChip;
 
 // The virtual chip heard on the PC: the queue its sound is made into and the default sound
 // output playing it, attached for as long as this object lives. With `soundOn` false (sound
 // off for the run) nothing is attached: the chip plays in silence and makes no samples. With
 // no output device the sound is still made (and recorded for Save WAV), and nothing else
-// changes. Make it on the thread that runs the event loop, right after the chip is made:
+// changes; so too where the sound module cannot be loaded. The module is loaded by the first
+// of these made with sound on, not at start-up. Make it on the thread that runs the event
+// loop, right after the chip is made:
 //
 //     ChipSoundOutput sound(chip, !noSound);
 class ChipSoundOutput {
@@ -43,5 +45,5 @@ class ChipSoundOutput {
   private:
     VirtualChip& chip_;
     std::shared_ptr<PcmQueue> queue_;
-    std::unique_ptr<SoundOutput> output_;
+    std::unique_ptr<SoundOutputDevice> output_;
 };

@@ -22,6 +22,7 @@ one() { # the one file below the unpacked root whose path ends with $1
 }
 exe=$(one "/bin/tellomat")
 [ -x "$exe" ] || fail "$exe is not executable"
+one "/tellomat/libtellomat_sound_output.so" >/dev/null
 desktop=$(one "/share/applications/$id.desktop")
 metainfo=$(one "/share/metainfo/$id.metainfo.xml")
 one "/share/icons/hicolor/scalable/apps/$id.svg" >/dev/null
@@ -47,8 +48,9 @@ echo "Depends: $depends"
 # One package name a line, without versions.
 names=$(tr ',' '\n' <<<"$depends" | sed 's/(.*//; s/[[:space:]]//g')
 needs() { grep -qxF "$1" <<<"$names" || fail "Depends lacks $1"; }
-# What dpkg-shlibdeps finds from the libraries the program links...
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6; do
+# What dpkg-shlibdeps finds from the libraries the program and its sound module link...
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 \
+               libqt6multimedia6; do
   needs "$library"
 done
 # ...and what it loads at run time.

@@ -42,4 +42,17 @@ wait "$pid" || status=$?
 [ -f "$XDG_DATA_HOME/tellomat/Tellomat.ini" ] || fail "no settings in $XDG_DATA_HOME/tellomat"
 grep -q '^Port=virtual' "$XDG_DATA_HOME/tellomat/Tellomat.ini" || fail "settings lack the port"
 
+# The installed copy's virtual chip is heard through the sound module installed with it, not
+# the build folder's.
+mkdir -p "$scratch/chip"
+"$installed" chip --data-dir "$scratch/chip" >"$scratch/chip.log" 2>&1 &
+pid=$!
+for _ in $(seq 600); do grep -q '^/dev/' "$scratch/chip.log" && break; sleep 0.1; done
+mapped=$(grep -F libtellomat_sound_output "/proc/$pid/maps" 2>/dev/null || true)
+kill -TERM "$pid" 2>/dev/null || true
+wait "$pid" || true
+grep -q '^/dev/' "$scratch/chip.log" || { cat "$scratch/chip.log"; fail "the installed chip did not start"; }
+grep -qF "$(realpath "$scratch/root")/" <<<"$mapped" \
+  || fail "the installed chip did not load the installed sound module: ${mapped:-none}"
+
 echo "The staged install keeps its files in $XDG_DATA_HOME/tellomat"

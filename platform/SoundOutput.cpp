@@ -1,7 +1,5 @@
 #include "platform/SoundOutput.h"
 
-#include "platform/PcmQueue.h"
-
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -17,12 +15,13 @@ namespace {
 
 constexpr int SampleRate = 22050;
 
-// The sink pulls from this device. When the queue runs dry it gets silence rather than
+// The sink pulls from this device. When the pull runs dry it gets silence rather than
 // nothing, so the sink keeps running and the next sound starts without the pause of a
 // restart.
-class QueueSource : public QIODevice {
+class PulledSource : public QIODevice {
   public:
-    QueueSource(PcmQueue& queue, const std::atomic<bool>& muted) : queue_(queue), muted_(muted) {
+    PulledSource(PcmPull pull, const std::atomic<bool>& muted)
+        : pull_(std::move(pull)), muted_(muted) {
         open(QIODevice::ReadOnly);
     }
     bool isSequential() const override { return true; }
@@ -32,7 +31,7 @@ class QueueSource : public QIODevice {
     qint64 readData(char* data, qint64 maxSize) override {
         const auto count = static_cast<std::size_t>(maxSize) / sizeof(std::int16_t);
         auto* samples = reinterpret_cast<std::int16_t*>(data);
-        const std::size_t taken = queue_.Pop(samples, count);
+        const std::size_t taken = std::min(pull_(samples, count), count);
         if (muted_)
             std::fill_n(samples, taken, std::int16_t{0});
         std::fill(samples + taken, samples + count, std::int16_t{0});
@@ -41,7 +40,7 @@ class QueueSource : public QIODevice {
     qint64 writeData(const char*, qint64) override { return -1; }
 
   private:
-    PcmQueue& queue_;
+    PcmPull pull_;
     const std::atomic<bool>& muted_;
 };
 
@@ -66,7 +65,7 @@ QAudioDevice DefaultOutputDevice() {
 
 } // namespace
 
-SoundOutput::SoundOutput(PcmQueue& queue, QObject* parent) : QObject(parent) {
+SoundOutput::SoundOutput(PcmPull pull, QObject* parent) : QObject(parent) {
     const QAudioDevice device = DefaultOutputDevice();
     if (device.isNull())
         return;
@@ -76,7 +75,7 @@ SoundOutput::SoundOutput(PcmQueue& queue, QObject* parent) : QObject(parent) {
     format.setSampleFormat(QAudioFormat::Int16);
     if (!device.isFormatSupported(format))
         return;
-    source_ = std::make_unique<QueueSource>(queue, muted_);
+    source_ = std::make_unique<PulledSource>(std::move(pull), muted_);
     sink_ = new QAudioSink(device, format, this);
     // About 50 ms of sound ahead of the speaker: short enough that Say It is heard at once.
     sink_->setBufferSize(SampleRate / 20 * static_cast<int>(sizeof(std::int16_t)));
@@ -104,6 +103,6 @@ bool SoundOutput::Muted() const {
     return muted_;
 }
 
-qsizetype SoundOutput::BufferBytes() const {
+long long SoundOutput::BufferBytes() const {
     return sink_ ? sink_->bufferSize() : 0;
 }

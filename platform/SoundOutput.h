@@ -1,30 +1,28 @@
 #pragma once
 
+#include "platform/SoundOutputDevice.h"
+
 #include <QObject>
 
 #include <atomic>
 #include <memory>
 
-class PcmQueue;
 class QAudioSink;
 class QIODevice;
 
-// The PC's default sound output playing what a PcmQueue holds: 16-bit mono samples at
-// 22,050 a second, through Qt Multimedia. Where there is no output device (a server, a test
-// run) it plays nothing, says so through Available(), and the rest of the program works as
-// ever. Muted, it still takes the samples from the queue, so unmuting does not replay the
-// past.
-class SoundOutput : public QObject {
+// The PC's default sound output through Qt Multimedia, in the sound module only (the program
+// reaches it through OpenSoundOutput). Where there is no output device (a server, a test run)
+// it plays nothing, says so through Available(), and the rest of the program works as ever.
+class SoundOutput : public QObject, public SoundOutputDevice {
     Q_OBJECT
   public:
-    explicit SoundOutput(PcmQueue& queue, QObject* parent = nullptr);
+    explicit SoundOutput(PcmPull pull, QObject* parent = nullptr);
     ~SoundOutput() override;
 
-    [[nodiscard]] bool Available() const;
-    void SetMuted(bool muted);
-    [[nodiscard]] bool Muted() const;
-    // The output device's buffer, in bytes (0 without a device).
-    [[nodiscard]] qsizetype BufferBytes() const;
+    [[nodiscard]] bool Available() const override;
+    void SetMuted(bool muted) override;
+    [[nodiscard]] bool Muted() const override;
+    [[nodiscard]] long long BufferBytes() const override;
 
   private:
     std::unique_ptr<QIODevice> source_;

@@ -12,7 +12,7 @@
 #include "phrase/VoiceSettings.h"
 #include "platform/LineRate.h"
 #include "platform/PcmQueue.h"
-#include "platform/SoundOutput.h"
+#include "platform/SoundOutputLibrary.h"
 
 #include <QCoreApplication>
 
@@ -45,9 +45,10 @@ std::optional<Delays> MeasureOnce(bool withOutput) {
     AnsweringDialogs dialogs(DialogAnswer::Yes);
     LinkOnVirtualChip line(dialogs);
     const auto queue = std::make_shared<PcmQueue>(PcmSampleRate * 10);
-    std::unique_ptr<SoundOutput> output;
+    std::unique_ptr<SoundOutputDevice> output;
     if (withOutput)
-        output = std::make_unique<SoundOutput>(*queue);
+        output = OpenSoundOutput(
+            [queue](std::int16_t* out, std::size_t count) { return queue->Pop(out, count); });
     line.port->SetChipMade([&](VirtualChip& chip) {
         chip.NoteTakeTimes(true);
         chip.AttachSound(queue);
@@ -87,14 +88,14 @@ std::optional<Delays> MeasureOnce(bool withOutput) {
 int main(int argc, char** argv) {
     UseOffscreenPlatformUnlessSet();
     QCoreApplication app(argc, argv);
-    PcmQueue probe(1);
-    const SoundOutput device(probe);
-    const bool withOutput = device.Available();
+    const std::unique_ptr<const SoundOutputDevice> device =
+        OpenSoundOutput([](std::int16_t*, std::size_t) { return std::size_t{0}; });
+    const bool withOutput = device && device->Available();
     if (withOutput)
         std::printf("Sound output: the default device, its buffer %lld bytes (%.1f ms of sound "
                     "before the speaker plays a sample handed to it)\n",
-                    static_cast<long long>(device.BufferBytes()),
-                    static_cast<double>(device.BufferBytes()) * 1000.0 / (PcmSampleRate * 2));
+                    device->BufferBytes(),
+                    static_cast<double>(device->BufferBytes()) * 1000.0 / (PcmSampleRate * 2));
     else
         std::printf("Sound output: no device here (buffer 0 bytes); the samples go to the queue "
                     "alone\n");

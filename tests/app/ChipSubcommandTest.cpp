@@ -9,6 +9,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/TerminalClient.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -46,6 +47,8 @@ class ChipRun {
         const QString out = WaitFor("\n");
         return out.left(out.indexOf('\n')).toStdString();
     }
+
+    [[nodiscard]] pid_t Pid() const { return static_cast<pid_t>(process_->processId()); }
 
     // Ends it with a signal; its exit code and all it printed.
     Finished End(int signalNumber) {
@@ -179,6 +182,23 @@ TEST_F(ChipMemoryAcrossRuns, AFifoAtTheMemoryFileHoldsNothingUp) {
     struct stat info {};
     ASSERT_EQ(::lstat((data / "VirtualChip.bin").c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// The chip that is heard loads the sound module, the one built beside the program, and Qt
+// Multimedia with it; with --no-sound it loads neither.
+TEST(ChipSound, TheHeardChipLoadsTheSoundModuleAndTheSilentOneDoesNot) {
+    for (const bool noSound : {false, true}) {
+        SCOPED_TRACE(noSound ? "--no-sound" : "sound on");
+        TempFolder data;
+        ChipRun chip(data, noSound ? QStringList{"--no-sound"} : QStringList{});
+        ASSERT_TRUE(chip.Device().starts_with("/dev/"));
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(chip.Pid()));
+        ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+        const QString mapped = QString::fromLocal8Bit(maps.readAll());
+        EXPECT_EQ(mapped.contains(QStringLiteral(TELLOMAT_SOUND_OUTPUT_MODULE_FILE)), !noSound);
+        EXPECT_EQ(mapped.contains(QStringLiteral("libQt6Multimedia")), !noSound);
+        EXPECT_EQ(chip.End(SIGTERM).exitCode, 143);
+    }
 }
 
 } // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/SoundOutputDevice.h"
+
+#include <memory>
+
+// The PC's default sound output, from the sound module. The module, and Qt Multimedia and the
+// sound server's libraries with it, is loaded by the first call and stays for the rest of the
+// run: linked into the program they would be loaded and set up at every start, the many runs
+// that never hear the virtual chip too. Nothing when the module cannot be loaded (then there is
+// no sound output, and the rest of the program works as ever). Call it on the thread that runs
+// the Qt event loop.
+[[nodiscard]] std::unique_ptr<SoundOutputDevice> OpenSoundOutput(PcmPull pull);
