@@ -2,29 +2,45 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 namespace {
 
-// The module where the program's own folder leads to it: where it is installed, and in the
-// build for the program built there. Empty when it is not there.
-std::filesystem::path ModuleBesideTheProgram() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        return {};
-    const std::filesystem::path module =
-        program.parent_path() / TELLOMAT_PROGRAM_TO_MODULES / TELLOMAT_SOUND_OUTPUT_MODULE;
-    return std::filesystem::is_regular_file(module, error) ? module : std::filesystem::path();
+namespace fs = std::filesystem;
+
+// Whether `path` lies inside `folder`.
+bool Inside(const fs::path& path, const fs::path& folder) {
+    return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first ==
+           folder.end();
 }
 
-// The module's call, or nothing when it cannot be loaded. Other programs of the build (tests,
-// benchmarks) find the module by its name through their run path.
+// The module file: where the program's own folder leads to it (where it is installed, and in
+// the build for the program built there), else, for the build's other programs (tests,
+// benchmarks), in the build's folder of modules. Empty when there is none.
+fs::path FindSoundModule() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (error)
+        return {};
+    const fs::path beside =
+        program.parent_path() / TELLOMAT_PROGRAM_TO_MODULES / TELLOMAT_SOUND_OUTPUT_MODULE;
+    if (fs::is_regular_file(beside, error))
+        return beside;
+    // Never for an installed copy, so that it only ever loads its own module.
+    const fs::path built = fs::path(TELLOMAT_MODULE_BUILD_DIR) / TELLOMAT_SOUND_OUTPUT_MODULE;
+    if (Inside(program, TELLOMAT_BUILD_FOLDER) && fs::is_regular_file(built, error))
+        return built;
+    return {};
+}
+
+// The module's call, or nothing when it cannot be loaded.
 OpenSoundOutputCall LoadSoundModule() {
-    const std::filesystem::path beside = ModuleBesideTheProgram();
-    void* loaded = dlopen(beside.empty() ? TELLOMAT_SOUND_OUTPUT_MODULE : beside.c_str(),
-                          RTLD_NOW | RTLD_LOCAL);
+    const fs::path module = FindSoundModule();
+    if (module.empty())
+        return nullptr;
+    void* loaded = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (loaded == nullptr)
         return nullptr;
     return reinterpret_cast<OpenSoundOutputCall>(dlsym(loaded, OpenSoundOutputName));
