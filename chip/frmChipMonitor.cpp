@@ -333,10 +333,15 @@ void frmChipMonitor::PrepareHidden() {
     if (isVisible())
         return;
     // A picture of the whole window, thrown away: the style's polish, every layout and the
-    // fonts' glyphs are done and kept, so the first paint on the screen is a quick one.
+    // fonts' glyphs are done and kept, so the first paint on the screen is a quick one. It is
+    // made twice: the memory for the first picture of this size comes fresh from the system,
+    // which costs about as much again as the painting; the second one's is kept by the program
+    // once the picture is gone, and the window's own picture on the screen is given it.
     FitGridToCells();
-    QPixmap picture(size());
-    render(&picture);
+    for (int turn = 0; turn < 2; ++turn) {
+        QPixmap picture(size());
+        render(&picture);
+    }
 }
 
 void frmChipMonitor::PlaceBeside(const QWidget& window) {
