@@ -9,6 +9,7 @@
 #include "platform/TextBytes.h"
 #include "platform/WindowControls.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -29,6 +30,8 @@
 #include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -115,6 +118,16 @@ class MemoryCellPainter : public QStyledItemDelegate {
     mutable QFont font_;
     mutable QHash<QString, QStaticText> laidOut_;
 };
+
+// Lays out the lines of the box that are in sight, as its next paint would.
+void LayOutLinesInSight(const QPlainTextEdit& box) {
+    const QAbstractTextDocumentLayout* layout = box.document()->documentLayout();
+    qreal height = 0;
+    // Unwrapped, the scroll bar counts the box's lines, one to a block.
+    for (QTextBlock block = box.document()->findBlockByNumber(box.verticalScrollBar()->value());
+         block.isValid() && height < box.viewport()->height(); block = block.next())
+        height += layout->blockBoundingRect(block).height();
+}
 
 // True when the text changed.
 bool SetTextKeepingScroll(QPlainTextEdit* box, const std::string& text) {
@@ -304,6 +317,11 @@ void frmChipMonitor::FitGridToCells() {
 }
 
 void frmChipMonitor::ShowMonitor() {
+    FillToShow();
+    ShowFilled();
+}
+
+void frmChipMonitor::FillToShow() {
     const bool first = !shownOnce_;
     shownOnce_ = true;
     if (isMinimized())
@@ -311,8 +329,14 @@ void frmChipMonitor::ShowMonitor() {
     FitGridToCells();
     if (first && besideOf_ && besideOf_->isVisible())
         PlaceBeside(*besideOf_);
-    // The views are filled before the window shows, so that its first paint is its only one.
+    // The views are filled before the window shows, so that its first paint is its only one,
+    // and the panes' lines in sight are laid out, which that paint would do otherwise.
     Refresh();
+    LayOutLinesInSight(*txtDecoded);
+    LayOutLinesInSight(*txtState);
+}
+
+void frmChipMonitor::ShowFilled() {
     const bool hidden = !isVisible();
     show();
     if (hidden)
@@ -387,16 +411,16 @@ void frmChipMonitor::NotesArrived() {
     }
     if (opening_)
         return;
-    // The views are filled in this turn of the event loop and the window shows in the next:
-    // each is a short wait for the other windows, where both together would be a long one.
+    // The views are filled in this turn of the event loop and the window shows in the next,
+    // with what they show then (the timer brings in what came since): each is a short wait
+    // for the other windows, where both together would be a long one.
     opening_ = true;
-    Refresh();
+    FillToShow();
     QMetaObject::invokeMethod(
         this,
         [this] {
             opening_ = false;
-            if (!shownOnce_)
-                ShowMonitor();
+            ShowFilled();
         },
         Qt::QueuedConnection);
 }

@@ -76,6 +76,8 @@ class frmChipMonitor : public QWidget {
   private:
     void BuildControls();
     void FitGridToCells();
+    void FillToShow();
+    void ShowFilled();
     void DropRepaintsAskedByShowing();
     void PlaceBeside(const QWidget& window);
     void NotesArrived();
