@@ -4,10 +4,12 @@
 #include "chip/WavFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
+#include "platform/LogView.h"
 #include "platform/SettingsFile.h"
 #include "platform/TextBytes.h"
 #include "platform/WindowControls.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -28,6 +30,8 @@
 #include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -115,6 +119,16 @@ class MemoryCellPainter : public QStyledItemDelegate {
     mutable QHash<QString, QStaticText> laidOut_;
 };
 
+// Lays out the lines of the box that are in sight, as its next paint would.
+void LayOutLinesInSight(const QPlainTextEdit& box) {
+    const QAbstractTextDocumentLayout* layout = box.document()->documentLayout();
+    qreal height = 0;
+    // Unwrapped, the scroll bar counts the box's lines, one to a block.
+    for (QTextBlock block = box.document()->findBlockByNumber(box.verticalScrollBar()->value());
+         block.isValid() && height < box.viewport()->height(); block = block.next())
+        height += layout->blockBoundingRect(block).height();
+}
+
 // True when the text changed.
 bool SetTextKeepingScroll(QPlainTextEdit* box, const std::string& text) {
     const QString shown = TextFromBytes(text);
@@ -172,13 +186,13 @@ void frmChipMonitor::BuildControls() {
     lblSource = new QLabel(this);
     lblSource->setObjectName("lblSource");
 
-    txtTraffic = new QPlainTextEdit(this);
+    // A streaming phrase brings hundreds of lines ten times a second: a view that lays out
+    // nothing takes them without holding up the program's windows.
+    txtTraffic = new LogView(this);
     txtTraffic->setObjectName("txtTraffic");
-    txtTraffic->setReadOnly(true);
-    txtTraffic->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtTraffic->setMaximumBlockCount(TrafficLinesKept);
+    txtTraffic->SetLinesKept(TrafficLinesKept);
     txtTraffic->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
-    txtTraffic->setPlaceholderText(
+    txtTraffic->SetPlaceholderText(
         QStringLiteral("Every code and command the chip receives appears here as it arrives, "
                        "with its chip time, and each sound again when it plays."));
 
@@ -303,6 +317,11 @@ void frmChipMonitor::FitGridToCells() {
 }
 
 void frmChipMonitor::ShowMonitor() {
+    FillToShow();
+    ShowFilled();
+}
+
+void frmChipMonitor::FillToShow() {
     const bool first = !shownOnce_;
     shownOnce_ = true;
     if (isMinimized())
@@ -310,20 +329,43 @@ void frmChipMonitor::ShowMonitor() {
     FitGridToCells();
     if (first && besideOf_ && besideOf_->isVisible())
         PlaceBeside(*besideOf_);
-    // The views are filled before the window shows, so that its first paint is its only one.
+    // The views are filled before the window shows, so that its first paint is its only one,
+    // and the panes' lines in sight are laid out, which that paint would do otherwise.
     Refresh();
+    LayOutLinesInSight(*txtDecoded);
+    LayOutLinesInSight(*txtState);
+}
+
+void frmChipMonitor::ShowFilled() {
+    const bool hidden = !isVisible();
     show();
+    if (hidden)
+        DropRepaintsAskedByShowing();
     raise();
+}
+
+void frmChipMonitor::DropRepaintsAskedByShowing() {
+    // Each control asks, as it shows, for a repaint of itself after the window's first paint;
+    // but that paint is of the whole window, so the asks would paint it all a second time,
+    // just when the chip first hears something. Later changes ask for their own repaints.
+    QCoreApplication::removePostedEvents(this, QEvent::UpdateLater);
+    for (QWidget* control : findChildren<QWidget*>())
+        QCoreApplication::removePostedEvents(control, QEvent::UpdateLater);
 }
 
 void frmChipMonitor::PrepareHidden() {
     if (isVisible())
         return;
     // A picture of the whole window, thrown away: the style's polish, every layout and the
-    // fonts' glyphs are done and kept, so the first paint on the screen is a quick one.
+    // fonts' glyphs are done and kept, so the first paint on the screen is a quick one. It is
+    // made twice: the memory for the first picture of this size comes fresh from the system,
+    // which costs about as much again as the painting; the second one's is kept by the program
+    // once the picture is gone, and the window's own picture on the screen is given it.
     FitGridToCells();
-    QPixmap picture(size());
-    render(&picture);
+    for (int turn = 0; turn < 2; ++turn) {
+        QPixmap picture(size());
+        render(&picture);
+    }
 }
 
 void frmChipMonitor::PlaceBeside(const QWidget& window) {
@@ -363,10 +405,24 @@ void frmChipMonitor::hideEvent(QHideEvent* event) {
 
 void frmChipMonitor::NotesArrived() {
     // The first thing the virtual chip hears opens the window; after that it is the user's.
-    if (!shownOnce_)
-        ShowMonitor();
-    else
+    if (shownOnce_) {
         FollowSoon();
+        return;
+    }
+    if (opening_)
+        return;
+    // The views are filled in this turn of the event loop and the window shows in the next,
+    // with what they show then (the timer brings in what came since): each is a short wait
+    // for the other windows, where both together would be a long one.
+    opening_ = true;
+    FillToShow();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            opening_ = false;
+            ShowFilled();
+        },
+        Qt::QueuedConnection);
 }
 
 void frmChipMonitor::FollowSoon() {
@@ -390,14 +446,11 @@ bool frmChipMonitor::AppendTraffic(const std::vector<ChipNote>& notes, const cha
             heldWhilePaused_.push_back(TrafficLine(note, source));
         return true;
     }
-    // One insertion for all the lines: a streaming phrase brings hundreds at a time.
-    std::string lines;
-    for (const ChipNote& note : notes) {
-        if (!lines.empty())
-            lines += '\n';
-        lines += TrafficLine(note, source);
-    }
-    txtTraffic->appendPlainText(TextFromBytes(lines));
+    std::vector<QString> lines;
+    lines.reserve(notes.size());
+    for (const ChipNote& note : notes)
+        lines.push_back(TextFromBytes(TrafficLine(note, source)));
+    txtTraffic->AppendLines(lines);
     return true;
 }
 
@@ -460,16 +513,16 @@ void frmChipMonitor::btnPause_Click() {
     btnPause->setText(paused_ ? QStringLiteral("Go On") : QStringLiteral("Pause"));
     if (paused_)
         return;
-    std::string lines;
+    std::vector<QString> lines;
+    lines.reserve(heldWhilePaused_.size());
     for (const std::string& line : heldWhilePaused_)
-        lines += (lines.empty() ? "" : "\n") + line;
-    if (!lines.empty())
-        txtTraffic->appendPlainText(TextFromBytes(lines));
+        lines.push_back(TextFromBytes(line));
+    txtTraffic->AppendLines(lines);
     heldWhilePaused_.clear();
 }
 
 void frmChipMonitor::btnClear_Click() {
-    txtTraffic->clear();
+    txtTraffic->Clear();
     heldWhilePaused_.clear();
     if (sound_)
         sound_->ClearRecording();
@@ -502,7 +555,7 @@ void frmChipMonitor::btnSaveWav_Click() {
 }
 
 std::string frmChipMonitor::TrafficText() const {
-    std::string text = BytesFromText(txtTraffic->toPlainText());
+    std::string text = BytesFromText(txtTraffic->Text());
     if (!text.empty())
         text += '\n';
     return text;

@@ -14,6 +14,7 @@
 class ChipSoundOutput;
 class Dialogs;
 class QCheckBox;
+class LogView;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -75,6 +76,9 @@ class frmChipMonitor : public QWidget {
   private:
     void BuildControls();
     void FitGridToCells();
+    void FillToShow();
+    void ShowFilled();
+    void DropRepaintsAskedByShowing();
     void PlaceBeside(const QWidget& window);
     void NotesArrived();
     void FollowSoon();
@@ -98,6 +102,7 @@ class frmChipMonitor : public QWidget {
     // something changed since the last (notes came, the line opened or closed, a sound plays).
     QTimer refresh_{this};
     bool shownOnce_ = false;
+    bool opening_ = false; // filled to open by itself, shown at the next turn
     bool gridFitted_ = false;
     bool paused_ = false;
     std::vector<std::string> heldWhilePaused_;
@@ -105,7 +110,7 @@ class frmChipMonitor : public QWidget {
     bool memoryShown_ = false;
 
     QLabel* lblSource = nullptr;
-    QPlainTextEdit* txtTraffic = nullptr;
+    LogView* txtTraffic = nullptr;
     QPushButton* btnPause = nullptr;
     QPushButton* btnClear = nullptr;
     QPushButton* btnSaveLog = nullptr;

@@ -4,6 +4,7 @@
 #include "codes/CodeNumbers.h"
 #include "link/ChipMemoryMap.h"
 #include "link/ScpStrings.h"
+#include "platform/LogView.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
@@ -40,10 +41,7 @@ class WindowsChipMemory : public testing::Test {
         tick.start(1);
         return PseudoTerminal::WaitUntil([&] {
             windows->Monitor().Refresh();
-            return windows->Monitor()
-                .findChild<QPlainTextEdit*>("txtTraffic")
-                ->toPlainText()
-                .contains(text);
+            return windows->Monitor().findChild<LogView*>("txtTraffic")->Text().contains(text);
         });
     }
 

@@ -3,6 +3,7 @@
 // first send, not at start-up.
 #include "app/ProgramWindows.h"
 #include "chip/ChipPort.h"
+#include "platform/LogView.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
@@ -98,10 +99,10 @@ TEST_F(ProgramWindowsTest, TheVirtualChipIsMadeByTheFirstSendAndHearsIt) {
     ASSERT_NE(windows->Port().Chip(), nullptr);
     // The monitor, built before the chip was, opens by itself at what the chip hears first.
     ASSERT_TRUE(WaitUntil([&] { return windows->Monitor().isVisible(); }));
-    auto* traffic = windows->Monitor().findChild<QPlainTextEdit*>(QStringLiteral("txtTraffic"));
+    auto* traffic = windows->Monitor().findChild<LogView*>(QStringLiteral("txtTraffic"));
     ASSERT_NE(traffic, nullptr);
-    EXPECT_TRUE(WaitUntil([&] { return traffic->toPlainText().contains("end of write (V)"); }))
-        << traffic->toPlainText().toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return traffic->Text().contains("end of write (V)"); }))
+        << traffic->Text().toStdString();
     windows->Main().close();
 }
 
@@ -113,8 +114,8 @@ TEST_F(ProgramWindowsTest, ASendBeforeTheMonitorWasBuiltStillOpensIt) {
     windows->Main().Link().SendToChip("\x80", false);
     ASSERT_TRUE(windows->MonitorBuilt());
     ASSERT_TRUE(WaitUntil([&] { return windows->Monitor().isVisible(); }));
-    auto* traffic = windows->Monitor().findChild<QPlainTextEdit*>(QStringLiteral("txtTraffic"));
-    EXPECT_TRUE(WaitUntil([&] { return traffic->toPlainText().contains("IY (128) vowel"); }));
+    auto* traffic = windows->Monitor().findChild<LogView*>(QStringLiteral("txtTraffic"));
+    EXPECT_TRUE(WaitUntil([&] { return traffic->Text().contains("IY (128) vowel"); }));
     windows->Main().close();
 }
 

@@ -7,6 +7,7 @@
 #include "eeprom/frmButtons.h"
 #include "eeprom/frmEEPROM.h"
 #include "phrase/frmPhrase.h"
+#include "platform/LogView.h"
 #include "platform/QtSerialPort.h"
 #include "platform/TextBytes.h"
 #include "synth/frmSynthCtrl.h"
@@ -97,7 +98,7 @@ class VirtualChipWindowsTest : public testing::Test {
 
     bool TrafficHas(const char* text) {
         monitor->Refresh();
-        return monitor->findChild<QPlainTextEdit*>("txtTraffic")->toPlainText().contains(text);
+        return monitor->findChild<LogView*>("txtTraffic")->Text().contains(text);
     }
 
     TempFolder folder;

@@ -4,6 +4,7 @@
 #include "link/ScpStrings.h"
 #include "platform/AtomicFile.h"
 #include "platform/FocusLineEdit.h"
+#include "platform/LogView.h"
 #include "platform/SettingsFile.h"
 #include "platform/ToolWindow.h"
 #include "tests/chip/ChipLinkFixture.h"
@@ -41,7 +42,7 @@ class ChipMonitorTest : public ChipLinkFixture {
         EXPECT_NE(control, nullptr) << name;
         return control;
     }
-    QString Traffic() { return Control<QPlainTextEdit>("txtTraffic")->toPlainText(); }
+    QString Traffic() { return Control<LogView>("txtTraffic")->Text(); }
     bool TrafficHas(const char* text) {
         monitor.Refresh();
         return Traffic().contains(QString::fromUtf8(text));
@@ -116,7 +117,8 @@ TEST_F(ChipMonitorTest, EveryControlIsThereWithItsCaptionUnclipped) {
     EXPECT_TRUE(sound->isVisible());
     EXPECT_TRUE(sound->isChecked());
     EXPECT_EQ(Control<QLabel>("lblSource")->text(), "What the virtual chip receives:");
-    for (const char* view : {"txtTraffic", "txtDecoded", "txtState"})
+    EXPECT_TRUE(Control<LogView>("txtTraffic")->isVisible());
+    for (const char* view : {"txtDecoded", "txtState"})
         EXPECT_TRUE(Control<QPlainTextEdit>(view)->isVisible()) << view;
     EXPECT_TRUE(Control<QTableWidget>("grdMemory")->isVisible());
     EXPECT_EQ(ClippedCaptions(&monitor), std::vector<std::string>{});
@@ -325,14 +327,13 @@ TEST_F(ChipMonitorTest, TheTrafficTakesHalfTheHeightAndEachPaneSaysWhatWillAppea
             << "monitor at " << monitor.x() << "," << monitor.y();
         EXPECT_LE(monitor.frameGeometry().right(), room.right());
     }
-    auto* traffic = Control<QPlainTextEdit>("txtTraffic");
+    auto* traffic = Control<LogView>("txtTraffic");
     EXPECT_GE(2 * traffic->parentWidget()->height(), monitor.height() - 30)
         << traffic->parentWidget()->height() << " of " << monitor.height();
-    for (const char* pane : {"txtTraffic", "txtDecoded", "txtState"}) {
-        auto* view = Control<QPlainTextEdit>(pane);
-        EXPECT_TRUE(view->toPlainText().isEmpty() || std::string(pane) != "txtTraffic") << pane;
-        EXPECT_FALSE(view->placeholderText().isEmpty()) << pane;
-    }
+    EXPECT_TRUE(traffic->Text().isEmpty());
+    EXPECT_FALSE(traffic->PlaceholderText().isEmpty());
+    for (const char* pane : {"txtDecoded", "txtState"})
+        EXPECT_FALSE(Control<QPlainTextEdit>(pane)->placeholderText().isEmpty()) << pane;
     SaveScreenshot(&monitor, "frmChipMonitor-empty");
 }
 
