@@ -4,6 +4,7 @@
 #include "chip/WavFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
+#include "platform/KeptPicture.h"
 #include "platform/LogView.h"
 #include "platform/SettingsFile.h"
 #include "platform/TextBytes.h"
@@ -16,7 +17,9 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QLayout>
 #include <QMetaObject>
 #include <QPainter>
 #include <QPixmap>
@@ -241,6 +244,7 @@ void frmChipMonitor::BuildControls() {
     grdMemory->setToolTip(
         QStringLiteral("The chip's memory: blue the phrase table, green the phrases, orange the "
                        "detune byte, grey unused, purple the configuration, yellow the events."));
+    KeepGridPictures();
 
     txtDecoded = new QPlainTextEdit(this);
     txtDecoded->setObjectName("txtDecoded");
@@ -316,8 +320,48 @@ void frmChipMonitor::FitGridToCells() {
         2 * grdMemory->frameWidth() + grdMemory->verticalScrollBar()->sizeHint().width());
 }
 
+void frmChipMonitor::KeepGridPictures() {
+    // The 256 cells and their headers are most of the window's first paint, which comes when
+    // the chip first hears something; they change only with the memory, so they are painted
+    // from pictures made before the window shows.
+    QHeaderView* headers[] = {grdMemory->horizontalHeader(), grdMemory->verticalHeader()};
+    for (QWidget* painted :
+         {grdMemory->viewport(), headers[0]->viewport(), headers[1]->viewport()}) {
+        auto* picture = new KeptPicture(painted);
+        picture->DropAtChangesOf(grdMemory);
+        for (QHeaderView* header : headers)
+            picture->DropAtChangesOf(header);
+        gridPictures_.push_back(picture);
+        // Tied to the picture, so that nothing reaches it once the grid is being destroyed.
+        QAbstractItemModel* model = grdMemory->model();
+        connect(model, &QAbstractItemModel::dataChanged, picture, &KeptPicture::Drop);
+        connect(model, &QAbstractItemModel::headerDataChanged, picture, &KeptPicture::Drop);
+        connect(model, &QAbstractItemModel::layoutChanged, picture, &KeptPicture::Drop);
+        connect(model, &QAbstractItemModel::modelReset, picture, &KeptPicture::Drop);
+        connect(grdMemory->selectionModel(), &QItemSelectionModel::currentChanged, picture,
+                &KeptPicture::Drop);
+        connect(grdMemory->horizontalScrollBar(), &QScrollBar::valueChanged, picture,
+                &KeptPicture::Drop);
+        connect(grdMemory->verticalScrollBar(), &QScrollBar::valueChanged, picture,
+                &KeptPicture::Drop);
+        for (QHeaderView* header : headers) {
+            connect(header, &QHeaderView::sectionResized, picture, &KeptPicture::Drop);
+            connect(header, &QHeaderView::sectionMoved, picture, &KeptPicture::Drop);
+        }
+    }
+}
+
+void frmChipMonitor::MakeGridPictures() {
+    // The layouts are done first, so the pictures are made at the sizes the window shows them.
+    if (QLayout* top = layout())
+        top->activate();
+    for (KeptPicture* picture : gridPictures_)
+        picture->Make();
+}
+
 void frmChipMonitor::ShowMonitor() {
     FillToShow();
+    MakeGridPictures();
     ShowFilled();
 }
 
@@ -366,6 +410,7 @@ void frmChipMonitor::PrepareHidden() {
         QPixmap picture(size());
         render(&picture);
     }
+    MakeGridPictures();
 }
 
 void frmChipMonitor::PlaceBeside(const QWidget& window) {
@@ -411,16 +456,23 @@ void frmChipMonitor::NotesArrived() {
     }
     if (opening_)
         return;
-    // The views are filled in this turn of the event loop and the window shows in the next,
-    // with what they show then (the timer brings in what came since): each is a short wait
-    // for the other windows, where both together would be a long one.
+    // The views are filled in this turn of the event loop, the grid's pictures are made in the
+    // next and the window shows in the one after, with what the views show then (the timer
+    // brings in what came since): each is a short wait for the other windows, where all
+    // together would be a long one.
     opening_ = true;
     FillToShow();
     QMetaObject::invokeMethod(
         this,
         [this] {
-            opening_ = false;
-            ShowFilled();
+            MakeGridPictures();
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    opening_ = false;
+                    ShowFilled();
+                },
+                Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }

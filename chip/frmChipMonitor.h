@@ -13,6 +13,7 @@
 
 class ChipSoundOutput;
 class Dialogs;
+class KeptPicture;
 class QCheckBox;
 class LogView;
 class QLabel;
@@ -76,6 +77,8 @@ class frmChipMonitor : public QWidget {
   private:
     void BuildControls();
     void FitGridToCells();
+    void KeepGridPictures();
+    void MakeGridPictures();
     void FillToShow();
     void ShowFilled();
     void DropRepaintsAskedByShowing();
@@ -117,6 +120,8 @@ class frmChipMonitor : public QWidget {
     QPushButton* btnSaveWav = nullptr;
     QCheckBox* chkSound = nullptr;
     QTableWidget* grdMemory = nullptr;
+    // The grid's cells and headers, painted from pictures while the memory stays the same.
+    std::vector<KeptPicture*> gridPictures_;
     QPlainTextEdit* txtDecoded = nullptr;
     QPlainTextEdit* txtState = nullptr;
     QWidget* besideOf_ = nullptr;
