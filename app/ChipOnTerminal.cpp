@@ -8,7 +8,7 @@
 #include "platform/SignalNotice.h"
 #include "platform/TerminalSettings.h"
 
-#include <QEventLoop>
+#include <QCoreApplication>
 #include <QObject>
 #include <QTimer>
 
@@ -47,12 +47,11 @@ int RunChipOnTerminal(const ChipOnTerminalOptions& options, std::ostream& out, s
         return SubcommandFailed;
     }
 
-    QEventLoop loop;
     int signalNumber = 0;
     const SignalNotice notice([&](int number) {
         if (signalNumber == 0)
             signalNumber = number;
-        loop.quit();
+        QCoreApplication::exit(0);
     });
 
     std::optional<std::pair<int, bool>> lineShown;
@@ -93,7 +92,7 @@ int RunChipOnTerminal(const ChipOnTerminalOptions& options, std::ostream& out, s
     // Told only now that it is all hooked up: a program may open the device at once.
     out << chip.SlaveName() << "\n" << std::flush;
     show();
-    loop.exec();
+    (void)QCoreApplication::exec();
 
     chip.SetNotesArrived({});
     look.stop();

@@ -13,7 +13,6 @@
 #include "platform/TerminalSettings.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QTimer>
 
 #include <chrono>
@@ -59,15 +58,8 @@ class CommandLineDialogs final : public Dialogs {
     bool refused_ = false;
 };
 
-// How often the wait for the line to drain looks again.
-constexpr int DrainLookMilliseconds = 10;
-
-void RunEventsUntil(const std::function<bool()>& done) {
-    QTimer look;
-    look.start(DrainLookMilliseconds);
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
+// How often the stages of a send look again whether they are done.
+constexpr int LookMilliseconds = 10;
 
 enum class ChipEnd { Played, Waiting };
 
@@ -85,8 +77,8 @@ std::optional<ChipEnd> VirtualChipEnd(VirtualChip& chip) {
 constexpr auto ProgressAfter = std::chrono::seconds(1);
 constexpr int ProgressDrawMilliseconds = 100;
 
-// The progress of the send on standard error while it is a terminal: drawn from a timer, which
-// runs while the link lets events run between characters and while the line drains.
+// The progress of the send on standard error while it is a terminal: drawn from a timer of the
+// event loop the send runs in.
 class SendProgressShown {
   public:
     SendProgressShown(std::ostream& err, std::size_t total, int baudRate,
@@ -170,7 +162,7 @@ int SendOnChipLine(const std::string& name, const ChipSendLine& line, const std:
             if (signalNumber != 0)
                 return;
             signalNumber = number;
-            // Runs inside the send: it finishes the code it is in, then ends.
+            // The send finishes the code it is in, then ends.
             link.StopSending();
         });
 
@@ -187,7 +179,8 @@ int SendOnChipLine(const std::string& name, const ChipSendLine& line, const std:
             progress->End();
     };
 
-    link.SendToChip(text, isPhrase);
+    std::optional<SendEnd> ended;
+    link.SendToChip(text, isPhrase, {nullptr, [&](SendEnd how) { ended = how; }});
     if (dialogs.Refused()) {
         endProgress();
         return SubcommandFailed;
@@ -205,47 +198,95 @@ int SendOnChipLine(const std::string& name, const ChipSendLine& line, const std:
         return SubcommandFailed;
     }
 
-    // The send has handed everything over; it is done when the port holds nothing more. A
-    // line that takes nothing for long is closed by the link, and not all went out.
-    RunEventsUntil([&] { return signalNumber != 0 || !link.IsPortOpen() || port.Queued() == 0; });
-    endProgress();
-    const bool drained = signalNumber == 0 && link.IsPortOpen();
-    // The virtual chip lives on in the port after the link's idle close: it is done when it
-    // has played what it took.
+    // The rest runs from the event loop, one stage after the other, each looked at from a
+    // timer until it is done: the send hands everything over, the port's queue drains, the
+    // virtual chip plays what it took, and what it played is heard to its end (made, handed to
+    // the device, and played out of the device's buffer). A signal stops the send and sends
+    // the stop, which is heard even behind a held line: what is queued is dropped first.
+    enum class Stage { Sending, Draining, ChipPlaying, SoundDraining, DevicePlaying, Stopping };
+    Stage stage = Stage::Sending;
     std::optional<ChipEnd> chipEnd;
-    if (drained && port.UsesVirtualChip() && port.Chip())
-        RunEventsUntil([&] {
-            chipEnd = VirtualChipEnd(*port.Chip());
-            return signalNumber != 0 || chipEnd.has_value();
-        });
-    // What the chip played is heard to its end: made, handed to the device, and played out of
-    // the device's buffer.
-    if (chipEnd == ChipEnd::Played && sound) {
-        RunEventsUntil([&] { return signalNumber != 0 || sound->Drained(); });
-        if (signalNumber == 0 && sound->Available()) {
-            QEventLoop played;
-            QTimer::singleShot(sound->DeviceDelay(), &played, &QEventLoop::quit);
-            played.exec();
-        }
-    }
-
-    if (signalNumber != 0) {
-        // The stop is heard even behind a held line: what is queued is dropped first.
-        link.ShutUp();
-        RunEventsUntil([&] { return !link.IsPortOpen() || port.Queued() == 0; });
+    std::chrono::steady_clock::time_point devicePlayed{};
+    int result = SubcommandDone;
+    const auto finish = [&](int code) {
+        result = code;
+        tellMemoryNotSaved();
+        QCoreApplication::exit(code);
+    };
+    const auto finishPlayed = [&] {
+        if (chipEnd == ChipEnd::Waiting)
+            err << "tellomat " << name << ": the chip waits (WAIT)\n";
         link.CloseSerialPort();
-        tellMemoryNotSaved();
-        return 128 + signalNumber;
-    }
-    if (!drained) {
-        err << "tellomat " << name << ": the port " << deviceName << " failed or took nothing for "
-            << ChipLink::NoProgressClose.count() << " seconds; not all was sent\n";
-        tellMemoryNotSaved();
-        return SubcommandFailed;
-    }
-    if (chipEnd == ChipEnd::Waiting)
-        err << "tellomat " << name << ": the chip waits (WAIT)\n";
-    link.CloseSerialPort();
-    tellMemoryNotSaved();
-    return SubcommandDone;
+        finish(SubcommandDone);
+    };
+    const auto lineQuiet = [&] { return !link.IsPortOpen() || port.Queued() == 0; };
+    const auto advance = [&] {
+        if (signalNumber != 0 && stage != Stage::Stopping) {
+            endProgress();
+            link.ShutUp();
+            stage = Stage::Stopping;
+        }
+        switch (stage) {
+        case Stage::Sending:
+            if (!ended)
+                return;
+            stage = Stage::Draining;
+            [[fallthrough]];
+        case Stage::Draining:
+            if (!lineQuiet())
+                return;
+            endProgress();
+            // A line that takes nothing for long is closed by the link, and not all went out.
+            if (!link.IsPortOpen()) {
+                err << "tellomat " << name << ": the port " << deviceName
+                    << " failed or took nothing for " << ChipLink::NoProgressClose.count()
+                    << " seconds; not all was sent\n";
+                finish(SubcommandFailed);
+                return;
+            }
+            // The virtual chip lives on in the port after the link's idle close: it is done
+            // when it has played what it took.
+            if (!port.UsesVirtualChip() || !port.Chip()) {
+                finishPlayed();
+                return;
+            }
+            stage = Stage::ChipPlaying;
+            [[fallthrough]];
+        case Stage::ChipPlaying:
+            chipEnd = VirtualChipEnd(*port.Chip());
+            if (!chipEnd)
+                return;
+            if (chipEnd == ChipEnd::Waiting || !sound) {
+                finishPlayed();
+                return;
+            }
+            stage = Stage::SoundDraining;
+            [[fallthrough]];
+        case Stage::SoundDraining:
+            if (!sound->Drained())
+                return;
+            if (!sound->Available()) {
+                finishPlayed();
+                return;
+            }
+            devicePlayed = std::chrono::steady_clock::now() + sound->DeviceDelay();
+            stage = Stage::DevicePlaying;
+            [[fallthrough]];
+        case Stage::DevicePlaying:
+            if (std::chrono::steady_clock::now() >= devicePlayed)
+                finishPlayed();
+            return;
+        case Stage::Stopping:
+            if (link.Sending() || !lineQuiet())
+                return;
+            link.CloseSerialPort();
+            finish(128 + signalNumber);
+            return;
+        }
+    };
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, advance);
+    look.start(LookMilliseconds);
+    (void)QCoreApplication::exec();
+    return result;
 }

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <memory>
+
 namespace {
 
 ValueCheckBox* MakeBox(QWidget* parent, const char* name, int index, const TwipsRect& place) {
@@ -165,6 +167,8 @@ void frmButtons::Form_Unload() {
 }
 
 void frmButtons::done(int result) {
+    // What this window was sending stops after the command it is in.
+    link_.StopSendsFrom(this);
     Form_Unload();
     ToolWindow::done(result);
 }
@@ -175,8 +179,10 @@ void frmButtons::txtPhrase_LostFocus(int Index) {
 }
 
 void frmButtons::btnWrite_Click() {
-    const BusyStep step(btnWrite);
-    link_.SendToChip(EventConfigurationWrite(EncodeEventConfiguration(CurrentSettings())), false);
+    // The button rests, and the pointer is busy, until the write has ended.
+    auto step = std::make_shared<BusyStep>(btnWrite);
+    link_.SendToChip(EventConfigurationWrite(EncodeEventConfiguration(CurrentSettings())), false,
+                     {this, [step](SendEnd) {}});
 }
 
 void frmButtons::btnShutUp_Click() {

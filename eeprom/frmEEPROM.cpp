@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <memory>
+
 namespace {
 
 void PaintBackground(QLabel* label, const QColor& colour) {
@@ -88,6 +90,8 @@ void frmEEPROM::Form_Unload() {
 }
 
 void frmEEPROM::done(int result) {
+    // What this window was sending stops after the command it is in.
+    link_.StopSendsFrom(this);
     Form_Unload();
     ToolWindow::done(result);
 }
@@ -117,18 +121,20 @@ void frmEEPROM::Phrase_Click(int Index) {
 
 void frmEEPROM::lbs_Click(int Index) {
     // Plays what the chip holds under that number, not the text shown.
-    link_.SendToChip(std::string{CodeByte(PlayCode), CodeByte(Index)}, true);
+    link_.SendToChip(std::string{CodeByte(PlayCode), CodeByte(Index)}, true, {this, {}});
 }
 
 void frmEEPROM::btnWrite_Click() {
-    const BusyStep step(btnWrite);
+    // The button rests, and the pointer is busy, until the write has ended.
+    auto step = std::make_shared<BusyStep>(btnWrite);
     // An image too large is told without being made: phrases of huge expansions would take
     // long to build for nothing.
     if (EepromImageSize(phrases_, dictionary_) > MaximumImageSize) {
         dialogs_.Ask(std::string(ImageTooLargeMessage), "Tellomat", DialogButtons::OK);
         return;
     }
-    link_.SendToChip(EepromPhraseImageWrite(GetEEPROMPhraseString()), false);
+    link_.SendToChip(EepromPhraseImageWrite(GetEEPROMPhraseString()), false,
+                     {this, [step](SendEnd) {}});
 }
 
 void frmEEPROM::btnShutUp_Click() {

@@ -5,8 +5,7 @@
 #include "platform/SerialPortName.h"
 #include "platform/SettingsFile.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
+#include <QMetaObject>
 
 #include <algorithm>
 
@@ -18,10 +17,7 @@ constexpr std::size_t LongPhrase = 64;
 // than the port ever holds, as the send keeps no more than TransmitBuffer ahead of the line.
 constexpr std::size_t RecentKept = 256;
 
-// A full buffer is refilled a few characters at a time: a send that has to wait sleeps until
-// this many fit, so it wakes once for them rather than once a character, while the line
-// still has the rest of the buffer to carry (the line is first in, first out, so the chip
-// hears every character at the same moment either way).
+// A full buffer is refilled a few characters at a time.
 constexpr int RefillRoom = 4;
 
 // How often the drain after a send looks at the port's queue.
@@ -54,11 +50,15 @@ ChipLink::ChipLink(std::unique_ptr<SerialPort> port, Dialogs& dialogs, ChipLinkC
     idleTimer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&idleTimer_, &QTimer::timeout, [this] { Timer1_Timer(); });
     QObject::connect(&drainWatch_, &QTimer::timeout, [this] { WatchDrain(); });
-    wake_.setSingleShot(true);
-    wake_.setTimerType(Qt::PreciseTimer);
+    drive_.setSingleShot(true);
+    drive_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&drive_, &QTimer::timeout, [this] { Pump(); });
 }
 
 ChipLink::~ChipLink() {
+    // Nobody is left to hear how the sends ended.
+    sends_.clear();
+    drive_.stop();
     StopIdleWatch();
     port_->Close();
 }
@@ -68,87 +68,169 @@ void ChipLink::Paint(PortBoxState state) {
         controls_.PaintPortBox(state);
 }
 
-void ChipLink::SendToChip(const std::string& text, bool isPhrase) {
+ChipLink::SendId ChipLink::SendToChip(const std::string& text, bool isPhrase, SendReport report) {
     StopIdleWatch();
+    Send send;
+    send.id = ++lastId_;
+    send.text = text;
+    send.hasContext = report.context != nullptr;
+    send.context = report.context;
+    send.ended = std::move(report.ended);
 
     if (isPhrase && text.size() >= LongPhrase && !controls_.FlowControl()) {
-        if (dialogs_.Ask(LongPhraseWarning(), "Notice", DialogButtons::YesNo) != DialogAnswer::Yes)
-            return;
+        if (dialogs_.Ask(LongPhraseWarning(), "Notice", DialogButtons::YesNo) != DialogAnswer::Yes) {
+            // Nothing is opened or sent, and the idle timer stays stopped.
+            Report(send, SendEnd::Declined);
+            return send.id;
+        }
     }
 
     OpenSerialPort(true, isPhrase);
-
-    if (port_->IsOpen()) {
-        // A send running in an outer handler may be in the middle of a piece: its rest goes
-        // first, so that this text starts on a piece of its own.
-        const std::string rest = UnfinishedPiece();
-        ReplacePending(rest + text, rest.size());
-        // The program never reads the chip's answers; what has arrived only fills the port's
-        // receive buffer.
-        (void)port_->ReadAll();
-        // PendingText is read afresh after every yield: a send started meanwhile has replaced
-        // it, a "Shut Up" has cut it short.
-        bool yieldDue = false;
-        while (sent_ < PendingText.size()) {
-            // A piece goes to the port whole, once there is room for it, and window events
-            // run between pieces: a handler that ran in the middle of one (a window being
-            // built) would leave a gap in a command that the chip reads as the end of it.
-            const bool pieceStarts = sent_ >= pieceEnd_;
-            const std::size_t left =
-                pieceStarts ? UnitLength(PendingText, sent_) : pieceEnd_ - sent_;
-            if (pieceStarts || QueuedNow() >= TransmitBuffer) {
-                const int room = static_cast<int>(std::min<std::size_t>(left, TransmitBuffer));
-                const bool yieldFirst = pieceStarts && yieldDue;
-                yieldDue = false;
-                if (!WaitForRoom(pieceStarts ? room : 1, yieldFirst) || sent_ >= PendingText.size())
-                    break;
-                // A handler that ran meanwhile may have left the rest of a piece to finish.
-                if (pieceStarts && sent_ < pieceEnd_)
-                    continue;
-            }
-            if (pieceStarts) {
-                pieceEnd_ = sent_ + UnitLength(PendingText, sent_);
-                // The room for the whole piece is there: it goes to the port in one write, so
-                // that the sender being held up between two of its characters (the system
-                // giving the processor to another program) cannot cut it on the line.
-                const std::size_t together = pieceEnd_ - sent_;
-                if (together > 1 && together <= static_cast<std::size_t>(TransmitBuffer)) {
-                    const std::string_view piece(PendingText.data() + sent_, together);
-                    if (!port_->WriteTogether(piece)) {
-                        EndFailedSend();
-                        break;
-                    }
-                    for (std::size_t at = 0; at < together; ++at)
-                        Written(piece[at], at == 0);
-                    sent_ = pieceEnd_;
-                    yieldDue = true;
-                    continue;
-                }
-            }
-            const char character = PendingText[sent_];
-            if (!port_->Write(character)) {
-                EndFailedSend();
-                break;
-            }
-            Written(character, pieceStarts);
-            ++sent_;
-            yieldDue = sent_ >= pieceEnd_;
-        }
-        // The events after the last piece.
-        if (yieldDue)
-            QCoreApplication::processEvents();
-        // The last characters leave in the event loop; a failure there ends this send too.
-        if (port_->Failed())
-            EndFailedSend();
+    if (!port_->IsOpen()) {
+        Report(send, SendEnd::NotOpened);
+        if (sends_.empty())
+            StartIdleWatch();
+        return send.id;
     }
 
-    StartIdleWatch();
+    // The first send of a handler replaces what earlier handlers' sends still have to write;
+    // the handler's own further sends queue behind it.
+    if (!sameTurn_) {
+        CutAll(SendEnd::Replaced);
+        sameTurn_ = true;
+        QMetaObject::invokeMethod(
+            &reporter_, [this] { sameTurn_ = false; }, Qt::QueuedConnection);
+    }
+    // The program never reads the chip's answers; what has arrived only fills the port's
+    // receive buffer.
+    (void)port_->ReadAll();
+    const SendId id = send.id;
+    sends_.push_back(std::move(send));
+    Pump();
+    return id;
 }
 
-void ChipLink::Written(char character, bool pieceStarts) {
-    line_.CharacterWritten(LineModel::Clock::now());
-    recent_ += character;
-    recentStarts_.push_back(pieceStarts);
+void ChipLink::Pump() {
+    // A port that runs code of its own as it is written to (a test's) may start a send: that
+    // one is queued or cuts these, and the loop below goes on with it.
+    if (pumping_)
+        return;
+    pumping_ = true;
+    drive_.stop();
+    const bool wasSending = !sends_.empty();
+    while (!sends_.empty()) {
+        if (port_->Failed()) {
+            EndFailedSend();
+            break;
+        }
+        if (!port_->IsOpen()) {
+            EndAllNow(SendEnd::PortClosed);
+            break;
+        }
+        Send& first = sends_.front();
+        if (first.sent >= first.text.size()) {
+            FinishFirst();
+            continue;
+        }
+        // A piece goes to the port once there is room for all of it (up to the port's
+        // buffer), so that nothing between its characters can leave a gap in it that the
+        // chip would read as its end.
+        const bool pieceStarts = first.sent >= pieceEnd_;
+        const std::size_t length =
+            pieceStarts ? UnitLength(first.text, first.sent) : pieceEnd_ - first.sent;
+        const int room = pieceStarts
+                             ? static_cast<int>(std::min<std::size_t>(length, TransmitBuffer))
+                             : 1;
+        LineModel::Clock::duration wait{};
+        const Room verdict = RoomFor(room, wait);
+        if (verdict == Room::NoProgress) {
+            // A line that takes nothing for this long (a chip holding it for good, a device
+            // gone) ends the send; the close drops what is stuck and tells so.
+            EndAllNow(SendEnd::NoProgress);
+            CloseSerialPort();
+            break;
+        }
+        if (verdict == Room::Later) {
+            // Whole milliseconds, rounded up so that the timer never fires early: the queue
+            // holds 16 characters (8 ms at 19200 baud), so a look up to a millisecond late
+            // still keeps the line busy.
+            using namespace std::chrono;
+            drive_.start(static_cast<int>(
+                std::max<long long>(1, duration_cast<milliseconds>(wait + microseconds(999)).count())));
+            break;
+        }
+        if (pieceStarts)
+            pieceEnd_ = first.sent + length;
+        // A piece that fits goes in one write, so that the sender being held up between two
+        // of its characters (the system giving the processor to another program) cannot cut
+        // it on the line.
+        const std::size_t together =
+            pieceStarts && length <= static_cast<std::size_t>(TransmitBuffer) ? length : 1;
+        const std::string piece = first.text.substr(first.sent, together);
+        const SendId id = first.id;
+        const bool written = together > 1 ? port_->WriteTogether(piece) : port_->Write(piece[0]);
+        if (!written) {
+            EndFailedSend();
+            break;
+        }
+        WrittenPiece(piece, pieceStarts);
+        if (!sends_.empty() && sends_.front().id == id)
+            sends_.front().sent += together;
+    }
+    pumping_ = false;
+    if (wasSending && sends_.empty())
+        StartIdleWatch();
+}
+
+ChipLink::Room ChipLink::RoomFor(int room, LineModel::Clock::duration& wait) {
+    const auto now = LineModel::Clock::now();
+    const int wanted = std::max(room, awaitedRoom_);
+    const int modelled = line_.QueuedAt(now);
+    // The model knows when the line has room; while it has none, the port need not be asked.
+    // The line is taking what was written meanwhile, which counts as progress. A send that
+    // has to wait waits for RefillRoom at least, so that it wakes once for a few characters
+    // rather than once a character (the line is first in, first out, so the chip hears every
+    // character at the same moment either way).
+    if (modelled + wanted > TransmitBuffer) {
+        awaitedRoom_ = std::max(wanted, RefillRoom);
+        lastQueued_ = -1;
+        wait = line_.FewerThanAt(TransmitBuffer - awaitedRoom_ + 1) - now;
+        return Room::Later;
+    }
+    const int queued = std::max(modelled, port_->Queued());
+    if (queued + wanted <= TransmitBuffer) {
+        awaitedRoom_ = 0;
+        lastQueued_ = -1;
+        return Room::Now;
+    }
+    awaitedRoom_ = std::max(wanted, RefillRoom);
+    // A queue the port reports beyond the model (the peer holding the line with flow control,
+    // a legacy port with nothing behind it that never drains) is looked at again a character
+    // later, and while it does not shrink, after twice as long each time, up to the time the
+    // whole buffer takes on the line: the link then sleeps instead of waking a thousand times
+    // a second.
+    const LineModel::Clock::duration longestHeldWait = std::max<LineModel::Clock::duration>(
+        line_.CharacterTime() * TransmitBuffer, std::chrono::milliseconds(10));
+    const bool shrank = lastQueued_ < 0 || queued < lastQueued_;
+    if (shrank) {
+        progress_ = now;
+        heldWait_ = line_.CharacterTime();
+    } else {
+        heldWait_ = std::min(heldWait_ * 2, longestHeldWait);
+    }
+    lastQueued_ = queued;
+    if (now - progress_ >= NoProgressClose)
+        return Room::NoProgress;
+    wait = heldWait_;
+    return Room::Later;
+}
+
+void ChipLink::WrittenPiece(std::string_view piece, bool pieceStarts) {
+    for (std::size_t at = 0; at < piece.size(); ++at) {
+        line_.CharacterWritten(LineModel::Clock::now());
+        recent_ += piece[at];
+        recentStarts_.push_back(pieceStarts && at == 0);
+    }
     if (recent_.size() > 2 * RecentKept) {
         recent_.erase(0, recent_.size() - RecentKept);
         recentStarts_.erase(recentStarts_.begin(),
@@ -156,10 +238,67 @@ void ChipLink::Written(char character, bool pieceStarts) {
     }
 }
 
+void ChipLink::FinishFirst() {
+    Send done = std::move(sends_.front());
+    sends_.pop_front();
+    pieceEnd_ = 0;
+    Report(done, done.endAs);
+}
+
+void ChipLink::CutAll(SendEnd how) {
+    if (sends_.empty())
+        return;
+    // The first send keeps the rest of the piece the line is in, and ends after it.
+    std::size_t kept = 0;
+    Send& first = sends_.front();
+    if (first.sent < pieceEnd_ && pieceEnd_ <= first.text.size()) {
+        first.text.resize(pieceEnd_);
+        first.endAs = how;
+        kept = 1;
+    }
+    for (std::size_t i = kept; i < sends_.size(); ++i)
+        Report(sends_[i], how);
+    sends_.erase(sends_.begin() + static_cast<std::ptrdiff_t>(kept), sends_.end());
+    if (kept == 0)
+        pieceEnd_ = 0;
+}
+
+void ChipLink::EndAllNow(SendEnd how) {
+    for (Send& send : sends_)
+        Report(send, how);
+    sends_.clear();
+    pieceEnd_ = 0;
+    drive_.stop();
+}
+
+void ChipLink::Report(Send& send, SendEnd how) {
+    if (!send.ended || (send.hasContext && !send.context))
+        return;
+    QObject* target = send.hasContext ? send.context.data() : &reporter_;
+    QMetaObject::invokeMethod(
+        target, [ended = std::move(send.ended), how] { ended(how); }, Qt::QueuedConnection);
+    send.ended = nullptr;
+}
+
+bool ChipLink::IsSending(SendId id) const {
+    return std::any_of(sends_.begin(), sends_.end(),
+                       [id](const Send& send) { return send.id == id; });
+}
+
+std::size_t ChipLink::PendingCount() const {
+    std::size_t pending = 0;
+    for (const Send& send : sends_)
+        pending += send.text.size() - std::min(send.sent, send.text.size());
+    return pending;
+}
+
 std::string ChipLink::UnfinishedPiece() const {
-    if (sent_ >= pieceEnd_ || pieceEnd_ > PendingText.size())
+    if (sends_.empty())
         return {};
-    return PendingText.substr(sent_, pieceEnd_ - sent_);
+    const Send& first = sends_.front();
+    if (first.sent >= pieceEnd_ || pieceEnd_ > first.text.size())
+        return {};
+    return first.text.substr(first.sent, pieceEnd_ - first.sent);
 }
 
 std::string ChipLink::CompletionAfterDrop(int dropped) const {
@@ -181,116 +320,12 @@ std::string ChipLink::CompletionAfterDrop(int dropped) const {
     return completion;
 }
 
-void ChipLink::ReplacePending(std::string text, std::size_t pieceEnd) {
-    PendingText = std::move(text);
-    sent_ = 0;
-    pieceEnd_ = pieceEnd;
-    ++pendingChanges_;
-}
-
-void ChipLink::ClearPending() {
-    ReplacePending({}, 0);
-}
-
 int ChipLink::QueuedNow() const {
     return std::max(line_.QueuedAt(LineModel::Clock::now()), port_->Queued());
 }
 
-bool ChipLink::WaitForRoom(int room, bool yieldFirst) {
-    int lastQueued = -1;
-    auto progress = LineModel::Clock::now();
-    LineModel::Clock::duration heldWait = line_.CharacterTime();
-    const LineModel::Clock::duration longestHeldWait = std::max<LineModel::Clock::duration>(
-        line_.CharacterTime() * TransmitBuffer, std::chrono::milliseconds(10));
-    // Every wait below lets window events run; the yield between pieces is then that wait.
-    bool yielded = !yieldFirst;
-    for (;;) {
-        if (port_->Failed()) {
-            EndFailedSend();
-            return false;
-        }
-        if (!port_->IsOpen()) {
-            // Closed by a handler that ran meanwhile (the port box left, the window closed):
-            // the rest of the text has nowhere to go.
-            ClearPending();
-            return false;
-        }
-        if (sent_ >= PendingText.size())
-            return true;
-        const auto now = LineModel::Clock::now();
-        const int modelled = line_.QueuedAt(now);
-        // The model knows when the line has room; while it has none, the port need not be
-        // asked. The line is taking what was written meanwhile, which counts as progress.
-        // A send that has to wait waits for RefillRoom at least.
-        if (modelled + room > TransmitBuffer) {
-            room = std::max(room, RefillRoom);
-            lastQueued = -1;
-            heldWait = line_.CharacterTime();
-            WaitInEventLoop(line_.FewerThanAt(TransmitBuffer - room + 1) - now);
-            yielded = true;
-            continue;
-        }
-        const int queued = std::max(modelled, port_->Queued());
-        if (queued + room <= TransmitBuffer) {
-            if (yielded)
-                return true;
-            QCoreApplication::processEvents();
-            yielded = true;
-            continue;
-        }
-        room = std::max(room, RefillRoom);
-        const bool shrank = lastQueued < 0 || queued < lastQueued;
-        if (shrank)
-            progress = now;
-        lastQueued = queued;
-        // A line that takes nothing for this long (a chip holding it for good, a device gone)
-        // ends the send; the close drops what is stuck and tells so.
-        if (now - progress >= NoProgressClose) {
-            ClearPending();
-            CloseSerialPort();
-            return false;
-        }
-        // A queue the port reports beyond the model (the peer holding the line with flow
-        // control, a legacy port with nothing behind it that never drains) is looked at again
-        // a character later, and while it does not shrink, after twice as long each time, up
-        // to the time the whole buffer takes on the line: the link then sleeps instead of
-        // waking a thousand times a second.
-        heldWait = shrank ? line_.CharacterTime() : std::min(heldWait * 2, longestHeldWait);
-        WaitInEventLoop(heldWait);
-        yielded = true;
-    }
-}
-
-void ChipLink::WaitInEventLoop(LineModel::Clock::duration wait) {
-    using namespace std::chrono;
-    const auto deadline = LineModel::Clock::now() + wait;
-    const auto startWake = [&] {
-        // Whole milliseconds, rounded up so that the timer never fires before the deadline:
-        // the queue holds 16 characters (8 ms at 19200 baud), so waking up to a millisecond
-        // late still keeps the line busy.
-        const auto left = deadline - LineModel::Clock::now();
-        wake_.start(static_cast<int>(
-            std::max<long long>(1, duration_cast<milliseconds>(left + microseconds(999)).count())));
-    };
-    // Sleeps in the event loop until the time is up or any window event comes; the events
-    // run. A handler that stopped or replaced the send ends the wait at once. One timer
-    // serves every wait: each sets it for itself and stops it when it ends, so a wait nested
-    // in a handler of this one leaves it stopped, and this one sets it again.
-    startWake();
-    const unsigned changes = pendingChanges_;
-    for (;;) {
-        if (deadline <= LineModel::Clock::now() || changes != pendingChanges_) {
-            wake_.stop();
-            return;
-        }
-        if (!wake_.isActive())
-            startWake();
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-}
-
 void ChipLink::EndFailedSend() {
-    ClearPending();
+    EndAllNow(SendEnd::PortClosed);
     port_->Close();
     Paint(PortBoxState::Red);
 }
@@ -324,13 +359,39 @@ void ChipLink::OpenSerialPort(bool markFailure, bool isPhrase) {
 }
 
 void ChipLink::StopSending() {
-    // What the send in progress has left of its piece is all it still writes.
-    std::string rest = UnfinishedPiece();
-    const std::size_t end = rest.size();
-    ReplacePending(std::move(rest), end);
+    const bool wasSending = !sends_.empty();
+    CutAll(SendEnd::Stopped);
+    if (wasSending && sends_.empty())
+        StartIdleWatch();
 }
 
-void ChipLink::ShutUp() {
+void ChipLink::StopSendsFrom(const QObject* context) {
+    if (!context)
+        return;
+    const bool wasSending = !sends_.empty();
+    for (std::size_t i = 0; i < sends_.size();) {
+        Send& send = sends_[i];
+        if (!send.hasContext || send.context.data() != context) {
+            ++i;
+            continue;
+        }
+        // The piece the line is in goes out whole; nothing after it.
+        if (i == 0 && send.sent < pieceEnd_ && pieceEnd_ <= send.text.size()) {
+            send.text.resize(pieceEnd_);
+            send.endAs = SendEnd::Stopped;
+            ++i;
+            continue;
+        }
+        Report(send, SendEnd::Stopped);
+        sends_.erase(sends_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (i == 0)
+            pieceEnd_ = 0;
+    }
+    if (wasSending && sends_.empty())
+        StartIdleWatch();
+}
+
+void ChipLink::ShutUp(SendReport report) {
     std::string completion = UnfinishedPiece();
     if (port_->IsOpen()) {
         const int dropped = port_->DropQueued();
@@ -342,14 +403,22 @@ void ChipLink::ShutUp() {
         recentStarts_.resize(reached);
         line_.OutputDropped(LineModel::Clock::now());
     }
-    // The stop follows the completed piece; nothing else of the phrase.
-    const std::size_t end = completion.size();
-    ReplacePending(std::move(completion), end);
-    SendToChip(StopAndResetString(), false);
+    EndAllNow(SendEnd::Stopped);
+    // The stop follows the completed piece, which goes out as one; nothing else of the phrase.
+    if (!completion.empty()) {
+        Send rest;
+        rest.id = ++lastId_;
+        rest.text = std::move(completion);
+        pieceEnd_ = rest.text.size();
+        sends_.push_back(std::move(rest));
+    }
+    SendToChip(StopAndResetString(), false, std::move(report));
 }
 
 void ChipLink::CloseSerialPort() {
     StopIdleWatch();
+    if (!sends_.empty())
+        EndAllNow(SendEnd::PortClosed);
     if (!port_->IsOpen())
         return;
     (void)port_->Close();

@@ -4,9 +4,13 @@
 #include "platform/Dialogs.h"
 #include "platform/SerialPort.h"
 
+#include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <chrono>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,18 +32,46 @@ struct ChipLinkControls {
     std::function<void(const std::string&)> ShowPortAdvice;
 };
 
+// How a send ended.
+enum class SendEnd {
+    AllSent,    // every character was handed to the port
+    Declined,   // the long-phrase question was answered No: nothing was opened or sent
+    NotOpened,  // the port could not be opened: nothing was sent
+    Replaced,   // a later send took its place (after the piece it was in)
+    Stopped,    // Shut Up, a stop, or its window closing (after the piece it was in)
+    PortClosed, // the port was closed or failed during the send
+    NoProgress, // the line took nothing for NoProgressClose; the port was closed
+};
+
+// Who hears how a send ended. The report always comes later from the event loop, never
+// inside SendToChip; it goes to `context`'s thread and is dropped when `context` is gone. A
+// window passes itself, so that its closing can stop the sends it started (StopSendsFrom).
+struct SendReport {
+    QObject* context = nullptr;
+    std::function<void(SendEnd)> ended;
+};
+
 // The one way anything reaches the chip. Owned by the main window; every other window gets
-// a reference. It owns the port, the text still to be sent and the idle timer that closes
+// a reference. It owns the port, the texts still to be sent and the idle timer that closes
 // the port one second after the line has gone quiet.
+//
+// A send runs from the event loop: SendToChip asks the long-phrase question, opens the port,
+// hands over what fits at once and returns; the rest goes out from the link's timer as the
+// line takes it, and the send's report tells when it has ended. No handler ever runs inside
+// a send, so every window's handlers run one after the other.
+//
+// Texts sent one after another in the same turn of the event loop (one handler's sends) go
+// out in order, each whole. A send started from a later event replaces what remains of the
+// ones before it: the later send wins, as a click on Say It during a long phrase expects.
 //
 // The send is paced: the chip's port takes TransmitBuffer characters ahead of the wire, so no
 // more than that are ever queued (counting what the port and the system hold and a model of
 // the line at the open baud rate). A "Shut Up" therefore stops a phrase within that many
-// characters, and drops them first when it can. While it waits for room the link lets window
-// events run, and it waits in the event loop, not by spinning.
+// characters, and drops them first when it can.
 //
 // A stop or a later send never cuts a code or command in two (SendUnits.h): what the
-// interrupted send was in the middle of goes out whole first.
+// interrupted send was in the middle of goes out whole first, and a piece that fits goes to
+// the port in one write.
 //
 // The idle second counts from when the port reports nothing queued, not from the last
 // character handed over: with flow control the chip may hold up to TransmitBuffer
@@ -54,34 +86,43 @@ class ChipLink {
     static constexpr int IdleCloseMilliseconds = 1000;
     static constexpr std::chrono::seconds NoProgressClose{10};
 
+    // Names one send; 0 names none.
+    using SendId = std::uint64_t;
+
     ChipLink(std::unique_ptr<SerialPort> port, Dialogs& dialogs, ChipLinkControls controls);
     ~ChipLink();
     ChipLink(const ChipLink&) = delete;
     ChipLink& operator=(const ChipLink&) = delete;
 
-    // Writes the text to the port, one character at a time, letting window events run after
-    // each code or command. isPhrase marks spoken codes (asks before 64 codes or more without flow
-    // control, and allows hardware handshaking). A send still running in an outer handler first
-    // finishes the code or command it is in, then ends; this text goes out after that.
-    void SendToChip(const std::string& text, bool isPhrase);
+    // Sends the text to the chip. isPhrase marks spoken codes (asks before 64 codes or more
+    // without flow control, and allows hardware handshaking). Returns at once, once the
+    // question is answered and the port opened; `report` hears how the send ended.
+    SendId SendToChip(const std::string& text, bool isPhrase, SendReport report = {});
 
-    // Closes the port if it is open.
+    // Closes the port if it is open; a send still running ends (PortClosed).
     void CloseSerialPort();
 
-    // Drops what the send in progress still has to write, but for the rest of the code or
-    // command it is in. A send lets window events run after every character, so the handler
-    // calling this runs nested inside that send's own handler: the outer send finishes that
-    // piece and ends. A send started afterwards goes out whole.
+    // Drops what every send still has to write, but for the rest of the code or command the
+    // line is in. A send started afterwards goes out whole.
     void StopSending();
 
-    // A window's "Shut Up": stops the send in progress, drops what is still queued at the
-    // port (so that the stop does not wait behind the phrase it stops, which a chip holding
-    // the line might never take), and sends the stop that also resets the voice controls.
-    // A code or command cut by the drop is completed first.
-    void ShutUp();
+    // The same for the sends reported to `context` only: a window that closes stops its own
+    // sends, not another window's.
+    void StopSendsFrom(const QObject* context);
 
-    // How many characters the send in progress still has to write; 0 when none is running.
-    [[nodiscard]] std::size_t PendingCount() const { return PendingText.size() - sent_; }
+    // A window's "Shut Up": stops every send, drops what is still queued at the port (so that
+    // the stop does not wait behind the phrase it stops, which a chip holding the line might
+    // never take), and sends the stop that also resets the voice controls. A code or command
+    // cut by the drop is completed first. `report` hears how the stop's own send ended.
+    void ShutUp(SendReport report = {});
+
+    // True while any send has characters left to hand over.
+    [[nodiscard]] bool Sending() const { return !sends_.empty(); }
+    // True while that send has not ended.
+    [[nodiscard]] bool IsSending(SendId id) const;
+
+    // How many characters the sends still have to write; 0 when none is running.
+    [[nodiscard]] std::size_t PendingCount() const;
 
     [[nodiscard]] bool IsPortOpen() const { return port_->IsOpen(); }
     // True from the end of a send until the idle close, while the line drains too.
@@ -90,6 +131,17 @@ class ChipLink {
     }
 
   private:
+    struct Send {
+        SendId id = 0;
+        std::string text;
+        std::size_t sent = 0;
+        // Where the text must end if it is cut short: the end of the piece the line is in.
+        SendEnd endAs = SendEnd::AllSent;
+        bool hasContext = false;
+        QPointer<QObject> context;
+        std::function<void(SendEnd)> ended;
+    };
+
     // Opens the port if it is closed, with the port box's port, the stored baud rate and
     // handshaking when flow control is ticked for a phrase. A failing step paints the box red
     // when markFailure is set; the steps after it still run.
@@ -98,47 +150,60 @@ class ChipLink {
     // The idle timer's tick: closes the port and stops the timer until the next send.
     void Timer1_Timer();
 
-    // After a send: waits for the line to drain, then arms the idle second.
+    // After the last send: waits for the line to drain, then arms the idle second.
     void StartIdleWatch();
     void WatchDrain();
     void StopIdleWatch();
 
-    // The rest of the code or command the send in progress is in; empty between pieces.
+    // Hands over what the line has room for now, and sets the timer for the next look.
+    void Pump();
+    // Whether `room` characters fit now; otherwise how long to wait before looking again, or
+    // that the line has taken nothing for too long.
+    enum class Room { Now, Later, NoProgress };
+    [[nodiscard]] Room RoomFor(int room, LineModel::Clock::duration& wait);
+    void WrittenPiece(std::string_view piece, bool pieceStarts);
+
+    // The first send ends as its `endAs` says; the next begins a piece of its own.
+    void FinishFirst();
+    // Every send ends now as `how`, but for the rest of the piece the line is in.
+    void CutAll(SendEnd how);
+    void EndAllNow(SendEnd how);
+    void Report(Send& send, SendEnd how);
+    void EndFailedSend();
+    void Paint(PortBoxState state);
+
+    // The rest of the piece the first send is in; empty between pieces.
     [[nodiscard]] std::string UnfinishedPiece() const;
     // What must follow once `dropped` of the characters last written were discarded, so that
     // the chip's stream ends on a whole piece.
     [[nodiscard]] std::string CompletionAfterDrop(int dropped) const;
-    void Written(char character, bool pieceStarts);
-
     [[nodiscard]] int QueuedNow() const;
-    // Waits, letting window events run, until `room` more characters fit in the port's
-    // TransmitBuffer; false when the send cannot go on. With yieldFirst, window events run at
-    // least once before it returns, even when there is room at once.
-    [[nodiscard]] bool WaitForRoom(int room, bool yieldFirst);
-    void WaitInEventLoop(LineModel::Clock::duration wait);
-    void EndFailedSend();
-    // Replaces what the send in progress still has to write; empty stops it.
-    void ReplacePending(std::string text, std::size_t pieceEnd);
-    void ClearPending();
-    void Paint(PortBoxState state);
 
     std::unique_ptr<SerialPort> port_;
     Dialogs& dialogs_;
     ChipLinkControls controls_;
-    // What the send in progress has to write, and how much of it is written; a later send
-    // replaces it. The piece being written ends at pieceEnd_.
-    std::string PendingText;
-    std::size_t sent_ = 0;
+    // The sends not yet ended, the first one on the line; its piece in progress ends at
+    // pieceEnd_ (no further than its sent count between pieces).
+    std::deque<Send> sends_;
     std::size_t pieceEnd_ = 0;
-    // Every replacement counts here, so that a wait sees it.
-    unsigned pendingChanges_ = 0;
+    SendId lastId_ = 0;
+    // True from a send until the event loop next runs its posted events: sends made meanwhile
+    // belong to the same handler and queue behind each other instead of replacing.
+    bool sameTurn_ = false;
+    bool pumping_ = false;
     // The characters last written, each marked when a piece begins with it: what a drop at
     // the port may have cut.
     std::string recent_;
     std::vector<bool> recentStarts_;
+    // The wait for room: how much room is awaited, and the port's queue as last seen.
+    int awaitedRoom_ = 0;
+    int lastQueued_ = -1;
+    LineModel::Clock::time_point progress_{};
+    LineModel::Clock::duration heldWait_{};
+    QObject reporter_; // receives the reports that have no context of their own
+    QTimer drive_;     // the send's one timer: the next look at the line
     QTimer idleTimer_;
     QTimer drainWatch_;
-    QTimer wake_; // ends a wait for room
     int drainQueued_ = 0;
     LineModel::Clock::time_point drainProgress_{};
     LineModel line_;

@@ -32,6 +32,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <memory>
+
 namespace {
 
 // The Say Data box marks line ends in a selection with the paragraph separator.
@@ -103,18 +105,16 @@ void frmPhrase::Form_Load() {
     chkApplyControlsBeforeSayData->setChecked(true);
 }
 
-void frmPhrase::Send(const std::string& codes) {
-    ++sending_;
-    link_.SendToChip(codes, true);
-    --sending_;
+void frmPhrase::Send(const std::string& codes, QPushButton* button) {
+    // The button rests, and the pointer is busy, until the send has ended.
+    auto step = button ? std::make_shared<BusyStep>(button) : nullptr;
+    link_.SendToChip(codes, true, {this, [step](SendEnd) {}});
 }
 
 void frmPhrase::done(int result) {
     // Nobody is left to hear the rest or to press Shut Up: what the chip holds plays out, the
-    // rest is not sent. The send returns after its character, and with it the window's
-    // handler.
-    if (sending_ > 0)
-        link_.StopSending();
+    // rest of this window's sends is not sent.
+    link_.StopSendsFrom(this);
     ToolWindow::done(result);
 }
 
@@ -195,10 +195,12 @@ void frmPhrase::btnSaySelection_Click() {
 }
 
 void frmPhrase::SaySayData(QPushButton* button, bool selectionOnly) {
+    std::string codes;
     {
-        const BusyStep step(button);
-        Send(SayDataCodes(selectionOnly));
+        const BusyCursor busy; // a long Say Data takes a while to translate
+        codes = SayDataCodes(selectionOnly);
     }
+    Send(codes, button);
     txtSayData->setFocus();
 }
 

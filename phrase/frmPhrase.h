@@ -58,7 +58,8 @@ class frmPhrase : public ToolWindow {
   private:
     // Every send of this window goes through here, so that closing it knows whether one of
     // its own sends is under way (the EEPROM editor beneath may have one of its own).
-    void Send(const std::string& codes);
+    // Sends a phrase; the button, when given, rests until the send has ended.
+    void Send(const std::string& codes, QPushButton* button = nullptr);
 
     void BuildLayout();
     void BuildPalette();
@@ -131,8 +132,6 @@ class frmPhrase : public ToolWindow {
     QPushButton* btnDone = nullptr;
 
     ChipLink& link_;
-    // How many of this window's sends are running, nested in each other's handlers.
-    int sending_ = 0;
     Dialogs& dialogs_;
     RunState& runState_;
     DictionaryFile& dictionary_;

@@ -1,5 +1,7 @@
 #include "platform/BusyStep.h"
 
+#include <QTimer>
+
 BusyStep::BusyStep(QWidget* button) : button_(button) {
     button->setEnabled(false);
     busy_.emplace();
@@ -7,6 +9,6 @@ BusyStep::BusyStep(QWidget* button) : button_(button) {
 
 BusyStep::~BusyStep() {
     busy_.reset();
-    if (button_)
-        button_->setEnabled(true);
+    if (QWidget* button = button_)
+        QTimer::singleShot(0, button, [button] { button->setEnabled(true); });
 }

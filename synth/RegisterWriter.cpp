@@ -12,28 +12,35 @@ void RegisterWriter::Write(int registerNumber, int value) {
     if (!replaced)
         waiting_.push_back({registerNumber, value});
     if (!sending_)
-        SendWaiting();
+        SendNext();
 }
 
 void RegisterWriter::SendAtOnce(const std::string& text) {
-    if (sending_) {
-        // Inside the send that is on the wire: this one replaces its rest, and that send's
-        // caller goes on with the writes that wait once it returns.
-        send_(text);
-        return;
-    }
-    sending_ = true;
-    send_(text);
-    sending_ = false;
-    SendWaiting();
+    Start(text);
 }
 
-void RegisterWriter::SendWaiting() {
-    sending_ = true;
-    while (!waiting_.empty()) {
-        const Waiting next = waiting_.front();
-        waiting_.erase(waiting_.begin());
-        send_(RegisterWrite(next.registerNumber, next.value));
+void RegisterWriter::SendWaitingNow() {
+    for (const Waiting& write : waiting_)
+        send_(RegisterWrite(write.registerNumber, write.value), [] {});
+    waiting_.clear();
+}
+
+void RegisterWriter::SendNext() {
+    if (waiting_.empty()) {
+        sending_ = false;
+        return;
     }
-    sending_ = false;
+    const Waiting next = waiting_.front();
+    waiting_.erase(waiting_.begin());
+    Start(RegisterWrite(next.registerNumber, next.value));
+}
+
+void RegisterWriter::Start(const std::string& text) {
+    sending_ = true;
+    const unsigned send = ++latest_;
+    // A send that was cut in on (SendAtOnce) ends too; only the latest one goes on.
+    send_(text, [this, send] {
+        if (send == latest_)
+            SendNext();
+    });
 }

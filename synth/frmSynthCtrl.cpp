@@ -33,7 +33,9 @@ FrmSynthCtrl::FrmSynthCtrl(ChipLink& link, Dialogs& dialogs,
                            const std::filesystem::path& presetsFile, QWidget* parent)
     : ToolWindow(parent, "FrmSynthCtrl", "Quelvox Synth Control", EscapeKey::DoesNothing),
       link_(link), dialogs_(dialogs), presets_(presetsFile),
-      writer_([this](const std::string& command) { link_.SendToChip(command, false); }) {
+      writer_([this](const std::string& command, std::function<void()> ended) {
+          link_.SendToChip(command, false, {this, [ended](SendEnd) { ended(); }});
+      }) {
     BuildLayout();
     ConnectHandlers();
     Form_Load();
@@ -99,6 +101,9 @@ void FrmSynthCtrl::Form_Unload() {
     StopSending();
     SynthShutUp();
     SendEnvolopeControlToQuelvox(0);
+    // The window will not be there to hear the ends: the rest of the way to rest goes now,
+    // queued behind the stop.
+    writer_.SendWaitingNow();
     leftAtRest_ = true;
 }
 

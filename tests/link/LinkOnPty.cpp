@@ -25,6 +25,13 @@ LinkOnPty::LinkOnPty(Dialogs& dialogs)
                .ShowPortAdvice = [this](const std::string& text) { advice = text; },
            }) {}
 
+std::optional<SendEnd> LinkOnPty::SendAndWait(const std::string& text, bool isPhrase) {
+    std::optional<SendEnd> ended;
+    link.SendToChip(text, isPhrase, {nullptr, [&ended](SendEnd how) { ended = how; }});
+    (void)PseudoTerminal::WaitUntil([&] { return ended.has_value(); });
+    return ended;
+}
+
 std::string LinkOnPty::Written(std::size_t from) const {
     std::string characters;
     for (std::size_t i = from; i < port->writes.size(); ++i)

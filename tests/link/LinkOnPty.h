@@ -6,6 +6,7 @@
 #include "tests/link/RecordingSerialPort.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 //     ScriptedDialogs dialogs;
 //     LinkOnPty chip(dialogs);             // port box holds the pty's slave, flow ticked
 //     chip.link.SendToChip("\x80\x81", true);
-//     ASSERT_TRUE(chip.pty.WaitForBytes(2));
+//     ASSERT_TRUE(chip.pty.WaitForBytes(2));    // or chip.WaitUntilSent()
 //     EXPECT_EQ(chip.Events(), (std::vector{ChipEvent::Sound(128), ChipEvent::Sound(129)}));
 //
 // Windows under test take chip.link as their ChipLink&.
@@ -43,8 +44,16 @@ struct LinkOnPty {
     RecordingSerialPort* port;        // owned by the link: its opens and written characters
     ChipLink link;
 
+    // Runs the event loop until no send has anything left to hand to the port; true when so.
+    bool WaitUntilSent(std::chrono::milliseconds timeout = PseudoTerminal::Patience) {
+        return PseudoTerminal::WaitUntil([this] { return !link.Sending(); }, timeout);
+    }
+    // Sends, and runs the event loop until the link reports the send's end: how it ended, or
+    // nothing when no report came in time.
+    std::optional<SendEnd> SendAndWait(const std::string& text, bool isPhrase);
+
     // The characters the link has handed to the port, from the `from`-th on: the exact record
-    // of what was sent, complete the moment a send returns, where the far end sees bytes only
+    // of what was sent, complete once the sends have ended, where the far end sees bytes only
     // as they arrive.
     [[nodiscard]] std::string Written(std::size_t from = 0) const;
     // What the chip has received so far, decoded.
