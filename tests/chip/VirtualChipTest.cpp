@@ -146,7 +146,7 @@ TEST_F(VirtualChipTest, WithFlowControlNothingIsLostAndShutUpIsHeardWithinSixtee
     poll->start(1);
     // Quick sounds: the beeps' 150 ms would make the test slow, so a fast speed and P5.
     link.SendToChip(std::string(400, '\x05'), true);
-    ASSERT_GE(playedAtStop, 0);
+    ASSERT_TRUE(WaitUntil([&] { return playedAtStop >= 0 && !link.Sending(); }));
     ASSERT_TRUE(WaitUntil([&] {
         const auto all = Meanings();
         return std::find(all.begin(), all.end(), "stop: buffer emptied, playing stopped") !=
@@ -208,6 +208,7 @@ TEST_F(VirtualChipTest, ASendTheLineNeverTakesEndsAndWhatItDroppedIsTold) {
     // WAIT holds the chip for good: after 64 pauses in the buffer and the link's 16 ahead,
     // the send waits for room that never comes.
     link.SendToChip(std::string(1, CodeByte(WaitCode)) + ShortPauses(200), true);
+    ASSERT_TRUE(WaitUntil([&] { return !link.Sending(); }));
     EXPECT_FALSE(link.IsPortOpen());
     EXPECT_EQ(link.PendingCount(), 0u);
     EXPECT_EQ(colour, PortBoxState::White);
@@ -288,7 +289,7 @@ TEST_F(VirtualChipTest, ShutUpIsHeardAtOnceWhateverTheChipIsDoing) {
         });
         poll->start(1);
         link.SendToChip(c.sent, c.phrase);
-        ASSERT_GE(takenAtClick, 0);
+        ASSERT_TRUE(WaitUntil([&] { return takenAtClick >= 0 && !link.Sending(); }));
         ASSERT_TRUE(WaitUntil([&] {
             const auto all = Meanings();
             return std::find(all.begin(), all.end(), "stop: buffer emptied, playing stopped") !=

@@ -73,11 +73,14 @@ TEST_P(ChipLinkStopTest, AStopAfterAnyCharacterIsHeardWhole) {
                          std::to_string(cut));
             chip.pty.Clear();
             chip.port->writes.clear();
+            bool clicked = false;
             chip.port->afterWrite = [&, cut](std::size_t written) {
                 if (written != cut)
                     return;
-                // A click: it runs when the send next lets window events run.
+                // A click: it runs at the event loop's next turn, while the send is running
+                // or, when the link could hand over the whole text at once, after it.
                 QTimer::singleShot(0, [&] {
+                    clicked = true;
                     if (shutUp)
                         chip.link.ShutUp();
                     else
@@ -85,8 +88,9 @@ TEST_P(ChipLinkStopTest, AStopAfterAnyCharacterIsHeardWhole) {
                 });
             };
             chip.link.SendToChip(sent.text, sent.phrase);
-            // The send has returned: everything written arrives (a pseudo-terminal's port has
-            // nothing of its own queued that a Shut Up could drop).
+            ASSERT_TRUE(PseudoTerminal::WaitUntil([&] { return clicked && !chip.link.Sending(); }));
+            // Everything written arrives (a pseudo-terminal's port has nothing of its own
+            // queued that a Shut Up could drop).
             ASSERT_TRUE(chip.pty.WaitForBytes(chip.Written().size()));
             ASSERT_EQ(chip.pty.Bytes(), chip.Written());
             const Events heard = chip.Events();

@@ -201,7 +201,8 @@ TEST_F(ChipLinkTest, ANewPortTakesEffectAtTheNextOpen) {
 
 TEST_F(ChipLinkTest, ALaterSendReplacesWhatRemains) {
     OnceWritten(watches, *chip.port, 100, [&] { chip.link.SendToChip(StopString(), false); });
-    chip.link.SendToChip(Phrase(2000), true);
+    EXPECT_EQ(chip.SendAndWait(Phrase(2000), true), SendEnd::Replaced);
+    ASSERT_TRUE(chip.WaitUntilSent());
     EXPECT_EQ(chip.link.PendingCount(), 0u);
     const std::string bytes = chip.Written();
     ASSERT_TRUE(chip.pty.WaitForBytes(bytes.size()));
@@ -227,7 +228,8 @@ TEST_F(ChipLinkTest, AStopDuringALongSendLetsAtMost16CharactersThrough) {
             chip.link.StopSending(); // what the "Shut Up" buttons do first
             chip.link.SendToChip(StopAndResetString(), false);
         });
-        chip.link.SendToChip(Phrase(2000), true);
+        EXPECT_EQ(chip.SendAndWait(Phrase(2000), true), SendEnd::Stopped);
+        ASSERT_TRUE(chip.WaitUntilSent());
         // The link sends the phrase up to the stop, then the stop string, nothing else, and
         // the chip hears just that.
         const std::string bytes = chip.Written();
@@ -247,7 +249,7 @@ TEST_F(ChipLinkTest, NeverMoreThan16CharactersAheadOfTheLine) {
         chip.link.CloseSerialPort();
         chip.port->writes.clear();
         chip.baudRate = std::to_string(rate);
-        chip.link.SendToChip(Phrase(200), true);
+        EXPECT_EQ(chip.SendAndWait(Phrase(200), true), SendEnd::AllSent);
         EXPECT_EQ(chip.DeepestQueueOnLine(rate), ChipLink::TransmitBuffer);
     }
     ASSERT_TRUE(chip.pty.WaitForBytes(400));
@@ -256,7 +258,7 @@ TEST_F(ChipLinkTest, NeverMoreThan16CharactersAheadOfTheLine) {
 
 TEST_F(ChipLinkTest, TheFarEndClosingEndsTheSend) {
     OnceWritten(watches, *chip.port, 100, [&] { chip.pty.CloseMaster(); });
-    chip.link.SendToChip(Phrase(2000), true);
+    EXPECT_EQ(chip.SendAndWait(Phrase(2000), true), SendEnd::PortClosed);
     EXPECT_EQ(chip.link.PendingCount(), 0u);
     EXPECT_FALSE(chip.link.IsPortOpen());
     EXPECT_EQ(chip.Colour(), PortBoxState::Red);
@@ -279,7 +281,7 @@ TEST_F(ChipLinkTest, TheFarEndClosingBetweenSendsClosesThePort) {
 
 TEST_F(ChipLinkTest, APortClosedDuringASendEndsIt) {
     OnceWritten(watches, *chip.port, 100, [&] { chip.link.CloseSerialPort(); });
-    chip.link.SendToChip(Phrase(2000), true);
+    EXPECT_EQ(chip.SendAndWait(Phrase(2000), true), SendEnd::PortClosed);
     EXPECT_EQ(chip.link.PendingCount(), 0u);
     EXPECT_FALSE(chip.link.IsPortOpen());
     EXPECT_EQ(chip.Colour(), PortBoxState::White);
@@ -310,6 +312,8 @@ TEST_F(ChipLinkTest, AMissingDeviceIsNamedInTheAdvice) {
 
 TEST_F(ChipLinkTest, AFlowControlledPhraseArrivesWholeBeforeTheIdleClose) {
     chip.link.SendToChip(Phrase(200), true);
+    EXPECT_FALSE(chip.link.IdleTimerArmed()) << "the idle second starts after the send";
+    ASSERT_TRUE(chip.WaitUntilSent());
     EXPECT_TRUE(chip.link.IdleTimerArmed());
     ASSERT_TRUE(WaitForIdleClose());
     EXPECT_FALSE(chip.link.IsPortOpen());

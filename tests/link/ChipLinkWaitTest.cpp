@@ -60,7 +60,7 @@ TEST_F(ChipLinkWaitTest, WaitingOnAPortThatNeverDrainsSleeps) {
         arrived = chip.pty.Count();
         chip.link.CloseSerialPort(); // the user gives up: the send ends
     });
-    chip.link.SendToChip(Phrase(40), true);
+    EXPECT_EQ(chip.SendAndWait(Phrase(40), true), SendEnd::PortClosed);
 
     // The port really held what it took: the buffer's worth went in, nothing came out.
     EXPECT_EQ(written, static_cast<std::size_t>(ChipLink::TransmitBuffer));
@@ -95,8 +95,10 @@ TEST_F(ChipLinkWaitTest, AStopEndsAWaitAtOnce) {
             chip.link.StopSending();
         });
     };
-    chip.link.SendToChip(Phrase(40), true);
-    const int ticksUntilTheSendEnded = ticks;
+    int ticksUntilTheSendEnded = -1;
+    chip.link.SendToChip(Phrase(40), true,
+                         {nullptr, [&](SendEnd) { ticksUntilTheSendEnded = ticks; }});
+    ASSERT_TRUE(PseudoTerminal::WaitUntil([&] { return ticksUntilTheSendEnded >= 0; }));
     chip.port->afterQueueLook = nullptr;
 
     EXPECT_TRUE(tick.isActive()); // the stop came during the send
@@ -156,6 +158,7 @@ TEST(ChipLinkLongTextTest, EachCharacterCostsTheSameHoweverManyRemain) {
             chip.link.StopSending();
         });
         chip.link.SendToChip(text, true);
+        ASSERT_TRUE(chip.WaitUntilSent());
 
         EXPECT_GT(writtenBefore, 0u);
         EXPECT_GE(static_cast<long>(writtenAfter - writtenBefore), CharactersIn(Watched, Rate) / 4);

@@ -143,10 +143,11 @@ TEST_F(BaudRateWindow, TheDetuneTextIsReadAsHexAfterAnUpperCaseAmpersandH) {
         SendDetune(DialogAnswer::Yes, DialogAnswer::No, DialogAnswer::Yes);
         EXPECT_EQ(dialogs.asked.back().text,
                   std::string("Do you want to set the detune value to ") + c.text + "?");
-        EXPECT_EQ(chip.Written(before), c.sent) << c.text;
         // Nothing built still opens the port, as every send does (looked at before the wait,
         // during which the idle second may pass on a busy machine).
         EXPECT_EQ(chip.Colour(), PortBoxState::Green) << c.text;
+        ASSERT_TRUE(chip.WaitUntilSent()) << c.text;
+        EXPECT_EQ(chip.Written(before), c.sent) << c.text;
         ASSERT_TRUE(chip.pty.WaitForBytes(std::string(c.sent).size()));
         EXPECT_EQ(chip.pty.Bytes(), c.sent) << c.text;
     }
