@@ -78,7 +78,8 @@ ChipLink::SendId ChipLink::SendToChip(const std::string& text, bool isPhrase, Se
     send.ended = std::move(report.ended);
 
     if (isPhrase && text.size() >= LongPhrase && !controls_.FlowControl()) {
-        if (dialogs_.Ask(LongPhraseWarning(), "Notice", DialogButtons::YesNo) != DialogAnswer::Yes) {
+        if (dialogs_.Ask(LongPhraseWarning(), "Notice", DialogButtons::YesNo) !=
+            DialogAnswer::Yes) {
             // Nothing is opened or sent, and the idle timer stays stopped.
             Report(send, SendEnd::Declined);
             return send.id;
@@ -138,9 +139,8 @@ void ChipLink::Pump() {
         const bool pieceStarts = first.sent >= pieceEnd_;
         const std::size_t length =
             pieceStarts ? UnitLength(first.text, first.sent) : pieceEnd_ - first.sent;
-        const int room = pieceStarts
-                             ? static_cast<int>(std::min<std::size_t>(length, TransmitBuffer))
-                             : 1;
+        const int room =
+            pieceStarts ? static_cast<int>(std::min<std::size_t>(length, TransmitBuffer)) : 1;
         LineModel::Clock::duration wait{};
         const Room verdict = RoomFor(room, wait);
         if (verdict == Room::NoProgress) {
@@ -155,8 +155,8 @@ void ChipLink::Pump() {
             // holds 16 characters (8 ms at 19200 baud), so a look up to a millisecond late
             // still keeps the line busy.
             using namespace std::chrono;
-            drive_.start(static_cast<int>(
-                std::max<long long>(1, duration_cast<milliseconds>(wait + microseconds(999)).count())));
+            drive_.start(static_cast<int>(std::max<long long>(
+                1, duration_cast<milliseconds>(wait + microseconds(999)).count())));
             break;
         }
         if (pieceStarts)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using namespace std::chrono;
@@ -320,6 +322,96 @@ TEST_F(ChipLinkTest, AFlowControlledPhraseArrivesWholeBeforeTheIdleClose) {
     ASSERT_TRUE(chip.pty.WaitForBytes(200));
     EXPECT_EQ(chip.pty.Bytes(), Phrase(200));
     EXPECT_EQ(chip.Events(), DecodeChipStream(Phrase(200)));
+}
+
+// How a send ended is told later, from the event loop: never inside SendToChip, so that the
+// caller has done what it does after the call before it hears the end.
+TEST_F(ChipLinkTest, HowASendEndedIsToldFromTheEventLoop) {
+    struct Case {
+        const char* what;
+        std::string portText;
+        DialogAnswer answer; // to the long-phrase question, when asked
+        std::string text;
+        SendEnd ended;
+    };
+    const std::vector<Case> cases = {
+        {"all sent", chip.pty.SlaveName(), DialogAnswer::Yes, Phrase(100), SendEnd::AllSent},
+        {"the question answered No", chip.pty.SlaveName(), DialogAnswer::No, Phrase(100),
+         SendEnd::Declined},
+        {"a port that cannot be opened", "abc", DialogAnswer::Yes, "\x80", SendEnd::NotOpened},
+    };
+    chip.flowControl = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        chip.link.CloseSerialPort();
+        chip.portText = c.portText;
+        if (c.text.size() >= 64)
+            dialogs.Answer(c.answer);
+        std::vector<SendEnd> ends;
+        chip.link.SendToChip(c.text, true, {nullptr, [&](SendEnd how) { ends.push_back(how); }});
+        EXPECT_TRUE(ends.empty()) << "told inside the call";
+        ASSERT_TRUE(PseudoTerminal::WaitUntil([&] { return !ends.empty(); }));
+        PseudoTerminal::RunEventsFor(milliseconds(20));
+        EXPECT_EQ(ends, std::vector{c.ended}) << "told once";
+    }
+}
+
+// One handler's sends go out one after the other, each whole; a send from a later event (a
+// click while the phrase plays) replaces what they still have to write, after the code the
+// line is in.
+TEST_F(ChipLinkTest, OneHandlersSendsQueueAndALaterEventsSendReplacesThem) {
+    std::vector<std::pair<char, SendEnd>> ends;
+    const auto report = [&](char which) {
+        return SendReport{nullptr, [&ends, which](SendEnd how) { ends.emplace_back(which, how); }};
+    };
+    const std::string first = Phrase(300);
+    const std::string second = MemoryByteWrite(7, 0x1A);
+    const std::string later = StopString();
+    OnceWritten(watches, *chip.port, 100, [&] { chip.link.SendToChip(later, false, report('C')); });
+    chip.link.SendToChip(first, true, report('A'));
+    chip.link.SendToChip(second, false, report('B'));
+    ASSERT_TRUE(PseudoTerminal::WaitUntil([&] { return ends.size() == 3; }));
+    ASSERT_TRUE(chip.WaitUntilSent());
+    EXPECT_EQ(ends,
+              (std::vector<std::pair<char, SendEnd>>{
+                  {'A', SendEnd::Replaced}, {'B', SendEnd::Replaced}, {'C', SendEnd::AllSent}}));
+    const std::string bytes = chip.Written();
+    ASSERT_GE(bytes.size(), 100u + later.size());
+    EXPECT_EQ(bytes.substr(0, bytes.size() - later.size()), Phrase(bytes.size() - later.size()));
+    EXPECT_EQ(bytes.substr(bytes.size() - later.size()), later);
+
+    // Without a later event between them, both texts go whole, in order.
+    ends.clear();
+    chip.port->writes.clear();
+    chip.link.SendToChip(first, true, report('A'));
+    chip.link.SendToChip(second, false, report('B'));
+    ASSERT_TRUE(PseudoTerminal::WaitUntil([&] { return ends.size() == 2; }));
+    EXPECT_EQ(chip.Written(), first + second);
+    EXPECT_EQ(ends, (std::vector<std::pair<char, SendEnd>>{{'A', SendEnd::AllSent},
+                                                           {'B', SendEnd::AllSent}}));
+}
+
+// A window that closes stops what it sent; what another window sent goes on.
+TEST_F(ChipLinkTest, StoppingOneWindowsSendsLeavesTheOthers) {
+    QObject closing;
+    QObject staying;
+    std::optional<SendEnd> closingEnd;
+    std::optional<SendEnd> stayingEnd;
+    const std::string phrase = Phrase(300);
+    const std::string command = MemoryByteWrite(3, 0x44);
+    OnceWritten(watches, *chip.port, 50, [&] { chip.link.StopSendsFrom(&closing); });
+    chip.link.SendToChip(phrase, true, {&closing, [&](SendEnd how) { closingEnd = how; }});
+    chip.link.SendToChip(command, false, {&staying, [&](SendEnd how) { stayingEnd = how; }});
+    ASSERT_TRUE(PseudoTerminal::WaitUntil([&] { return closingEnd && stayingEnd; }));
+    EXPECT_EQ(closingEnd, SendEnd::Stopped);
+    EXPECT_EQ(stayingEnd, SendEnd::AllSent);
+    const std::string bytes = chip.Written();
+    ASSERT_GT(bytes.size(), command.size());
+    const std::size_t ofPhrase = bytes.size() - command.size();
+    EXPECT_GE(ofPhrase, 50u);
+    EXPECT_LT(ofPhrase, phrase.size());
+    EXPECT_EQ(bytes.substr(0, ofPhrase), Phrase(ofPhrase));
+    EXPECT_EQ(bytes.substr(ofPhrase), command);
 }
 
 } // namespace
