@@ -396,7 +396,8 @@ TEST_F(DictionaryEditor, ImportFromAMissingListCreatesItAndAddsNothing) {
     EXPECT_EQ(dialogs.asked[0],
               (ScriptedDialogs::Question{"0 Words added", "Import Status", DialogButtons::OK}));
     EXPECT_EQ(Shown(), "[words]\nhello=\\HH\n");
-    EXPECT_TRUE(Button("btnReadTerms")->isEnabled());
+    // The button comes back from the event loop after the import.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Button("btnReadTerms")->isEnabled(); }, 5000));
 }
 
 TEST_F(DictionaryEditor, ImportAppendsNewWordsToTheTextOnly) {
@@ -412,6 +413,7 @@ TEST_F(DictionaryEditor, ImportAppendsNewWordsToTheTextOnly) {
     EXPECT_EQ(folder.Read("Tellomat.Dic"), file);
 
     // Imported once, the words are in the text: a second import adds none of them again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Button("btnReadTerms")->isEnabled(); }, 5000));
     dialogs.Answer(DialogAnswer::OK);
     Click("btnReadTerms");
     EXPECT_EQ(dialogs.asked.at(1).text, "0 Words added");

@@ -6,7 +6,6 @@
 #include "platform/SettingsFile.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/NamedCase.h"
-#include "tests/support/OnceWhen.h"
 #include "tests/support/Placement.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/WindowOnPty.h"
@@ -73,12 +72,16 @@ class EventConfiguration : public WindowOnPty<frmButtons> {
         QTest::keyClicks(box, text);
         Find<QLineEdit>("txtSCPNode")->setFocus();
     }
+    // Clicks Write and waits for the write's end: what the chip received. The button rests
+    // while the write runs and is back once it has ended, ready for the next click.
     std::vector<ChipEvent> Write() {
         chip.pty.Clear();
         chip.port->writes.clear();
-        Click(Find<QPushButton>("btnWrite"));
-        // The write has ended when the click returns.
-        EXPECT_EQ(chip.port->writes.size(), 244u);
+        auto* button = Find<QPushButton>("btnWrite");
+        Click(button);
+        EXPECT_FALSE(button->isEnabled()) << "resting while the write runs";
+        EXPECT_TRUE(WaitUntilBack(button));
+        EXPECT_EQ(Sent().size(), 244u);
         EXPECT_TRUE(chip.pty.WaitForBytes(244)) << "only " << chip.pty.Count() << " bytes";
         return chip.Events();
     }
@@ -356,18 +359,32 @@ TEST_F(EventConfiguration, EscapeNeitherClosesNorSavesNorSends) {
 TEST_F(EventConfiguration, ShutUpDuringAWriteStopsItBeforeTheClosingCommands) {
     chip.baudRate = "2400";
     Open();
-    const OnceWhen midway([&] { return chip.pty.Count() >= 40; },
-                          [&] { Click(Find<QPushButton>("btnShutUp")); });
-    Click(Find<QPushButton>("btnWrite"));
-    // The write has ended when the click returns; all it wrote reaches the chip.
-    ASSERT_TRUE(chip.pty.WaitForBytes(chip.port->writes.size()));
+    auto* write = Find<QPushButton>("btnWrite");
+    Click(write);
+    // Shut Up while the write is on the line, with the button still resting.
+    ASSERT_TRUE(chip.pty.WaitForBytes(40));
+    ASSERT_TRUE(chip.link.Sending());
+    EXPECT_FALSE(write->isEnabled());
+    Click(Find<QPushButton>("btnShutUp"));
+    ASSERT_TRUE(PseudoTerminal::WaitUntil(
+        [&] { return chip.pty.Bytes().ends_with(StopAndResetString()) && !chip.link.Sending(); }));
+    EXPECT_TRUE(WaitUntilBack(write));
+
+    // The chip heard the write up to a whole command, then the stop, and nothing else: not
+    // the rest of the bytes, nor the commands that would store them.
     const std::string bytes = chip.pty.Bytes();
-    EXPECT_LT(bytes.size(), 244u);
-    EXPECT_EQ(bytes.substr(bytes.size() - 6), StopAndResetString());
-    for (const ChipEvent& event : chip.Events()) {
-        EXPECT_NE(event, ChipEvent::V());
-        EXPECT_NE(event.What, ChipEvent::Kind::CommandW);
-    }
+    const std::string before = bytes.substr(0, bytes.size() - StopAndResetString().size());
+    const std::string whole = EventConfigurationWrite(EncodeEventConfiguration({}));
+    EXPECT_GE(before.size(), 40u);
+    EXPECT_LT(before.size(), whole.size());
+    EXPECT_EQ(whole.substr(0, before.size()), before);
+    std::vector<ChipEvent> expected = DecodeChipStream(before);
+    const std::vector<ChipEvent> all = ConfigurationWrite(AllEvents(0xD0), 0xF0, 0xC8, 0x88);
+    ASSERT_LE(expected.size(), all.size() - 2) << "stopped before the closing commands";
+    EXPECT_EQ(expected, std::vector(all.begin(), all.begin() + std::ssize(expected)));
+    for (const ChipEvent& event : DecodeChipStream(StopAndResetString()))
+        expected.push_back(event);
+    EXPECT_EQ(chip.Events(), expected) << "the stop follows a whole command";
 }
 
 TEST_F(EventConfiguration, EnterInATextBoxPressesNoButtonAndEnterOnAButtonClicksIt) {
@@ -377,7 +394,7 @@ TEST_F(EventConfiguration, EnterInATextBoxPressesNoButtonAndEnterOnAButtonClicks
     EXPECT_TRUE(chip.port->writes.empty()) << "Write Data to Quelvox was not pressed";
     EXPECT_TRUE(window->isVisible());
     QTest::keyClick(Find<QPushButton>("btnWrite"), Qt::Key_Return);
-    EXPECT_EQ(chip.port->writes.size(), 244u);
+    EXPECT_EQ(Sent().size(), 244u);
     QTest::keyClick(Find<QPushButton>("btnDone"), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_FALSE(window->isVisible());
 }

@@ -10,7 +10,6 @@
 #include "tests/support/CaptionFit.h"
 #include "tests/support/ModalWindow.h"
 #include "tests/support/NamedCase.h"
-#include "tests/support/OnceWhen.h"
 #include "tests/support/Placement.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TestText.h"
@@ -67,9 +66,11 @@ class EepromEditor : public WindowOnPty<frmEEPROM> {
     QColor UsedColour() { return Used()->palette().color(QPalette::Window); }
     QColor ButtonFace() { return window->palette().color(QPalette::Button); }
 
-    // What the chip has received once `count` bytes are there, which must be all the link has
-    // written since the last look; the record is then cleared for the next step.
+    // What the chip has received once the sends have ended and `count` bytes are there, which
+    // must be all the link has written since the last look; the record is then cleared for the
+    // next step.
     std::vector<ChipEvent> Received(std::size_t count) {
+        EXPECT_TRUE(chip.WaitUntilSent()) << "the send did not end";
         EXPECT_TRUE(chip.pty.WaitForBytes(count)) << "only " << chip.pty.Count() << " bytes";
         EXPECT_EQ(chip.port->writes.size() - looked_, count) << "all the link wrote";
         looked_ = chip.port->writes.size();
@@ -175,8 +176,9 @@ TEST_F(EepromEditor, AllEmptyCounts37AndWritesSixteenEmptyEntries) {
     EXPECT_EQ(Used()->text(), "37 used of 256");
     EXPECT_EQ(UsedColour(), ButtonFace());
     Click(Button("btnWrite"));
+    EXPECT_FALSE(Button("btnWrite")->isEnabled()) << "resting while the write runs";
+    EXPECT_TRUE(WaitUntilBack(Button("btnWrite"))) << "back once the write has ended";
     EXPECT_EQ(Received(WriteLength(16)), ImageWrite(std::vector<int>(16, 255)));
-    EXPECT_TRUE(Button("btnWrite")->isEnabled());
     EXPECT_TRUE(dialogs.asked.empty());
 }
 
@@ -234,8 +236,9 @@ TEST_P(EepromEditorBoundaries, ColourTheCountAndRefuseWhatDoesNotFit) {
     else
         dialogs.Answer(DialogAnswer::OK);
     Click(Button("btnWrite"));
-    EXPECT_TRUE(Button("btnWrite")->isEnabled());
     if (c.written) {
+        EXPECT_FALSE(Button("btnWrite")->isEnabled()) << "resting while the write runs";
+        EXPECT_TRUE(WaitUntilBack(Button("btnWrite")));
         const std::vector<ChipEvent> events = Received(WriteLength(imageSize));
         ASSERT_EQ(events.size(), static_cast<std::size_t>(imageSize + 1));
         EXPECT_EQ(events[4], ChipEvent::Memory(4, 16));
@@ -249,6 +252,7 @@ TEST_P(EepromEditorBoundaries, ColourTheCountAndRefuseWhatDoesNotFit) {
                   (ScriptedDialogs::Question{"EEPROM Phrases too large.\nReduce and try again.",
                                              "Tellomat", DialogButtons::OK}));
         EXPECT_TRUE(chip.port->writes.empty());
+        EXPECT_TRUE(WaitUntilBack(Button("btnWrite")));
     }
 }
 
@@ -297,22 +301,35 @@ TEST_F(EepromEditor, ShutUpDuringALongWriteStopsItBeforeTheClosingV) {
     chip.baudRate = "9600";
     StorePhrase(0, Repeated("\\P6 ", 200));
     Open();
-    bool disabledMeanwhile = false;
-    const OnceWhen midway([&] { return chip.pty.Count() >= 300; },
-                          [&] {
-                              disabledMeanwhile = !Button("btnWrite")->isEnabled();
-                              Click(Button("btnShutUp"));
-                          });
     Click(Button("btnWrite"));
-    // The write has ended when the click returns; all it wrote reaches the chip.
-    ASSERT_TRUE(chip.pty.WaitForBytes(chip.port->writes.size()));
-    EXPECT_TRUE(disabledMeanwhile);
-    EXPECT_TRUE(Button("btnWrite")->isEnabled());
+    // Shut Up while the write is on the line, with the button still resting.
+    ASSERT_TRUE(chip.pty.WaitForBytes(300));
+    ASSERT_TRUE(chip.link.Sending());
+    EXPECT_FALSE(Button("btnWrite")->isEnabled());
+    Click(Button("btnShutUp"));
+    ASSERT_TRUE(PseudoTerminal::WaitUntil(
+        [&] { return chip.pty.Bytes().ends_with(StopAndResetString()) && !chip.link.Sending(); }));
+    EXPECT_TRUE(WaitUntilBack(Button("btnWrite")));
+
+    // The chip heard the image up to a whole byte's write, then the stop, and nothing else:
+    // not the rest of the image, nor the closing V that would store it.
+    std::vector<int> image(16, 255);
+    image[0] = 16;
+    image.insert(image.end(), 200, 6);
+    image.push_back(255);
     const std::string bytes = chip.pty.Bytes();
-    EXPECT_LT(bytes.size(), 1000u);
-    EXPECT_EQ(bytes.substr(bytes.size() - 6), StopAndResetString());
-    for (const ChipEvent& event : chip.Events())
-        EXPECT_NE(event, ChipEvent::V());
+    const std::string before = bytes.substr(0, bytes.size() - StopAndResetString().size());
+    const std::string whole = EepromPhraseImageWrite(std::string(image.begin(), image.end()));
+    EXPECT_GE(before.size(), 300u);
+    EXPECT_LT(before.size(), 1000u);
+    EXPECT_EQ(whole.substr(0, before.size()), before);
+    std::vector<ChipEvent> expected = DecodeChipStream(before);
+    const std::vector<ChipEvent> all = ImageWrite(image);
+    ASSERT_LT(expected.size(), all.size() - 1) << "stopped before the closing V";
+    EXPECT_EQ(expected, std::vector(all.begin(), all.begin() + std::ssize(expected)));
+    for (const ChipEvent& event : DecodeChipStream(StopAndResetString()))
+        expected.push_back(event);
+    EXPECT_EQ(chip.Events(), expected) << "the stop follows a whole byte's write";
 }
 
 struct ClosingCase : NamedCase {

@@ -73,9 +73,11 @@ class PhraseEditorTest : public WindowOnPty<frmPhrase> {
         SayData()->setTextCursor(cursor);
     }
 
-    // What the chip has received once `count` bytes are there, which must be all the link
-    // has written since the last look; both records are then cleared for the next step.
+    // What the chip has received once the sends have ended and `count` bytes are there, which
+    // must be all the link has written since the last look; both records are then cleared for
+    // the next step.
     std::string Received(std::size_t count) {
+        EXPECT_TRUE(chip.WaitUntilSent()) << "the send did not end";
         EXPECT_TRUE(chip.pty.WaitForBytes(count)) << "only " << chip.pty.Count() << " bytes";
         EXPECT_EQ(chip.Written(looked_).size(), count);
         looked_ = chip.port->writes.size();

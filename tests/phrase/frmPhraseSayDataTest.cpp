@@ -3,7 +3,6 @@
 #include "codes/frmCodes.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ModalWindow.h"
-#include "tests/support/OnceWhen.h"
 
 #include <QCheckBox>
 
@@ -11,14 +10,38 @@
 
 namespace {
 
-using SayDataTest = PhraseEditorTest;
+// A phrase long enough to be stopped in the middle.
+QString LongPhrase() {
+    QString text;
+    for (int i = 0; i < 400; ++i)
+        text += QStringLiteral("\\IY \\EH ");
+    return text;
+}
+
+// True while the application shows the busy pointer over its windows.
+bool BusyPointer() {
+    return QApplication::overrideCursor() &&
+           QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+}
+
+class SayDataTest : public PhraseEditorTest {
+  protected:
+    // What Say It sends for LongPhrase().
+    static std::string LongPhraseCodes() {
+        std::string codes = DefaultPrefix();
+        for (int i = 0; i < 400; ++i)
+            codes += Codes({128, 131});
+        return codes;
+    }
+};
 
 TEST_F(SayDataTest, SayItSendsThePrefixAndTheEncodedSayData) {
     SetSayData(QStringLiteral("\\IY \\EH"), 0);
     Click(Button("bntSayIt"));
+    EXPECT_FALSE(Button("bntSayIt")->isEnabled()) << "resting while its send runs";
     EXPECT_EQ(Received(10), DefaultPrefix() + Codes({128, 131}));
     EXPECT_EQ(QApplication::focusWidget(), SayData());
-    EXPECT_TRUE(Button("bntSayIt")->isEnabled());
+    EXPECT_TRUE(WaitUntilBack(Button("bntSayIt")));
 }
 
 TEST_F(SayDataTest, SayItTranslatesWordsThroughTheDictionary) {
@@ -58,41 +81,44 @@ TEST_F(SayDataTest, SayingAppliesAValueTypedIntoAVoiceBox) {
     EXPECT_EQ(Received(9), Codes({20, 96, 21, 40, 22, 88, 23, 5, 128}));
 }
 
-// A phrase long enough to be stopped in the middle.
-QString LongPhrase() {
-    QString text;
-    for (int i = 0; i < 400; ++i)
-        text += QStringLiteral("\\IY \\EH ");
-    return text;
+TEST_F(SayDataTest, SayItRestsUntilItsSendHasEnded) {
+    chip.flowControl = true; // no question before a long phrase
+    SetSayData(LongPhrase(), 0);
+    Click(Button("bntSayIt"));
+    EXPECT_FALSE(Button("bntSayIt")->isEnabled());
+    EXPECT_TRUE(BusyPointer());
+    // Still resting once the chip has heard part of the phrase, back only after its end.
+    ASSERT_TRUE(chip.pty.WaitForBytes(100));
+    EXPECT_FALSE(Button("bntSayIt")->isEnabled());
+    EXPECT_TRUE(BusyPointer());
+    ASSERT_TRUE(WaitUntilBack(Button("bntSayIt")));
+    EXPECT_EQ(chip.Written(), LongPhraseCodes());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(SayDataTest, ShutUpDuringALongSayItStopsThePhrase) {
     chip.flowControl = true; // no question before a long phrase
     SetSayData(LongPhrase(), 0);
-    bool buttonDisabled = false;
-    bool busyCursor = false;
-    const OnceWhen midway([&] { return chip.pty.Count() >= 20; },
-                          [&] {
-                              buttonDisabled = !Button("bntSayIt")->isEnabled();
-                              busyCursor =
-                                  QApplication::overrideCursor() &&
-                                  QApplication::overrideCursor()->shape() == Qt::WaitCursor;
-                              Click(Button("btnShutUp"));
-                          });
     Click(Button("bntSayIt"));
-
-    const std::string bytes = chip.Written();
-    ASSERT_TRUE(chip.pty.WaitForBytes(bytes.size()));
-    EXPECT_EQ(chip.pty.Bytes(), bytes);
+    // Shut Up while the phrase is on the line, with Say It resting and the pointer busy.
+    ASSERT_TRUE(chip.pty.WaitForBytes(20));
+    ASSERT_TRUE(chip.link.Sending());
+    EXPECT_FALSE(Button("bntSayIt")->isEnabled());
+    EXPECT_TRUE(BusyPointer());
+    Click(Button("btnShutUp"));
     const std::string stop = std::string("\\0RX") + Codes({31, 0});
-    ASSERT_GE(bytes.size(), stop.size());
-    EXPECT_EQ(bytes.substr(bytes.size() - stop.size()), stop);
-    EXPECT_LT(bytes.size(), 8u + 800u); // the phrase did not run to its end
-    EXPECT_TRUE(buttonDisabled);
-    EXPECT_TRUE(busyCursor);
-    EXPECT_TRUE(Button("bntSayIt")->isEnabled());
+    ASSERT_TRUE(PseudoTerminal::WaitUntil(
+        [&] { return chip.pty.Bytes().ends_with(stop) && !chip.link.Sending(); }));
+    EXPECT_TRUE(WaitUntilBack(Button("bntSayIt")));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(chip.link.PendingCount(), 0u);
+
+    // The chip heard the start of the phrase, then the stop, and nothing of the rest.
+    const std::string bytes = chip.pty.Bytes();
+    const std::string before = bytes.substr(0, bytes.size() - stop.size());
+    EXPECT_GE(before.size(), 20u);
+    EXPECT_LT(before.size(), LongPhraseCodes().size()) << "the phrase did not run to its end";
+    EXPECT_EQ(LongPhraseCodes().substr(0, before.size()), before);
 }
 
 struct ClosingCase {
@@ -109,35 +135,30 @@ const ClosingCase ClosingCases[] = {
     {"the close box", [](frmPhrase& window) { window.close(); }},
 };
 
-class ClosingDuringASend : public PhraseEditorTest,
-                           public testing::WithParamInterface<ClosingCase> {};
+class ClosingDuringASend : public SayDataTest, public testing::WithParamInterface<ClosingCase> {};
 
 TEST_P(ClosingDuringASend, StopsTheSendAfterTheCodeBeingWritten) {
     chip.flowControl = true; // no question before a long phrase
     SetSayData(LongPhrase(), 0);
-    bool closed = false;
-    const OnceWhen midway([&] { return chip.pty.Count() >= 20; },
-                          [&] {
-                              GetParam().close(*window);
-                              closed = !window->isVisible();
-                          });
     Click(Button("bntSayIt"));
-    // The click returns when the send has ended.
-    EXPECT_TRUE(closed);
+    // The window closes while the phrase is on the line.
+    ASSERT_TRUE(chip.pty.WaitForBytes(20));
+    ASSERT_TRUE(chip.link.Sending());
+    GetParam().close(*window);
+    EXPECT_FALSE(window->isVisible());
+    // The send ends soon after, not at the end of the phrase.
+    ASSERT_TRUE(chip.WaitUntilSent());
     EXPECT_EQ(chip.link.PendingCount(), 0u);
     const std::string bytes = chip.Written();
     ASSERT_TRUE(chip.pty.WaitForBytes(bytes.size()));
     EXPECT_EQ(chip.pty.Bytes(), bytes);
-    EXPECT_LT(bytes.size(), 8u + 800u) << "the phrase did not run to its end";
+    EXPECT_LT(bytes.size(), LongPhraseCodes().size()) << "the phrase did not run to its end";
     // What went out is the start of the phrase, with no stop after it: the chip plays out
     // what it holds.
-    std::string phrase = DefaultPrefix();
-    for (int i = 0; i < 400; ++i)
-        phrase += Codes({128, 131});
-    EXPECT_EQ(phrase.substr(0, bytes.size()), bytes);
+    EXPECT_EQ(LongPhraseCodes().substr(0, bytes.size()), bytes);
     // Nothing more is written after the window is gone: a later, short send goes out alone.
     chip.pty.Clear();
-    chip.link.SendToChip(Codes({1}), true);
+    EXPECT_EQ(chip.SendAndWait(Codes({1}), true), SendEnd::AllSent);
     EXPECT_TRUE(chip.pty.WaitForBytes(1));
     EXPECT_EQ(chip.Written().substr(bytes.size()), Codes({1}));
 }
@@ -152,9 +173,11 @@ TEST_F(SayDataTest, ALongPhraseWithoutFlowControlAsksAndNoSendsNothing) {
     Click(Button("bntSayIt"));
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].title, "Notice");
-    EXPECT_TRUE(NothingReceived());
-    EXPECT_TRUE(Button("bntSayIt")->isEnabled());
+    // The declined send ends, and gives the button and the pointer back, from the event loop.
+    EXPECT_TRUE(WaitUntilBack(Button("bntSayIt")));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(NothingReceived());
+    EXPECT_FALSE(chip.link.IsPortOpen()) << "nothing was opened";
 }
 
 TEST_F(SayDataTest, ShutUpSendsStopAndReset) {

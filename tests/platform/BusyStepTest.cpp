@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -22,18 +23,25 @@ TEST(BusyStep, TheButtonRestsAndThePointerIsBusyForTheWholeStep) {
     bool enabledDuring = true;
     Qt::CursorShape pointerDuring = Qt::ArrowCursor;
     bool enabledWhenEventsRanAtTheEnd = true;
+    bool timerRan = false;
     {
         const BusyStep step(&button);
         enabledDuring = button.isEnabled();
         pointerDuring = Pointer();
-        // A timer that fires while the step ends sees the button still resting.
-        QTimer::singleShot(0, [&] { enabledWhenEventsRanAtTheEnd = button.isEnabled(); });
+        // A click that arrived while the step worked runs from the loop after it, and must
+        // find the button still resting.
+        QTimer::singleShot(0, [&] {
+            enabledWhenEventsRanAtTheEnd = button.isEnabled();
+            timerRan = true;
+        });
     }
     EXPECT_FALSE(enabledDuring);
     EXPECT_EQ(pointerDuring, Qt::WaitCursor);
-    EXPECT_FALSE(enabledWhenEventsRanAtTheEnd);
-    EXPECT_TRUE(button.isEnabled());
+    // The pointer is back as soon as the step ends; the button only from the event loop.
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(button.isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timerRan && button.isEnabled(); }, 5000));
+    EXPECT_FALSE(enabledWhenEventsRanAtTheEnd);
 }
 
 TEST(BusyStep, AButtonGoneDuringTheStepIsLeftAlone) {
