@@ -9,6 +9,7 @@
 #include "bench/support/EventProbe.h"
 #include "bench/support/Figures.h"
 #include "bench/support/VirtualChipSend.h"
+#include "bench/support/WholeSend.h"
 #include "chip/ChipPort.h"
 #include "platform/ProgramFont.h"
 
@@ -70,7 +71,7 @@ std::optional<SendFigures> MeasureOnce(bool monitorClosed) {
     QObject receiver;
     {
         EventProbe probe(&receiver);
-        windows.Main().Link().SendToChip(std::string(Codes, '\0'), true);
+        (void)SendWhole(windows.Main().Link(), std::string(Codes, '\0'), true);
         figures.LongestWait = probe.LongestMilliseconds();
         figures.Percentile99 = probe.Percentile99Milliseconds();
     }

@@ -19,6 +19,7 @@
 #include "bench/support/EventProbe.h"
 #include "bench/support/Figures.h"
 #include "bench/support/VirtualChipSend.h"
+#include "bench/support/WholeSend.h"
 #include "chip/ChipMemoryFile.h"
 #include "chip/ChipModel.h"
 #include "chip/ChipPort.h"
@@ -198,7 +199,7 @@ void MeasureMonitor(MonitorDuringSend state) {
         chip.Chip().NoteTakeTimes(true);
         {
             EventProbe probe(&receiver);
-            chip.link.SendToChip(std::string(count, '\0'), true);
+            (void)SendWhole(chip.link, std::string(count, '\0'), true);
             longest.push_back(probe.LongestMilliseconds());
             percentile99.push_back(probe.Percentile99Milliseconds());
         }
@@ -247,7 +248,7 @@ void MeasureRealPortShare() {
                                            .ShowPortAdvice = {}});
             link.SendToChip("", true);
             const std::string phrase(count, '\x80');
-            shares.push_back(ThreadShareOf([&] { link.SendToChip(phrase, true); }));
+            shares.push_back(ThreadShareOf([&] { (void)SendWhole(link, phrase, true); }));
         }
         PrintSpread(std::to_string(count) + " codes", SpreadOf(shares), "of a core", 40, 3);
     }

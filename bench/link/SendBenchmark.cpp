@@ -20,6 +20,7 @@
 #include "bench/support/Figures.h"
 #include "bench/support/ProcessTime.h"
 #include "bench/support/VirtualChipSend.h"
+#include "bench/support/WholeSend.h"
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
 #include "platform/ProgramFont.h"
@@ -168,9 +169,8 @@ void MeasureWholeSends(int rate, ArrivalLog& log) {
 
         const Clock::time_point start = Clock::now();
         const double cpuStart = ProcessSeconds();
-        chip.link.SendToChip(phrase, true);
+        const Clock::time_point end = SendWhole(chip.link, phrase, true);
         const double cpu = ProcessSeconds() - cpuStart;
-        const Clock::time_point end = Clock::now();
         const auto arrivals = chip.reader.Collect(PhraseLength, seconds(10)); // outside
 
         // The floor loop on the same pseudo-terminal, right after the program's send.
@@ -253,7 +253,7 @@ void MeasureHeldPort() {
                             duration<double>(Waited).count());
             chip.link.CloseSerialPort();
         });
-        chip.link.SendToChip(Phrase(40), true);
+        (void)SendWhole(chip.link, Phrase(40), true);
         HoldOutput(chip.pair.SlaveName(), false);
     }
     std::printf("A send waiting on a port whose queue never drains, 9600 baud:\n");
@@ -268,7 +268,7 @@ void MeasureEventWaits(LinkOnPty& chip, int rate) {
     for (int run = 0; run < Runs; ++run) {
         StartAfresh(chip, PhraseLength);
         EventProbe probe(&receiver);
-        chip.link.SendToChip(phrase, true);
+        (void)SendWhole(chip.link, phrase, true);
         longest.push_back(probe.LongestMilliseconds());
         percentile99.push_back(probe.Percentile99Milliseconds());
     }
@@ -299,7 +299,7 @@ void MeasureStops(LinkOnPty& chip, int rate, ArrivalLog& log) {
             chip.link.StopSending(); // what the "Shut Up" buttons do first
             chip.link.SendToChip(stop, false);
         });
-        chip.link.SendToChip(phrase, true);
+        (void)SendWhole(chip.link, phrase, true);
         chip.pty.WaitForBytes(writtenBeforeStop + stop.size(), seconds(10)); // outside
 
         const auto arrivals = chip.pty.Arrivals();

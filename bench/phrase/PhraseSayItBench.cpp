@@ -70,6 +70,9 @@ Click SayIt(LinkOnPty& chip, QPushButton* sayIt) {
     lastTick = start;
     ticker.start(1);
     QTest::mouseClick(sayIt, Qt::LeftButton);
+    // The send goes on from the event loop after the click: the last code is handed over when
+    // the link has nothing left.
+    (void)PseudoTerminal::WaitUntil([&] { return !chip.link.Sending(); }, std::chrono::seconds(10));
     const Clock::time_point handed = Clock::now();
     ticker.stop();
 
