@@ -3,12 +3,19 @@
 // send (so nothing is destroyed under a handler that is still running).
 #include "app/ProgramWindows.h"
 #include "chip/ChipPort.h"
+#include "chip/ChipStreamDecoder.h"
 #include "chip/VirtualChip.h"
+#include "chip/frmChipMonitor.h"
 #include "codes/CodeText.h"
 #include "codes/frmCodes.h"
+#include "dictionary/frmDictEdit.h"
+#include "eeprom/EepromImage.h"
+#include "eeprom/frmEEPROM.h"
 #include "link/ScpStrings.h"
 #include "phrase/VoiceSettings.h"
 #include "phrase/frmPhrase.h"
+#include "platform/AtomicFile.h"
+#include "platform/SettingsFile.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/ModalWindow.h"
@@ -17,6 +24,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,6 +60,8 @@ class ActionsDuringASend : public testing::TestWithParam<bool> {
     bool WaitUntilQuiet() {
         return PseudoTerminal::WaitUntil([&] { return !windows->Main().Link().Sending(); });
     }
+
+    [[nodiscard]] ProgramWindows& Windows() { return *windows; }
 
   protected:
     [[nodiscard]] bool OnVirtualChip() const { return GetParam(); }
@@ -227,6 +238,150 @@ TEST_P(PhraseEditorDuringASend, EachActionDoesWhatItDoesOutsideASend) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ports, PhraseEditorDuringASend, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "VirtualChip" : "PseudoTerminal";
+                         });
+
+// The EEPROM editor's Write: about 2,000 characters of memory writes for a phrase of 200
+// codes, two seconds at 9600 baud.
+struct EepromCase {
+    const char* what;
+    std::function<void(frmEEPROM&, ActionsDuringASend&)> act;
+    // What reached the pseudo-terminal, given the whole write.
+    std::function<void(const std::string& heard, const std::string& whole)> check;
+    bool windowStaysOpen = true;
+};
+
+// Whole commands of the write, in order, from its start, then `after`.
+void ExpectWholeCommandsThen(const std::string& heard, const std::string& whole,
+                             const std::string& after) {
+    ASSERT_GE(heard.size(), ClickAfter + after.size());
+    const std::string before = heard.substr(0, heard.size() - after.size());
+    EXPECT_LT(before.size(), whole.size() - 100);
+    EXPECT_EQ(before, whole.substr(0, before.size()));
+    EXPECT_EQ(heard.substr(before.size()), after);
+    // The write was cut between two commands: what came before decodes as whole ones.
+    const std::vector<ChipEvent> events = DecodeChipStream(before);
+    const std::vector<ChipEvent> wholeEvents = DecodeChipStream(whole);
+    ASSERT_LE(events.size(), wholeEvents.size());
+    EXPECT_TRUE(std::equal(events.begin(), events.end(), wholeEvents.begin()));
+}
+
+std::vector<EepromCase> EepromCases() {
+    return {
+        {"Shut Up stops the write after a whole command",
+         [](frmEEPROM& window, ActionsDuringASend&) {
+             QTest::mouseClick(In<QPushButton>(window, "btnShutUp"), Qt::LeftButton);
+         },
+         [](const std::string& heard, const std::string& whole) {
+             ExpectWholeCommandsThen(heard, whole, StopAndResetString());
+         }},
+        {"Done closes the window and stops its write after a whole command",
+         [](frmEEPROM& window, ActionsDuringASend&) {
+             QTest::mouseClick(In<QPushButton>(window, "btnDone"), Qt::LeftButton);
+         },
+         [](const std::string& heard, const std::string& whole) {
+             ExpectWholeCommandsThen(heard, whole, "");
+         },
+         false},
+        {"a stored phrase opens in the phrase editor while the write goes on",
+         [](frmEEPROM& window, ActionsDuringASend& test) {
+             WithModalWindow<frmPhrase>(In<QLabel>(window, "Phrase(1)"), &window,
+                                        [&](frmPhrase& editor) {
+                                            EXPECT_TRUE(test.WaitUntilQuiet());
+                                            editor.close();
+                                        });
+         },
+         [](const std::string& heard, const std::string& whole) { EXPECT_EQ(heard, whole); }},
+        {"the monitor opens, pauses, clears and goes silent while the write goes on",
+         [](frmEEPROM& window, ActionsDuringASend& test) {
+             QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
+             frmChipMonitor& monitor = test.Windows().Monitor();
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(&monitor));
+             auto* pause = In<QPushButton>(monitor, "btnPause");
+             QTest::mouseClick(pause, Qt::LeftButton);
+             EXPECT_EQ(pause->text(), "Go On");
+             QTest::mouseClick(In<QPushButton>(monitor, "btnClear"), Qt::LeftButton);
+             auto* sound = In<QCheckBox>(monitor, "chkSound");
+             const bool heard = sound->isChecked();
+             QTest::mouseClick(sound, Qt::LeftButton);
+             EXPECT_NE(sound->isChecked(), heard);
+             QTest::mouseClick(pause, Qt::LeftButton);
+             EXPECT_EQ(pause->text(), "Pause");
+             monitor.close();
+         },
+         [](const std::string& heard, const std::string& whole) { EXPECT_EQ(heard, whole); }},
+    };
+}
+
+class EepromEditorDuringASend : public ActionsDuringASend {};
+
+TEST_P(EepromEditorDuringASend, EachActionDoesWhatItDoesOutsideASend) {
+    std::string phrase;
+    for (int i = 0; i < 200; ++i)
+        phrase += "\\IY";
+    SettingsFile(folder / "Tellomat.ini").WriteIniSetting("EEPROM", "Phrase0", phrase);
+    PhraseCodes codes;
+    codes[0] = EncodeCodeText(phrase);
+    const std::string whole = EepromPhraseImageWrite(EepromPhraseImage(codes));
+    for (const EepromCase& c : EepromCases()) {
+        SCOPED_TRACE(c.what);
+        WithModalWindow<frmEEPROM>(
+            In<QPushButton>(windows->Main(), "EditEEPROM"), &windows->Main(),
+            [&](frmEEPROM& window) {
+                QTest::mouseClick(In<QPushButton>(window, "btnWrite"), Qt::LeftButton);
+                ASSERT_TRUE(PseudoTerminal::WaitUntil(
+                    [&] { return Received() >= static_cast<long long>(ClickAfter); }));
+                ASSERT_TRUE(windows->Main().Link().Sending()) << "the write was already sent";
+                c.act(window, *this);
+                if (c.windowStaysOpen) {
+                    EXPECT_TRUE(window.isVisible());
+                    EXPECT_TRUE(WaitUntilQuiet());
+                    window.close();
+                }
+            });
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the EEPROM editor is closed";
+        EXPECT_TRUE(WaitUntilQuiet());
+        if (!OnVirtualChip()) {
+            PseudoTerminal::RunEventsFor(milliseconds(50));
+            c.check(pty.Bytes(), whole);
+        }
+        pty.Clear();
+        windows->Main().Link().CloseSerialPort();
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ports, EepromEditorDuringASend, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "VirtualChip" : "PseudoTerminal";
+                         });
+
+// The dictionary editor, opened and saved while the main window's link is sending.
+TEST_P(ActionsDuringASend, TheDictionaryEditorSavesWhileAPhraseGoesOn) {
+    const std::string phrase(Codes, '\x80');
+    windows->Main().Link().SendToChip(phrase, false); // a command: no question
+    ASSERT_TRUE(PseudoTerminal::WaitUntil(
+        [&] { return Received() >= static_cast<long long>(ClickAfter); }));
+    WithModalWindow<frmDictEdit>(
+        In<QPushButton>(windows->Main(), "btnDictEdit"), &windows->Main(),
+        [&](frmDictEdit& editor) {
+            EXPECT_TRUE(windows->Main().Link().Sending());
+            auto* text = In<QPlainTextEdit>(editor, "txtDictionary");
+            text->setPlainText(QStringLiteral("[words]\nalpha=\\AY \\LE\n"));
+            QTest::mouseClick(In<QPushButton>(editor, "btnSaveChanges"), Qt::LeftButton);
+            editor.close();
+        });
+    EXPECT_EQ(ReadWholeFile(folder / "Tellomat.Dic"), "[words]\nalpha=\\AY \\LE\n");
+    EXPECT_TRUE(WaitUntilQuiet());
+    if (!OnVirtualChip()) {
+        ASSERT_TRUE(pty.WaitForBytes(phrase.size()));
+        EXPECT_EQ(pty.Bytes(), phrase);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ports, ActionsDuringASend, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "VirtualChip" : "PseudoTerminal";
                          });
