@@ -4,6 +4,7 @@
 #include "synth/frmSynthCtrl.h"
 #include "tests/support/WindowOnPty.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,19 +30,40 @@ class SynthWindowTest : public WindowOnPty<FrmSynthCtrl> {
         Show();
     }
 
-    // Marks what has been sent so far; Heard() then tells what came after. A send is complete
-    // in the port's record when it returns; the chip has heard it once every character
-    // written has arrived at the far end.
+    // Marks what has been sent so far; Heard() then tells what came after. Both wait until
+    // the window has nothing more to write and the chip has received it all.
     void Settle() {
+        ASSERT_TRUE(AllWritten());
         ASSERT_TRUE(AllArrived());
         mark_ = chip.pty.Count();
     }
     // What the chip heard since the last Settle (since the window opened, without one).
     std::vector<ChipEvent> Heard() { return DecodeChipStream(HeardBytes()); }
     std::string HeardBytes() {
+        EXPECT_TRUE(AllWritten());
         EXPECT_TRUE(AllArrived());
         return chip.pty.Bytes().substr(mark_);
     }
+    // Runs the event loop until the window's writes are all handed to the port. The window
+    // sends a register write when it hears that the one before has ended: once the link has
+    // nothing left, its report of that end is already posted, so a marker posted then runs
+    // after it. A write started from the report may be handed over whole at once, leaving the
+    // link idle again, so the quiet holds only when the port was given nothing meanwhile.
+    bool AllWritten() {
+        for (;;) {
+            if (!chip.WaitUntilSent())
+                return false;
+            const std::size_t written = chip.port->writes.size();
+            bool turned = false;
+            QMetaObject::invokeMethod(
+                qApp, [&turned] { turned = true; }, Qt::QueuedConnection);
+            if (!PseudoTerminal::WaitUntil([&turned] { return turned; }))
+                return false;
+            if (!chip.link.Sending() && chip.port->writes.size() == written)
+                return true;
+        }
+    }
+    // Every character the link handed to the port has arrived at the chip's end.
     bool AllArrived() {
         return PseudoTerminal::WaitUntil(
             [this] { return chip.pty.Count() == chip.port->writes.size(); });

@@ -39,17 +39,19 @@ TEST_F(SynthWindowTest, OpeningWritesEveryRegisterInOrderAndFillsTheBoxes) {
 
 TEST_F(SynthWindowTest, ALaterShutUpWritesOnlyWhatMoved) {
     Settle();
+    // Set in one go, faster than the line: the writes after the first wait for it, and the
+    // envelope control's newer values take the place of its first.
     VolSlider(4)->setValue(10);
     FreqSlider(2)->setValue(500);
     Option(3)->setChecked(true);
     Check(0)->setChecked(true);
     Check(1)->setChecked(true);
-    EXPECT_EQ(Heard(), (Events{Reg(14, 10), Reg(2, 500), Reg(8, 3), Reg(8, 131), Reg(8, 195)}));
+    EXPECT_EQ(Heard(), (Events{Reg(14, 10), Reg(2, 500), Reg(8, 195)}));
     Settle();
     Click(Button("btnShutUp"));
-    // "Saw" with both boxes ticked, then each box unticked.
-    EXPECT_EQ(Heard(),
-              (Events{ChipEvent::R(), Reg(14, 0), Reg(2, 0), Reg(8, 192), Reg(8, 64), Reg(8, 0)}));
+    // The writes wait behind the stop string: "Saw" with both boxes ticked, then each box
+    // unticked, reach the chip as the envelope control's last value.
+    EXPECT_EQ(Heard(), (Events{ChipEvent::R(), Reg(14, 0), Reg(2, 0), Reg(8, 0)}));
     EXPECT_EQ(VolBox(4)->text(), "0");
     EXPECT_EQ(FreqBox(2)->text(), "0");
 }
@@ -260,7 +262,11 @@ TEST_F(SynthWindowTest, DoneStopsShutsUpAndLeavesTheEnvelopeOff) {
     Settle();
     Click(Button("btnDone"));
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(Heard(), (Events{ChipEvent::R(), Reg(1, 0), Reg(8, 0), Reg(8, 0)}));
+    // The opener destroys the window once it has closed: the way to rest still goes out. The
+    // shut-up's write of "Saw" and the envelope switched off wait together behind the stop
+    // string, as one write of the last value.
+    window.reset();
+    EXPECT_EQ(Heard(), (Events{ChipEvent::R(), Reg(1, 0), Reg(8, 0)}));
 }
 
 TEST_F(SynthWindowTest, TheCloseBoxDoesTheSame) {

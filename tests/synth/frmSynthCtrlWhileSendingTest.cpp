@@ -12,8 +12,8 @@
 
 namespace {
 
-// What the user does while a register write is on the wire: the handlers run nested inside
-// the send, as the link lets window events run after every character.
+// What the user does while a register write is on the wire: the events come before the link
+// has reported the end of the write in progress, so the window's later writes wait for it.
 using SynthWhileSending = SynthWindowTest;
 
 QPoint HandleCentre(QSlider* slider) {
@@ -32,9 +32,8 @@ QPoint HandleCentre(QSlider* slider) {
 
 // A drag as the mouse makes it, faster than the line: the press, a move to every pixel to
 // the right end and the release are all waiting before the first register write goes out,
-// so they arrive while writes are on the wire. Returns once the release has been handled and
-// the writes it led to have been sent: the event loop regains control only then, because
-// the events are handled inside the send of the first write.
+// so they are handled while that write is on the wire, before the link can report its end.
+// Returns once the release has been handled; the writes it led to may still be going out.
 // `halfway` runs as one more waiting event, after the moves to the middle.
 void FastDragToTheRightEnd(QSlider* slider, const std::function<void()>& halfway = {}) {
     bool released = false;
@@ -94,21 +93,19 @@ TEST_F(SynthWhileSending, ShutUpDuringADragStopsAtOnceAndStartsAfresh) {
     const std::string bytes = HeardBytes();
     const std::size_t stop = bytes.find(StopString());
     ASSERT_NE(stop, std::string::npos) << "the stop string arrived";
-    EXPECT_GT(stop, 0u) << "a write of the drag was on the wire when Shut Up was pressed";
+    // Before it, whole, the drag's one write that was on the wire when Shut Up was pressed:
+    // the positions after it waited for its end, and the stop dropped them.
+    const std::vector<ChipEvent> before = DecodeChipStream(bytes.substr(0, stop));
+    ASSERT_EQ(before.size(), 1u) << "a write of the drag was on the wire when Shut Up was pressed";
+    EXPECT_EQ(before[0].What, ChipEvent::Kind::RegisterWrite) << before[0];
+    EXPECT_EQ(before[0].Number, 2) << before[0];
+    EXPECT_GT(before[0].Value, 0) << before[0];
     // From the stop string on every command is whole: the shut-up's writes, with the drag's
-    // newest value for its register in the place where the drag first queued it.
-    const std::vector<ChipEvent> after = DecodeChipStream(bytes.substr(stop));
-    ASSERT_FALSE(after.empty());
-    EXPECT_EQ(after.front(), ChipEvent::R());
-    int lastFrequency = -1;
-    for (std::size_t i = 1; i < after.size(); ++i) {
-        ASSERT_EQ(after[i].What, ChipEvent::Kind::RegisterWrite) << after[i];
-        if (after[i].Number == 2)
-            lastFrequency = after[i].Value;
-    }
-    EXPECT_NE(std::find(after.begin(), after.end(), Reg(12, 0)), after.end());
-    EXPECT_EQ(lastFrequency, slider->value());
-    EXPECT_EQ(FreqBox(2)->text(), QString::number(slider->value()));
+    // newest value for its register in the place where the shut-up queued its 0.
+    EXPECT_EQ(DecodeChipStream(bytes.substr(stop)),
+              (std::vector<ChipEvent>{ChipEvent::R(), Reg(12, 0), Reg(2, slider->value())}));
+    EXPECT_EQ(slider->value(), 3999) << "the drag went on to the right end";
+    EXPECT_EQ(FreqBox(2)->text(), "3999");
 }
 
 TEST_F(SynthWhileSending, ClosingWhileAPresetLoadsLeavesTheChipAtRest) {
@@ -117,16 +114,21 @@ TEST_F(SynthWhileSending, ClosingWhileAPresetLoadsLeavesTheChipAtRest) {
     Settle();
     ASSERT_TRUE(PseudoTerminal::WaitUntil(
         [&] { return chip.QueuedOnLineAt(PseudoTerminal::Clock::now(), 9600) == 0; }));
-    // The close box is clicked while the load's first write is on the wire.
+    // The close box is clicked as soon as the load has set the sliders: the load's first
+    // write is on the wire and the others wait for its end.
     QMetaObject::invokeMethod(
         window.get(), [this] { window->close(); }, Qt::QueuedConnection);
     Click(Button("btnLoad"));
-    EXPECT_FALSE(window->isVisible());
+    ASSERT_TRUE(PseudoTerminal::WaitUntil([this] { return !window->isVisible(); }));
     const std::string bytes = HeardBytes();
     const std::size_t stop = bytes.find(StopString());
     ASSERT_NE(stop, std::string::npos);
+    // The load's writes that waited never go out; the one on the wire arrives whole.
+    EXPECT_EQ(DecodeChipStream(bytes.substr(0, stop)), (std::vector<ChipEvent>{Reg(1, 440)}));
+    // Every slider the load moved goes back to rest, whatever the chip had heard of it.
     EXPECT_EQ(DecodeChipStream(bytes.substr(stop)),
-              (std::vector<ChipEvent>{ChipEvent::R(), Reg(1, 0), Reg(8, 0)}));
+              (std::vector<ChipEvent>{ChipEvent::R(), Reg(11, 0), Reg(12, 0), Reg(1, 0), Reg(2, 0),
+                                      Reg(8, 0)}));
 }
 
 } // namespace
