@@ -11,8 +11,8 @@
 
 // The serial port on Qt Serial Port. A character goes to the device at once when the system
 // has room; otherwise Qt keeps it and writes its buffer only when the event loop runs, so the
-// caller lets events run after each Write (the chip link does). Close pushes what is left
-// itself, since Qt would drop it.
+// caller returns to the event loop between writes (the chip link writes from its timer).
+// Close pushes what is left itself, since Qt would drop it.
 class QtSerialPort final : public SerialPort {
   public:
     QtSerialPort();
