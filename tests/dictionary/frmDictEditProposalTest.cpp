@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -78,6 +79,16 @@ class BlankEntryProposals : public testing::Test {
                 return Shown() == expected && !Box()->isReadOnly() && Pointer() != Qt::WaitCursor;
             },
             60'000);
+    }
+
+    // True from the third look on that finds the run going: looks come between its steps, so
+    // by then it has made some of its proposals.
+    std::function<bool()> Midway() const {
+        return [this, looks = 0]() mutable {
+            if (Box()->isReadOnly() && !OpenMenu())
+                ++looks;
+            return looks >= 3;
+        };
     }
 
     TempFolder folder;
@@ -229,8 +240,7 @@ TEST_P(ChangeDuringTheRun, ProposesForTheTextAsItIsThen) {
     folder.Write("ImportWords.txt", "zebra yak\n");
     if (c.toldHowMany)
         dialogs.Answer(DialogAnswer::OK);
-    const OnceWhen midway([&] { return Box()->isReadOnly() && !OpenMenu(); },
-                          [&] { QTest::mouseClick(Button(c.button), Qt::LeftButton); });
+    const OnceWhen midway(Midway(), [&] { QTest::mouseClick(Button(c.button), Qt::LeftButton); });
     Propose();
     const std::string changed = (c.erased ? "[words]\n" + std::string(c.kept) : file) + c.added;
     const std::string expected = ProposedEachLine(changed);
@@ -261,13 +271,12 @@ TEST_P(ClosingDuringTheRun, CallsItOff) {
     const std::string file = ManyBlankEntries();
     Open(file);
     bool closed = false;
-    const OnceWhen midway([&] { return Box()->isReadOnly() && !OpenMenu(); },
-                          [&] {
-                              QTest::mouseClick(Button("btnDone"), Qt::LeftButton);
-                              if (GetParam().destroyed)
-                                  window.reset();
-                              closed = true;
-                          });
+    const OnceWhen midway(Midway(), [&] {
+        QTest::mouseClick(Button("btnDone"), Qt::LeftButton);
+        if (GetParam().destroyed)
+            window.reset();
+        closed = true;
+    });
     Propose();
     ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }, 60'000));
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::overrideCursor() == nullptr; }, 5000));
