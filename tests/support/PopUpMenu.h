@@ -43,7 +43,13 @@ inline void ChooseFromMenu(const char* name) {
     ASSERT_TRUE(menu->actions().contains(action)) << name << " is not shown on the menu";
     ASSERT_TRUE(action->isEnabled()) << name << " is disabled";
     const QPointer<QMenu> closing(menu);
+    // Connected last, so it hears the choice only when every earlier receiver has returned
+    // with the action still there: a handler that lets window events run lets the closed
+    // menu delete itself, and its action with it, in the middle of the signal.
+    bool heard = false;
+    QObject::connect(action, &QAction::triggered, [&heard] { heard = true; });
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    EXPECT_TRUE(heard) << "the menu was destroyed inside its own signal for " << name;
     EXPECT_FALSE(closing && closing->isVisible()) << "the menu stays open after " << name;
     EXPECT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }, 5000))
         << "the menu is not deleted after it closed";
