@@ -83,18 +83,26 @@ QMenu* UnknownWordMarks::ContextMenuAt(QPoint point) {
     const std::string proposal = ProposeSayData(word->word);
     QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().front();
 
+    // Each action runs once its menu has closed, queued to the marks with what it needs taken
+    // by value: the menu deletes itself on closing, and a send lets window events run, so
+    // nothing may run inside the menu's signal or reach back into the menu.
     auto* add = new QAction(
         QStringLiteral("Add to Dictionary as ") + QString::fromStdString(proposal), menu);
     add->setObjectName(QStringLiteral("actAddProposal"));
-    connect(add, &QAction::triggered, this,
-            [this, word = word->word, proposal] { AddToDictionary(word, proposal); });
+    connect(
+        add, &QAction::triggered, this,
+        [this, word = word->word, proposal] { AddToDictionary(word, proposal); },
+        Qt::QueuedConnection);
     auto* say = new QAction(QStringLiteral("Say Proposal"), menu);
     say->setObjectName(QStringLiteral("actSayProposal"));
-    connect(say, &QAction::triggered, this, [this, proposal] { actions_.say(proposal); });
+    connect(
+        say, &QAction::triggered, this, [this, proposal] { actions_.say(proposal); },
+        Qt::QueuedConnection);
     auto* edit = new QAction(QStringLiteral("Edit Proposal"), menu);
     edit->setObjectName(QStringLiteral("actEditProposal"));
-    connect(edit, &QAction::triggered, this,
-            [this, word = *word, proposal] { EditProposal(word, proposal); });
+    connect(
+        edit, &QAction::triggered, this,
+        [this, word = *word, proposal] { EditProposal(word, proposal); }, Qt::QueuedConnection);
     // Without the speech engine there is nothing to propose.
     for (QAction* action : {add, say, edit})
         action->setEnabled(!proposal.empty());

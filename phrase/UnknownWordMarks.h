@@ -37,7 +37,8 @@ class UnknownWordMarks : public QObject {
     [[nodiscard]] const std::vector<SayDataWord>& Marked() const { return marked_; }
 
     // The box's context menu for a point of its viewport: the box's own menu, and in front of it
-    // the proposal's actions when the point is on a marked word. The caller owns the menu.
+    // the proposal's actions when the point is on a marked word. The caller owns the menu. The
+    // actions are queued to the marks: they run from the event loop once the menu has closed.
     [[nodiscard]] QMenu* ContextMenuAt(QPoint point);
 
     // Marks the words anew from the box's text and the dictionary as they are now.

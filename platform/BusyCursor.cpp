@@ -4,10 +4,8 @@
 
 BusyCursor::BusyCursor() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QCoreApplication::processEvents();
 }
 
 BusyCursor::~BusyCursor() {
     QApplication::restoreOverrideCursor();
-    QCoreApplication::processEvents();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// The busy mouse pointer for as long as the object lives. Pending window events run after
-// the pointer changes either way, so the window repaints and other handlers (Shut Up) can
-// run in the middle of the work.
+// The busy mouse pointer for as long as the object lives. It lets no window events run: work
+// long enough for the user to see the pointer runs in steps from the event loop (or off the
+// window thread) and keeps the object for the whole run, so the window repaints and other
+// handlers (Shut Up) run between the steps, never inside one.
 class BusyCursor {
   public:
     BusyCursor();

@@ -252,12 +252,19 @@ void LogView::keyPressEvent(QKeyEvent* event) {
 }
 
 void LogView::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu menu(this);
-    QAction* copy = menu.addAction(QStringLiteral("&Copy"), this, &LogView::CopySelection);
+    // The menu closes before its action runs: the action is queued to the view, and the
+    // menu deletes itself once closed, so no action ever runs inside the menu's own signal.
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = menu->addAction(QStringLiteral("&Copy"));
+    copy->setObjectName(QStringLiteral("actCopy"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(HasSelection());
-    QAction* all = menu.addAction(QStringLiteral("Select All"), this, &LogView::SelectAll);
+    connect(copy, &QAction::triggered, this, &LogView::CopySelection, Qt::QueuedConnection);
+    QAction* all = menu->addAction(QStringLiteral("Select All"));
+    all->setObjectName(QStringLiteral("actSelectAll"));
     all->setShortcut(QKeySequence::SelectAll);
     all->setEnabled(!lines_.empty());
-    menu.exec(event->globalPos());
+    connect(all, &QAction::triggered, this, &LogView::SelectAll, Qt::QueuedConnection);
+    menu->popup(event->globalPos());
 }

@@ -2,6 +2,7 @@
 
 #include "phrase/UnknownWordMarks.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/PopUpMenu.h"
 #include "tests/support/Screenshot.h"
 
 #include <QAction>
@@ -54,10 +55,21 @@ class ProposalTest : public PhraseEditorTest {
 
     // The context menu where the user right-clicks inside the character at `position`.
     std::unique_ptr<QMenu> MenuAt(int position) const {
+        return std::unique_ptr<QMenu>(Marks()->ContextMenuAt(PointAt(position)));
+    }
+
+    // The point inside the character at `position`, where the user right-clicks.
+    QPoint PointAt(int position) const {
         QTextCursor cursor(SayData()->document());
         cursor.setPosition(position);
-        const QRect caret = SayData()->cursorRect(cursor);
-        return std::unique_ptr<QMenu>(Marks()->ContextMenuAt(caret.center() + QPoint(2, 0)));
+        return SayData()->cursorRect(cursor).center() + QPoint(2, 0);
+    }
+
+    // Right-clicks inside the character at `position` and chooses the action from the menu
+    // that pops up, with the mouse.
+    void Choose(int position, const char* action) const {
+        ASSERT_TRUE(RightClick(SayData()->viewport(), PointAt(position)));
+        ChooseFromMenu(action);
     }
 
     static QAction* Action(QMenu& menu, const char* name) {
@@ -116,9 +128,14 @@ TEST_F(ProposalTest, AddToDictionaryStoresTheProposalAtOnce) {
     EXPECT_EQ(Action(*menu, "actSayProposal")->text(), "Say Proposal");
     EXPECT_EQ(Action(*menu, "actEditProposal")->text(), "Edit Proposal");
     SaveScreenshot(menu.get(), QStringLiteral("frmPhrase-proposal-menu"));
-    add->trigger();
-    EXPECT_EQ(DictionaryFile(folder / "Tellomat.Dic").ReadDictionaryEntry("Words", "yes", "none"),
-              "\\IYEH \\SE");
+    Choose(7, "actAddProposal");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return DictionaryFile(folder / "Tellomat.Dic")
+                       .ReadDictionaryEntry("Words", "yes", "none") == "\\IYEH \\SE";
+        },
+        5000))
+        << folder.Read("Tellomat.Dic");
     EXPECT_NE(folder.Read("Tellomat.Dic").find("Cat=\\KE \\AY \\TT\n"), std::string::npos);
     EXPECT_TRUE(Underlines().empty());
     EXPECT_EQ(SayData()->toPlainText(), "hello yes");
@@ -126,7 +143,8 @@ TEST_F(ProposalTest, AddToDictionaryStoresTheProposalAtOnce) {
 
 TEST_F(ProposalTest, AddToDictionaryStoresABlankEntrysProposalInItsPlace) {
     SetSayData(QStringLiteral("empty"), 0);
-    MenuAt(1).get()->findChild<QAction*>(QStringLiteral("actAddProposal"))->trigger();
+    Choose(1, "actAddProposal");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Underlines().empty(); }, 5000));
     const std::string file = folder.Read("Tellomat.Dic");
     EXPECT_EQ(file.find("empty=\n"), std::string::npos);
     EXPECT_LT(file.find("empty=\\"), file.find("silent="));
@@ -138,7 +156,8 @@ TEST_F(ProposalTest, ARefusedWriteIsToldAndTheFileStays) {
     std::filesystem::create_directory(folder / "Tellomat.Dic");
     SetSayData(QStringLiteral("yes"), 0);
     dialogs.Answer(DialogAnswer::OK);
-    MenuAt(1).get()->findChild<QAction*>(QStringLiteral("actAddProposal"))->trigger();
+    Choose(1, "actAddProposal");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialogs.asked.empty(); }, 5000));
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0],
               (ScriptedDialogs::Question{
@@ -150,20 +169,22 @@ TEST_F(ProposalTest, ARefusedWriteIsToldAndTheFileStays) {
 
 TEST_F(ProposalTest, SayProposalSendsItsCodesWithThePrefix) {
     SetSayData(QStringLiteral("go"), 0);
-    MenuAt(0).get()->findChild<QAction*>(QStringLiteral("actSayProposal"))->trigger();
+    Choose(0, "actSayProposal");
     EXPECT_EQ(Received(10), DefaultPrefix() + Codes({179, 164})); // \GO \OWWW
     SayDataPrefixBox()->setChecked(false);
-    MenuAt(0).get()->findChild<QAction*>(QStringLiteral("actSayProposal"))->trigger();
+    Choose(0, "actSayProposal");
     EXPECT_EQ(Received(2), Codes({179, 164}));
     EXPECT_EQ(folder.Read("Tellomat.Dic"), Words);
 }
 
 TEST_F(ProposalTest, EditProposalOfTheOnlyWordAsksNothing) {
     SetSayData(QStringLiteral(" don't "), 0);
-    MenuAt(2).get()->findChild<QAction*>(QStringLiteral("actEditProposal"))->trigger();
+    Choose(2, "actEditProposal");
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return SayData()->toPlainText() == "\\DO \\OW \\NO \\TT"; }, 5000))
+        << SayData()->toPlainText().toStdString();
     EXPECT_TRUE(dialogs.asked.empty());
     EXPECT_EQ(Box("txtDict")->text(), "dont");
-    EXPECT_EQ(SayData()->toPlainText(), "\\DO \\OW \\NO \\TT");
     EXPECT_EQ(folder.Read("Tellomat.Dic"), Words);
     // The user tunes it and saves it as a word of the dictionary.
     Click(Button("cmdSave"));
@@ -188,7 +209,8 @@ TEST_P(EditProposalTest, AsksBeforeReplacingASayDataOfMoreWords) {
     SetSayData(QStringLiteral("hello key"), 0);
     Box("txtDict")->setText(QStringLiteral("before"));
     dialogs.Answer(c.answer);
-    MenuAt(7).get()->findChild<QAction*>(QStringLiteral("actEditProposal"))->trigger();
+    Choose(7, "actEditProposal");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialogs.asked.empty(); }, 5000));
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0],
               (ScriptedDialogs::Question{"Replace the Say Data with the proposal for key?",

@@ -1,4 +1,6 @@
 #include "platform/LogView.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/PopUpMenu.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -6,6 +8,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -73,6 +77,69 @@ TEST(LogView, SelectedLinesAreCopiedAsText) {
 
     view.Clear();
     EXPECT_EQ(view.SelectedText(), "");
+}
+
+// The view's context menu, right-clicked on a line, for each of its actions.
+struct MenuCase {
+    const char* what;
+    const char* action;
+    int firstLine; // the lines selected before the right-click; none: -1
+    int lastLine;
+    const char* clipboard; // after the action, with "before" in it first
+    const char* selected;  // the lines selected after the action
+};
+void PrintTo(const MenuCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class LogViewMenu : public testing::TestWithParam<MenuCase> {};
+
+TEST_P(LogViewMenu, ActsOnTheLinesAfterTheMenuCloses) {
+    const MenuCase& c = GetParam();
+    LogView view;
+    view.resize(300, 200);
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    view.AppendLines(
+        {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});
+    if (c.firstLine >= 0) {
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, PointOnLine(view, c.firstLine));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          PointOnLine(view, c.lastLine));
+    }
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    ASSERT_TRUE(RightClick(view.viewport(), PointOnLine(view, 3)));
+    ChooseFromMenu(c.action);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.SelectedText() == c.selected; }, 5000))
+        << view.SelectedText().toStdString();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::clipboard()->text() == c.clipboard; }, 5000))
+        << QApplication::clipboard()->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LogViewMenu,
+    testing::Values(MenuCase{"copy the selection", "actCopy", 1, 2, "b\nc", "b\nc"},
+                    MenuCase{"select all", "actSelectAll", -1, -1, "before", "a\nb\nc\nd"},
+                    MenuCase{"select all over a selection", "actSelectAll", 2, 2, "before",
+                             "a\nb\nc\nd"}),
+    CaseName<MenuCase>);
+
+TEST(LogView, CopyIsOfferedOnlyWithASelection) {
+    LogView view;
+    view.resize(300, 200);
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    ASSERT_TRUE(RightClick(view.viewport(), PointOnLine(view, 0)));
+    QMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->findChild<QAction*>(QStringLiteral("actCopy"))->isEnabled());
+    EXPECT_FALSE(menu->findChild<QAction*>(QStringLiteral("actSelectAll"))->isEnabled())
+        << "an empty log has nothing to select";
+    CloseMenu();
+    EXPECT_TRUE(QTest::qWaitFor([] { return OpenMenu() == nullptr; }, 5000));
 }
 
 } // namespace
