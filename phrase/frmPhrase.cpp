@@ -106,9 +106,11 @@ void frmPhrase::Form_Load() {
 }
 
 void frmPhrase::Send(const std::string& codes, QPushButton* button) {
-    // The button rests, and the pointer is busy, until the send has ended.
-    auto step = button ? std::make_shared<BusyStep>(button) : nullptr;
-    link_.SendToChip(codes, true, {this, [step](SendEnd) {}});
+    // The pointer is busy, and the button rests, until the send has ended.
+    const std::shared_ptr<void> busy =
+        button ? std::shared_ptr<void>(std::make_shared<BusyStep>(button))
+               : std::shared_ptr<void>(std::make_shared<BusyCursor>());
+    link_.SendToChip(codes, true, {this, [busy](SendEnd) {}});
 }
 
 void frmPhrase::done(int result) {
@@ -254,7 +256,6 @@ void frmPhrase::Command1_Click(int Index) {
     const PaletteEntry* entry = FindPaletteEntry(Index);
     if (!entry)
         return;
-    BusyCursor busy;
     PaletteClickState click;
     click.code = FindCode("\\" + entry->caption);
     click.repeatPending = runState_.RepeatPending;

@@ -58,7 +58,8 @@ class frmPhrase : public ToolWindow {
   private:
     // Every send of this window goes through here, so that closing it knows whether one of
     // its own sends is under way (the EEPROM editor beneath may have one of its own).
-    // Sends a phrase; the button, when given, rests until the send has ended.
+    // Sends a phrase with the busy pointer; the button, when given, rests until the send has
+    // ended.
     void Send(const std::string& codes, QPushButton* button = nullptr);
 
     void BuildLayout();

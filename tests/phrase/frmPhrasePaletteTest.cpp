@@ -140,17 +140,13 @@ TEST_F(PaletteTest, ClickTakesNoFocusAndLeavesATypedValueUnapplied) {
 }
 
 TEST_F(PaletteTest, BusyCursorWhileTheClickSends) {
-    // A long string of Delay clicks is not needed: the cursor is looked at from inside the
-    // send, which lets events run.
-    Qt::CursorShape during = Qt::ArrowCursor;
-    QTimer::singleShot(0, [&] {
-        if (QApplication::overrideCursor())
-            during = QApplication::overrideCursor()->shape();
-    });
+    // The send goes on from the event loop after the click; the pointer is busy until it ends.
     ClickCell(0);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     EXPECT_EQ(Received(9), DefaultPrefix() + Codes({128}));
-    EXPECT_EQ(during, Qt::WaitCursor);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(
+        PseudoTerminal::WaitUntil([] { return QApplication::overrideCursor() == nullptr; }));
 }
 
 TEST_F(PaletteTest, DoubleClickPlaysOnceThenInsertsTheMnemonic) {
