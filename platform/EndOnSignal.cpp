@@ -61,7 +61,7 @@ void EndOnSignal::SignalArrived() {
 }
 
 void EndOnSignal::Step() {
-    // Every step, because a handler that was let run may have started a new send.
+    // Every step: a handler that ran since the last one may have started a new send.
     stopSending_();
     QWidget* innermost = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(innermost)) {

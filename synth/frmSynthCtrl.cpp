@@ -104,7 +104,6 @@ void FrmSynthCtrl::Form_Unload() {
     // The window will not be there to hear the ends: the rest of the way to rest goes now,
     // queued behind the stop.
     writer_.SendWaitingNow();
-    leftAtRest_ = true;
 }
 
 void FrmSynthCtrl::done(int result) {
@@ -135,11 +134,6 @@ bool FrmSynthCtrl::eventFilter(QObject* watched, QEvent* event) {
 // ---- Register writes
 
 void FrmSynthCtrl::WriteRegister(int registerNumber, int value) {
-    // Closing may come while a handler is between two of its writes (a preset loading, a
-    // tool setting three oscillators); what such a handler goes on to set after the window
-    // has put the chip at rest is not written.
-    if (leftAtRest_)
-        return;
     writer_.Write(registerNumber, value);
 }
 

@@ -86,7 +86,6 @@ class FrmSynthCtrl : public ToolWindow {
     SoundPresetsFile presets_;
     RegisterWriter writer_;
     bool unloaded_ = false;
-    bool leftAtRest_ = false; // the closing writes are made: nothing more is written
     // What "Freq Adj" and "Volume Adj" scale, oscillators 1 to 3: the values at the last
     // re-base.
     std::array<int, 3> baseFrequencies_{};
