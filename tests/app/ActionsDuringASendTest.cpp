@@ -8,6 +8,8 @@
 #include "chip/frmChipMonitor.h"
 #include "codes/CodeText.h"
 #include "codes/frmCodes.h"
+#include "dictionary/DictionaryFile.h"
+#include "dictionary/EncodeSayData.h"
 #include "dictionary/frmDictEdit.h"
 #include "eeprom/EepromImage.h"
 #include "eeprom/frmEEPROM.h"
@@ -19,6 +21,7 @@
 #include "tests/link/PseudoTerminal.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/ModalWindow.h"
+#include "tests/support/PopUpMenu.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
 
@@ -34,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,8 +57,31 @@ std::string SayData() {
     return text;
 }
 
+// One case of a table, on one of the two ports.
+struct OnPort {
+    std::string name;
+    bool virtualChip;
+    std::size_t index; // in its table
+};
+
+template <typename Case> std::vector<OnPort> OnBothPorts(const std::vector<Case>& cases) {
+    std::vector<OnPort> all;
+    for (const bool virtualChip : {false, true})
+        for (std::size_t index = 0; index < cases.size(); ++index) {
+            std::string name = virtualChip ? "VirtualChip_" : "PseudoTerminal_";
+            for (const char* c = cases[index].what; *c; ++c)
+                name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+            all.push_back({name, virtualChip, index});
+        }
+    return all;
+}
+
+std::string NameOf(const testing::TestParamInfo<OnPort>& info) {
+    return info.param.name;
+}
+
 // A send the chip is in the middle of, and where it goes.
-class ActionsDuringASend : public testing::TestWithParam<bool> {
+class ActionsDuringASend : public testing::TestWithParam<OnPort> {
   public:
     // Until the link has handed everything over.
     bool WaitUntilQuiet() {
@@ -62,9 +89,11 @@ class ActionsDuringASend : public testing::TestWithParam<bool> {
     }
 
     [[nodiscard]] ProgramWindows& Windows() { return *windows; }
+    [[nodiscard]] ScriptedDialogs& Dialogs() { return dialogs; }
+    [[nodiscard]] const std::filesystem::path& Folder() const { return folder.Path(); }
 
   protected:
-    [[nodiscard]] bool OnVirtualChip() const { return GetParam(); }
+    [[nodiscard]] bool OnVirtualChip() const { return GetParam().virtualChip; }
 
     void SetUp() override {
         windows = std::make_unique<ProgramWindows>(
@@ -96,6 +125,9 @@ class ActionsDuringASend : public testing::TestWithParam<bool> {
     std::unique_ptr<ProgramWindows> windows;
 };
 
+// How much of the phrase the virtual chip took, and whether a stop came after it.
+enum class Heard { All, Part, PartThenStop };
+
 struct PhraseEditorCase {
     const char* what;
     // Done in the phrase editor while its Say It is being sent, from the event loop.
@@ -103,17 +135,43 @@ struct PhraseEditorCase {
     // What reached the pseudo-terminal, given the whole Say It as it would go without the
     // action; nothing to check on the virtual chip but that it went on or stopped.
     std::function<void(const std::string& heard, const std::string& whole)> check;
+    // What the virtual chip heard of it.
+    Heard onTheChip = Heard::All;
     bool windowStaysOpen = true;
 };
+
+// The word the Say Data ends with, which the dictionary lacks: underlined, it has the
+// proposal menu.
+const QString UnknownWord = QStringLiteral("zebra");
 
 template <typename Control> Control* In(QWidget& window, const char* name) {
     return FindControl<Control>(&window, name);
 }
 
+// Right-clicks the unknown word at the end of the Say Data and chooses the action.
+void ChooseForTheUnknownWord(frmPhrase& window, const char* action) {
+    auto* box = In<QPlainTextEdit>(window, "txtSayData");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !box->extraSelections().isEmpty(); }, 5000))
+        << "the word is not underlined";
+    QTextCursor cursor(box->document());
+    cursor.setPosition(static_cast<int>(box->document()->characterCount() - 3));
+    box->ensureCursorVisible();
+    box->setTextCursor(cursor);
+    box->ensureCursorVisible();
+    ASSERT_TRUE(RightClick(box->viewport(), box->cursorRect(cursor).center()));
+    ChooseFromMenu(action);
+}
+
+// The phrase went out as it would without the action.
+void ExpectWhole(const std::string& heard, const std::string& whole) {
+    EXPECT_EQ(heard.size(), whole.size());
+    EXPECT_TRUE(heard == whole) << "the bytes differ";
+}
+
 // Whole codes of the phrase (prefix and IY), in order, from its start.
 void ExpectPhraseStart(const std::string& heard, const std::string& whole) {
     ASSERT_LE(heard.size(), whole.size());
-    EXPECT_EQ(heard, whole.substr(0, heard.size()));
+    EXPECT_TRUE(heard == whole.substr(0, heard.size())) << "not the phrase's start";
 }
 
 std::vector<PhraseEditorCase> PhraseEditorCases() {
@@ -124,7 +182,7 @@ std::vector<PhraseEditorCase> PhraseEditorCases() {
              EXPECT_FALSE(sayIt->isEnabled());
              QTest::mouseClick(sayIt, Qt::LeftButton);
          },
-         [](const std::string& heard, const std::string& whole) { EXPECT_EQ(heard, whole); }},
+         ExpectWhole},
         {"Say Selection replaces the rest after the code in progress",
          [](frmPhrase& window, ActionsDuringASend&) {
              auto* box = In<QPlainTextEdit>(window, "txtSayData");
@@ -140,7 +198,8 @@ std::vector<PhraseEditorCase> PhraseEditorCases() {
              EXPECT_LT(heard.size(), whole.size());
              EXPECT_EQ(heard.substr(heard.size() - selection.size()), selection);
              ExpectPhraseStart(heard.substr(0, heard.size() - selection.size()), whole);
-         }},
+         },
+         Heard::Part},
         {"Shut Up stops the phrase and the stop is heard",
          [](frmPhrase& window, ActionsDuringASend&) {
              QTest::mouseClick(In<QPushButton>(window, "btnShutUp"), Qt::LeftButton);
@@ -151,7 +210,8 @@ std::vector<PhraseEditorCase> PhraseEditorCases() {
              EXPECT_LT(heard.size(), whole.size());
              EXPECT_EQ(heard.substr(heard.size() - stop.size()), stop);
              ExpectPhraseStart(heard.substr(0, heard.size() - stop.size()), whole);
-         }},
+         },
+         Heard::PartThenStop},
         {"Done closes the window and stops its phrase",
          [](frmPhrase& window, ActionsDuringASend&) {
              QTest::mouseClick(In<QPushButton>(window, "btnDone"), Qt::LeftButton);
@@ -161,14 +221,14 @@ std::vector<PhraseEditorCase> PhraseEditorCases() {
              EXPECT_LT(heard.size(), whole.size() - 100);
              ExpectPhraseStart(heard, whole);
          },
-         false},
+         Heard::Part, false},
         {"the close box closes the window and stops its phrase",
          [](frmPhrase& window, ActionsDuringASend&) { window.close(); },
          [](const std::string& heard, const std::string& whole) {
              EXPECT_LT(heard.size(), whole.size() - 100);
              ExpectPhraseStart(heard, whole);
          },
-         false},
+         Heard::Part, false},
         {"View Codes opens the listing while the phrase goes on",
          [](frmPhrase& window, ActionsDuringASend& test) {
              WithModalWindow<frmCodes>(In<QPushButton>(window, "btnCodes"), &window,
@@ -178,12 +238,50 @@ std::vector<PhraseEditorCase> PhraseEditorCases() {
                                            codes.close();
                                        });
          },
-         [](const std::string& heard, const std::string& whole) { EXPECT_EQ(heard, whole); }},
+         ExpectWhole},
         {"Ctrl+M shows the monitor and the phrase goes on",
          [](frmPhrase& window, ActionsDuringASend&) {
              QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
          },
-         [](const std::string& heard, const std::string& whole) { EXPECT_EQ(heard, whole); }},
+         ExpectWhole},
+        {"Say Proposal replaces the rest with the proposal",
+         [](frmPhrase& window, ActionsDuringASend&) {
+             ChooseForTheUnknownWord(window, "actSayProposal");
+         },
+         [](const std::string& heard, const std::string& whole) {
+             // The phrase up to a whole code, then the prefix and the proposal's codes.
+             const std::string prefix = whole.substr(0, 8);
+             const std::size_t proposal = heard.rfind(prefix);
+             ASSERT_NE(proposal, std::string::npos);
+             ASSERT_GE(proposal, ClickAfter);
+             EXPECT_LT(proposal, whole.size() - 100);
+             EXPECT_GT(heard.size(), proposal + prefix.size()) << "the proposal says nothing";
+             ExpectPhraseStart(heard.substr(0, proposal), whole);
+         },
+         Heard::Part},
+        {"Edit Proposal puts the proposal in the Say Data while the phrase goes on",
+         [](frmPhrase& window, ActionsDuringASend& test) {
+             test.Dialogs().Answer(DialogAnswer::Yes); // replace the whole Say Data?
+             ChooseForTheUnknownWord(window, "actEditProposal");
+             auto* box = In<QPlainTextEdit>(window, "txtSayData");
+             EXPECT_TRUE(QTest::qWaitFor(
+                 [&] { return !box->toPlainText().contains(QStringLiteral("\\AY")); }, 5000));
+             EXPECT_EQ(In<QLineEdit>(window, "txtDict")->text(), UnknownWord);
+         },
+         ExpectWhole},
+        // Last: from here on the word is in the dictionary.
+        {"Add to Dictionary stores the word while the phrase goes on",
+         [](frmPhrase& window, ActionsDuringASend& test) {
+             ChooseForTheUnknownWord(window, "actAddProposal");
+             EXPECT_TRUE(QTest::qWaitFor(
+                 [&] {
+                     return ReadWholeFile(test.Folder() / "Tellomat.Dic")
+                                .value_or("")
+                                .find(UnknownWord.toStdString() + "=") != std::string::npos;
+                 },
+                 5000));
+         },
+         ExpectWhole},
     };
 }
 
@@ -194,7 +292,7 @@ class PhraseEditorDuringASend : public ActionsDuringASend {
             In<QPushButton>(windows->Main(), "EditPhrases"), &windows->Main(),
             [&](frmPhrase& window) {
                 auto* box = In<QPlainTextEdit>(window, "txtSayData");
-                box->setPlainText(QString::fromStdString(SayData()));
+                box->setPlainText(QString::fromStdString(SayData()) + " " + UnknownWord);
                 dialogs.Answer(DialogAnswer::Yes); // the long phrase without flow control
                 QTest::mouseClick(In<QPushButton>(window, "bntSayIt"), Qt::LeftButton);
                 ASSERT_TRUE(PseudoTerminal::WaitUntil(
@@ -216,31 +314,44 @@ class PhraseEditorDuringASend : public ActionsDuringASend {
     }
 };
 
-TEST_P(PhraseEditorDuringASend, EachActionDoesWhatItDoesOutsideASend) {
+TEST_P(PhraseEditorDuringASend, DoesWhatItDoesOutsideASend) {
+    const PhraseEditorCase c = PhraseEditorCases().at(GetParam().index);
+    SCOPED_TRACE(c.what);
+    const DictionaryFile dictionary(folder / "Tellomat.Dic");
     // The whole Say It as it goes out undisturbed: the voice prefix, AY, then IY.
     const std::string whole =
         VoiceControlPrefix(VoiceSettings[Volume].defaultValue, VoiceSettings[Speed].defaultValue,
                            VoiceSettings[Pitch].defaultValue, VoiceSettings[Bend].defaultValue) +
-        EncodeCodeText(SayData());
-    for (const PhraseEditorCase& c : PhraseEditorCases()) {
-        SCOPED_TRACE(c.what);
-        Run(c);
-        if (!OnVirtualChip()) {
-            // Whatever was handed over arrives; then the far end holds what the chip heard.
-            PseudoTerminal::RunEventsFor(milliseconds(50));
-            c.check(pty.Bytes(), whole);
-        }
-        pty.Clear();
-        windows->Main().Link().CloseSerialPort();
-        if (HasFatalFailure())
-            return;
+        EncodeSayData(SayData() + " " + UnknownWord.toStdString(), dictionary);
+    Run(c);
+    if (!OnVirtualChip()) {
+        // Whatever was handed over arrives; then the far end holds what the chip heard.
+        PseudoTerminal::RunEventsFor(milliseconds(50));
+        c.check(pty.Bytes(), whole);
+        return;
+    }
+    VirtualChip* chip = windows->Port().Chip();
+    ASSERT_NE(chip, nullptr);
+    ASSERT_TRUE(PseudoTerminal::WaitUntil([&] { return chip->UnreadAtMaster() == 0; }));
+    const ChipLook look = chip->Look();
+    const auto total = static_cast<long long>(whole.size());
+    switch (c.onTheChip) {
+    case Heard::All:
+        EXPECT_EQ(look.BytesReceived, total);
+        break;
+    case Heard::Part:
+        EXPECT_LT(look.BytesReceived, total - 100);
+        EXPECT_EQ(look.CodesPlayedAtStop, -1);
+        break;
+    case Heard::PartThenStop:
+        EXPECT_LT(look.BytesReceived, total - 100);
+        EXPECT_GE(look.CodesPlayedAtStop, 0) << "no stop was heard";
+        break;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ports, PhraseEditorDuringASend, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "VirtualChip" : "PseudoTerminal";
-                         });
+INSTANTIATE_TEST_SUITE_P(Actions, PhraseEditorDuringASend,
+                         testing::ValuesIn(OnBothPorts(PhraseEditorCases())), NameOf);
 
 // The EEPROM editor's Write: about 2,000 characters of memory writes for a phrase of 200
 // codes, two seconds at 9600 baud.
@@ -292,7 +403,7 @@ std::vector<EepromCase> EepromCases() {
                                             editor.close();
                                         });
          },
-         [](const std::string& heard, const std::string& whole) { EXPECT_EQ(heard, whole); }},
+         ExpectWhole},
         {"the monitor opens, pauses, clears and goes silent while the write goes on",
          [](frmEEPROM& window, ActionsDuringASend& test) {
              QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
@@ -310,13 +421,13 @@ std::vector<EepromCase> EepromCases() {
              EXPECT_EQ(pause->text(), "Pause");
              monitor.close();
          },
-         [](const std::string& heard, const std::string& whole) { EXPECT_EQ(heard, whole); }},
+         ExpectWhole},
     };
 }
 
 class EepromEditorDuringASend : public ActionsDuringASend {};
 
-TEST_P(EepromEditorDuringASend, EachActionDoesWhatItDoesOutsideASend) {
+TEST_P(EepromEditorDuringASend, DoesWhatItDoesOutsideASend) {
     std::string phrase;
     for (int i = 0; i < 200; ++i)
         phrase += "\\IY";
@@ -324,8 +435,9 @@ TEST_P(EepromEditorDuringASend, EachActionDoesWhatItDoesOutsideASend) {
     PhraseCodes codes;
     codes[0] = EncodeCodeText(phrase);
     const std::string whole = EepromPhraseImageWrite(EepromPhraseImage(codes));
-    for (const EepromCase& c : EepromCases()) {
-        SCOPED_TRACE(c.what);
+    const EepromCase c = EepromCases().at(GetParam().index);
+    SCOPED_TRACE(c.what);
+    {
         WithModalWindow<frmEEPROM>(
             In<QPushButton>(windows->Main(), "EditEEPROM"), &windows->Main(),
             [&](frmEEPROM& window) {
@@ -346,17 +458,11 @@ TEST_P(EepromEditorDuringASend, EachActionDoesWhatItDoesOutsideASend) {
             PseudoTerminal::RunEventsFor(milliseconds(50));
             c.check(pty.Bytes(), whole);
         }
-        pty.Clear();
-        windows->Main().Link().CloseSerialPort();
-        if (HasFatalFailure())
-            return;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ports, EepromEditorDuringASend, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "VirtualChip" : "PseudoTerminal";
-                         });
+INSTANTIATE_TEST_SUITE_P(Actions, EepromEditorDuringASend,
+                         testing::ValuesIn(OnBothPorts(EepromCases())), NameOf);
 
 // The dictionary editor, opened and saved while the main window's link is sending.
 TEST_P(ActionsDuringASend, TheDictionaryEditorSavesWhileAPhraseGoesOn) {
@@ -381,9 +487,9 @@ TEST_P(ActionsDuringASend, TheDictionaryEditorSavesWhileAPhraseGoesOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ports, ActionsDuringASend, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "VirtualChip" : "PseudoTerminal";
-                         });
+INSTANTIATE_TEST_SUITE_P(Ports, ActionsDuringASend,
+                         testing::Values(OnPort{"PseudoTerminal", false, 0},
+                                         OnPort{"VirtualChip", true, 0}),
+                         NameOf);
 
 } // namespace
