@@ -332,9 +332,16 @@ TEST_P(PhraseEditorDuringASend, DoesWhatItDoesOutsideASend) {
     }
     VirtualChip* chip = windows->Port().Chip();
     ASSERT_NE(chip, nullptr);
-    ASSERT_TRUE(PseudoTerminal::WaitUntil([&] { return chip->UnreadAtMaster() == 0; }));
-    const ChipLook look = chip->Look();
     const auto total = static_cast<long long>(whole.size());
+    // The chip hears a byte one character time after it takes it off the line.
+    ASSERT_TRUE(PseudoTerminal::WaitUntil([&] { return chip->UnreadAtMaster() == 0; }));
+    if (c.onTheChip == Heard::All) {
+        EXPECT_TRUE(PseudoTerminal::WaitUntil([&] { return chip->Look().BytesReceived == total; },
+                                              seconds(5)))
+            << chip->Look().BytesReceived << " of " << total;
+    }
+    PseudoTerminal::RunEventsFor(milliseconds(20));
+    const ChipLook look = chip->Look();
     switch (c.onTheChip) {
     case Heard::All:
         EXPECT_EQ(look.BytesReceived, total);
