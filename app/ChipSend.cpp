@@ -61,6 +61,9 @@ class CommandLineDialogs final : public Dialogs {
 // How often the stages of a send look again whether they are done.
 constexpr int LookMilliseconds = 10;
 
+// A sound output that plays nothing for this long while sound waits for it has stopped.
+constexpr auto SoundStallLimit = std::chrono::seconds(2);
+
 enum class ChipEnd { Played, Waiting };
 
 // The virtual chip has played all it was sent, or waits at a WAIT.
@@ -200,13 +203,14 @@ int SendOnChipLine(const std::string& name, const ChipSendLine& line, const std:
 
     // The rest runs from the event loop, one stage after the other, each looked at from a
     // timer until it is done: the send hands everything over, the port's queue drains, the
-    // virtual chip plays what it took, and what it played is heard to its end (made, handed to
-    // the device, and played out of the device's buffer). A signal stops the send and sends
+    // virtual chip plays what it took, and what it played is heard to its end (made and played
+    // out of the device's buffer). A signal stops the send and sends
     // the stop, which is heard even behind a held line: what is queued is dropped first.
-    enum class Stage { Sending, Draining, ChipPlaying, SoundDraining, DevicePlaying, Stopping };
+    enum class Stage { Sending, Draining, ChipPlaying, SoundDraining, Stopping };
     Stage stage = Stage::Sending;
     std::optional<ChipEnd> chipEnd;
-    std::chrono::steady_clock::time_point devicePlayed{};
+    long long lastPlayed = -1;
+    std::chrono::steady_clock::time_point lastPlayedAt = std::chrono::steady_clock::now();
     int result = SubcommandDone;
     const auto finish = [&](int code) {
         result = code;
@@ -262,20 +266,23 @@ int SendOnChipLine(const std::string& name, const ChipSendLine& line, const std:
             }
             stage = Stage::SoundDraining;
             [[fallthrough]];
-        case Stage::SoundDraining:
-            if (!sound->Drained())
-                return;
-            if (!sound->Available()) {
+        case Stage::SoundDraining: {
+            if (sound->Drained()) {
                 finishPlayed();
                 return;
             }
-            devicePlayed = std::chrono::steady_clock::now() + sound->DeviceDelay();
-            stage = Stage::DevicePlaying;
-            [[fallthrough]];
-        case Stage::DevicePlaying:
-            if (std::chrono::steady_clock::now() >= devicePlayed)
-                finishPlayed();
+            // A device that stops taking samples would keep the end of the sound for ever.
+            const auto now = std::chrono::steady_clock::now();
+            if (const long long played = sound->PlayedSamples(); played != lastPlayed) {
+                lastPlayed = played;
+                lastPlayedAt = now;
+            } else if (now - lastPlayedAt >= SoundStallLimit) {
+                err << "tellomat " << name << ": the sound output stopped taking samples\n";
+                link.CloseSerialPort();
+                finish(SubcommandFailed);
+            }
             return;
+        }
         case Stage::Stopping:
             if (link.Sending() || !lineQuiet())
                 return;

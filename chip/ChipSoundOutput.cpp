@@ -19,12 +19,16 @@ ChipSoundOutput::ChipSoundOutput(VirtualChip& chip, bool soundOn) : chip_(chip) 
     queue_ = std::make_shared<PcmQueue>(QueueCapacity);
     output_ = OpenSoundOutput(
         [queue = queue_](std::int16_t* out, std::size_t count) { return queue->Pop(out, count); });
+    if (SoundOutputDevice* device = output_.get())
+        queue_->SetListeners([device] { device->Wake(); }, [device] { device->Flush(); });
     chip_.AttachSound(queue_);
 }
 
 ChipSoundOutput::~ChipSoundOutput() {
-    if (queue_)
-        chip_.AttachSound(nullptr);
+    if (!queue_)
+        return;
+    chip_.AttachSound(nullptr);
+    queue_->SetListeners({}, {});
 }
 
 bool ChipSoundOutput::Available() const {
@@ -43,12 +47,15 @@ bool ChipSoundOutput::Drained() const {
     if (!sound->Silent())
         return false;
     // Without a device nobody takes from the queue: made is all there is.
-    return !Available() || queue_->Size() == 0;
+    return !Available() || (queue_->Size() == 0 && output_->PendingSamples() == 0);
 }
 
-std::chrono::milliseconds ChipSoundOutput::DeviceDelay() const {
-    return std::chrono::milliseconds(
-        BufferBytes() * 1000 / (PcmSampleRate * static_cast<long long>(sizeof(std::int16_t))));
+long long ChipSoundOutput::PlayedSamples() const {
+    return output_ ? output_->PlayedSamples() : 0;
+}
+
+std::string ChipSoundOutput::OutputName() const {
+    return Available() ? output_->Name() : std::string();
 }
 
 long long ChipSoundOutput::BufferBytes() const {

@@ -2,8 +2,8 @@
 
 #include "chip/SoundPcm.h"
 
-#include <chrono>
 #include <memory>
+#include <string>
 
 class PcmQueue;
 class SoundOutputDevice;
@@ -31,10 +31,13 @@ class ChipSoundOutput {
     [[nodiscard]] bool Available() const;
     void SetMuted(bool muted);
 
-    // Everything the chip played has been made and handed to the device (or, without one,
-    // made); the device may still be playing its buffer, DeviceDelay() long at most.
+    // Everything the chip played has been made and played by the device (or, without one,
+    // made).
     [[nodiscard]] bool Drained() const;
-    [[nodiscard]] std::chrono::milliseconds DeviceDelay() const;
+    // How many samples the device has played so far: one that stops taking them stops this.
+    [[nodiscard]] long long PlayedSamples() const;
+    // What the device plays on ("Null Output"); empty without one.
+    [[nodiscard]] std::string OutputName() const;
     // The device's buffer in bytes (0 without a device).
     [[nodiscard]] long long BufferBytes() const;
 

@@ -4,8 +4,17 @@
 
 PcmQueue::PcmQueue(std::size_t capacity) : capacity_(capacity) {}
 
+void PcmQueue::SetListeners(std::function<void()> pushed, std::function<void()> cleared) {
+    const std::lock_guard lock(mutex_);
+    pushed_ = std::move(pushed);
+    cleared_ = std::move(cleared);
+}
+
 void PcmQueue::Push(const std::int16_t* samples, std::size_t count) {
     const std::lock_guard lock(mutex_);
+    // Told under the lock, so that a listener taken away is never called afterwards.
+    if (pushed_ && count > 0)
+        pushed_();
     if (count >= capacity_) {
         samples_.assign(samples + (count - capacity_), samples + count);
         return;
@@ -28,6 +37,8 @@ std::size_t PcmQueue::Pop(std::int16_t* out, std::size_t count) {
 void PcmQueue::Clear() {
     const std::lock_guard lock(mutex_);
     samples_.clear();
+    if (cleared_)
+        cleared_();
 }
 
 std::size_t PcmQueue::Size() const {

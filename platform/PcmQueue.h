@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 
 // Samples on their way from the thread that renders them to the sound output that plays
@@ -14,6 +15,10 @@ class PcmQueue {
     explicit PcmQueue(std::size_t capacity);
 
     void Push(const std::int16_t* samples, std::size_t count);
+    // Called, from the thread that pushes or clears, after each push and each clear: the
+    // output that plays the queue is told there is sound to take, or that what it holds is
+    // to be dropped. Set or cleared while nothing else uses the queue's callbacks.
+    void SetListeners(std::function<void()> pushed, std::function<void()> cleared);
     // Up to `count` samples into `out`; the number taken.
     std::size_t Pop(std::int16_t* out, std::size_t count);
     void Clear();
@@ -21,6 +26,8 @@ class PcmQueue {
 
   private:
     mutable std::mutex mutex_;
+    std::function<void()> pushed_;
+    std::function<void()> cleared_;
     std::deque<std::int16_t> samples_;
     std::size_t capacity_;
 };

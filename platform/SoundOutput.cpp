@@ -1,48 +1,33 @@
 #include "platform/SoundOutput.h"
 
-#include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QIODevice>
 #include <QMediaDevices>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
 constexpr int SampleRate = 22050;
+constexpr long long BytesPerSample = sizeof(std::int16_t);
 
-// The sink pulls from this device. When the pull runs dry it gets silence rather than
-// nothing, so the sink keeps running and the next sound starts without the pause of a
-// restart.
-class PulledSource : public QIODevice {
-  public:
-    PulledSource(PcmPull pull, const std::atomic<bool>& muted)
-        : pull_(std::move(pull)), muted_(muted) {
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return 4096 + QIODevice::bytesAvailable(); }
+// The buffer asked of the sound server: 100 ms. The server may grant less; the feed keeps
+// whatever it grants full.
+constexpr int BufferWanted = SampleRate / 10 * static_cast<int>(BytesPerSample);
 
-  protected:
-    qint64 readData(char* data, qint64 maxSize) override {
-        const auto count = static_cast<std::size_t>(maxSize) / sizeof(std::int16_t);
-        auto* samples = reinterpret_cast<std::int16_t*>(data);
-        const std::size_t taken = std::min(pull_(samples, count), count);
-        if (muted_)
-            std::fill_n(samples, taken, std::int16_t{0});
-        std::fill(samples + taken, samples + count, std::int16_t{0});
-        return static_cast<qint64>(count * sizeof(std::int16_t));
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
+// How often the feed hands the device what it has room for while something plays.
+constexpr int FeedMilliseconds = 5;
 
-  private:
-    PcmPull pull_;
-    const std::atomic<bool>& muted_;
-};
+// With nothing to play the device is given silence, at first only enough to keep this much in
+// it (the sound that comes next, mostly within milliseconds, is then not held up behind
+// silence), and once nothing has come for QuietAfter, the whole buffer: that pushes the end of
+// a sound out past what the server holds back before it plays.
+constexpr long long KeptAhead = SampleRate / 50;  // 20 ms
+constexpr long long QuietAfter = SampleRate / 25; // 40 ms
+// After this much silence the device rests until there is sound again.
+constexpr long long SilenceBeforeRest = SampleRate;
 
 // Where there is no sound server Qt Multimedia says so on standard error when it first looks
 // for a device. That is the usual case on a server, not a fault of the program, and standard
@@ -65,30 +50,46 @@ QAudioDevice DefaultOutputDevice() {
 
 } // namespace
 
-SoundOutput::SoundOutput(PcmPull pull, QObject* parent) : QObject(parent) {
-    const QAudioDevice device = DefaultOutputDevice();
-    if (device.isNull())
+SoundOutput::SoundOutput(PcmPull pull, QObject* parent) : QObject(parent), pull_(std::move(pull)) {
+    feed_.setTimerType(Qt::PreciseTimer);
+    feed_.setInterval(FeedMilliseconds);
+    connect(&feed_, &QTimer::timeout, this, &SoundOutput::Feed);
+    device_ = DefaultOutputDevice();
+    if (device_.isNull())
         return;
     QAudioFormat format;
     format.setSampleRate(SampleRate);
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format))
+    if (!device_.isFormatSupported(format))
         return;
-    source_ = std::make_unique<PulledSource>(std::move(pull), muted_);
-    sink_ = new QAudioSink(device, format, this);
-    // About 50 ms of sound ahead of the speaker: short enough that Say It is heard at once.
-    sink_->setBufferSize(SampleRate / 20 * static_cast<int>(sizeof(std::int16_t)));
-    sink_->start(source_.get());
-    if (sink_->error() != QAudio::NoError) {
-        delete sink_;
+    sink_ = new QAudioSink(device_, format, this);
+    sink_->setBufferSize(BufferWanted);
+    Open();
+    if (!io_) {
+        // Made and given up later, from the event loop: taking a sink down lets Qt's events
+        // run, which must not happen inside the handler that made this output.
+        sink_->deleteLater();
         sink_ = nullptr;
+        return;
     }
+    Rest();
 }
 
 SoundOutput::~SoundOutput() {
     if (sink_)
         sink_->stop();
+}
+
+void SoundOutput::Open() {
+    io_ = sink_->start();
+    if (sink_->error() != QAudio::NoError)
+        io_ = nullptr;
+    if (!io_)
+        return;
+    bufferSamples_ = std::max<long long>(sink_->bufferSize() / BytesPerSample, 1);
+    streamStart_ = written_;
+    chunk_.assign(static_cast<std::size_t>(bufferSamples_), 0);
 }
 
 bool SoundOutput::Available() const {
@@ -104,5 +105,116 @@ bool SoundOutput::Muted() const {
 }
 
 long long SoundOutput::BufferBytes() const {
-    return sink_ ? sink_->bufferSize() : 0;
+    return sink_ ? bufferSamples_ * BytesPerSample : 0;
+}
+
+std::string SoundOutput::Name() const {
+    return sink_ ? device_.description().toStdString() : std::string();
+}
+
+void SoundOutput::Wake() {
+    // Once per turn of the event loop, however many pushes come meanwhile.
+    if (wakePosted_.exchange(true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            wakePosted_ = false;
+            if (!sink_)
+                return;
+            if (resting_) {
+                Open();
+                resting_ = false;
+                silenceWritten_ = 0;
+            }
+            if (!io_)
+                return;
+            Feed();
+            feed_.start();
+        },
+        Qt::QueuedConnection);
+}
+
+void SoundOutput::Flush() {
+    QMetaObject::invokeMethod(
+        this, [this] { DropHeld(); }, Qt::QueuedConnection);
+}
+
+void SoundOutput::DropHeld() {
+    if (!sink_ || resting_)
+        return;
+    // Closing the server's stream drops what it holds; the next sound opens a new one.
+    const long long played = PlayedPosition();
+    dropped_ += written_ - played;
+    soundEnd_ = std::min(soundEnd_, played);
+    Rest();
+}
+
+void SoundOutput::Rest() {
+    feed_.stop();
+    if (sink_ && io_)
+        sink_->stop();
+    io_ = nullptr;
+    resting_ = true;
+}
+
+long long SoundOutput::HeldSamples() const {
+    if (!sink_ || !io_)
+        return 0;
+    const long long free = sink_->bytesFree() / BytesPerSample;
+    return std::clamp<long long>(bufferSamples_ - free, 0, bufferSamples_);
+}
+
+long long SoundOutput::PlayedPosition() const {
+    if (!sink_ || !io_)
+        return written_;
+    // What the server has read of the stream, less what its sink may still hold: the server
+    // splits the latency asked for between the stream's buffer and the sink, so that is at
+    // most another buffer.
+    return std::max<long long>(streamStart_, written_ - HeldSamples() - bufferSamples_);
+}
+
+long long SoundOutput::PlayedSamples() const {
+    return PlayedPosition() - dropped_;
+}
+
+long long SoundOutput::PendingSamples() const {
+    return std::max<long long>(0, soundEnd_ - PlayedPosition());
+}
+
+void SoundOutput::Feed() {
+    if (!sink_ || !io_)
+        return;
+    long long room = sink_->bytesFree() / BytesPerSample;
+    while (room > 0) {
+        const auto wanted = static_cast<std::size_t>(std::min<long long>(room, bufferSamples_));
+        std::size_t count = pull_(chunk_.data(), wanted);
+        if (count > 0) {
+            if (muted_)
+                std::fill_n(chunk_.begin(), count, std::int16_t{0});
+            silenceWritten_ = 0;
+        } else {
+            if (silenceWritten_ >= SilenceBeforeRest && PendingSamples() == 0) {
+                Rest();
+                return;
+            }
+            const long long held = HeldSamples();
+            const long long silence =
+                silenceWritten_ < QuietAfter ? std::max<long long>(0, KeptAhead - held) : room;
+            count = static_cast<std::size_t>(std::min<long long>(silence, room));
+            if (count == 0)
+                return;
+            std::fill_n(chunk_.begin(), count, std::int16_t{0});
+            silenceWritten_ += static_cast<long long>(count);
+        }
+        const qint64 bytes = static_cast<qint64>(count) * BytesPerSample;
+        const qint64 taken = io_->write(reinterpret_cast<const char*>(chunk_.data()), bytes);
+        if (taken <= 0)
+            return;
+        const long long samples = taken / BytesPerSample;
+        written_ += samples;
+        if (silenceWritten_ == 0)
+            soundEnd_ = written_;
+        room -= samples;
+    }
 }

@@ -1,0 +1,115 @@
+// What the virtual chip plays reaches a real sound server whole: recorded at a private
+// PulseAudio server's null sink and compared with the WAV the program makes of the same
+// phrase.
+#include "tests/app/TellomatProcess.h"
+#include "tests/support/NamedCase.h"
+#include "tests/support/SoundMatch.h"
+#include "tests/support/SoundServer.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WavRead.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono;
+using Clock = SinkRecording::Clock;
+
+class HeardAtTheSink : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.Running()) << server.Failure();
+        server.UseInThisProcess();
+    }
+
+    // The WAV the program makes of the text.
+    std::vector<std::int16_t> Made(const std::string& text) {
+        const std::string file = (folder / "made.wav").string();
+        const Finished made = Tellomat(
+            folder, {"wav", QString::fromStdString(text), "-o", QString::fromStdString(file)});
+        EXPECT_EQ(made.exitCode, 0) << made.err.toStdString();
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+        const auto samples = ReadMonoWav(bytes, SinkRecording::SampleRate);
+        EXPECT_TRUE(samples.has_value());
+        return samples.value_or(std::vector<std::int16_t>{});
+    }
+
+    SoundServer& server = SoundServer::Shared();
+    TempFolder folder;
+};
+
+struct PhraseCase : NamedCase {
+    std::string text;
+};
+
+class SayAtTheSink : public HeardAtTheSink, public testing::WithParamInterface<PhraseCase> {};
+
+// `say` on the virtual port: what the sink receives is what `wav` makes, whole and without a
+// gap, and `say` ends once it has been played, not before.
+TEST_P(SayAtTheSink, IsWhatWavMakesAndEndsWhenItHasPlayed) {
+    const std::vector<std::int16_t> made = Made(GetParam().text);
+    ASSERT_FALSE(made.empty());
+    SinkRecording recording(server);
+    ASSERT_TRUE(recording.Recording());
+    std::this_thread::sleep_for(milliseconds(200));
+    const Finished said =
+        Tellomat(folder, {"say", QString::fromStdString(GetParam().text), "--port", "virtual"});
+    const Clock::time_point ended = Clock::now();
+    std::this_thread::sleep_for(milliseconds(400));
+    const std::vector<std::int16_t> heard = recording.Stop();
+    ASSERT_EQ(said.exitCode, 0) << said.err.toStdString();
+
+    const SoundMatch match = MatchSound(heard, made, SinkRecording::SampleRate);
+    ASSERT_GT(match.heard, 0) << "nothing reached the sink";
+    EXPECT_NEAR(match.heard, match.made, 0.020);
+    EXPECT_GE(match.correlation, 0.95);
+    EXPECT_EQ(match.gaps, 0) << "first at " << (match.gapsAt.empty() ? 0 : match.gapsAt[0])
+                             << " s of " << match.made << " s";
+    const Clock::time_point lastPlayed = recording.At(match.lastHeard);
+    EXPECT_GE(ended, lastPlayed - milliseconds(10)) << "say ended before its sound had played";
+    EXPECT_LE(ended, lastPlayed + milliseconds(150)) << "say ended long after its sound";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phrases, SayAtTheSink,
+    testing::Values(PhraseCase{{"speech"}, "\\IY \\EH \\AY \\OW \\UW \\LE \\MM \\AX \\NO"},
+                    PhraseCase{{"an alarm"}, "\\A4"}, PhraseCase{{"a beep"}, "\\B2"},
+                    PhraseCase{{"touch tones"}, "\\D1 \\D5 \\D9 \\D0"},
+                    PhraseCase{{"speech and pauses"}, "\\IY \\P3 \\EH \\P5 \\OW"}),
+    CaseName<PhraseCase>);
+
+// Ctrl+C on a long `say` stops the chip, and the sink is silent at once: what the sound
+// server still held is dropped, not played out.
+TEST_F(HeardAtTheSink, ASayStoppedBySignalIsSilentAtOnce) {
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "\\AY \\OW ";
+    SinkRecording recording(server);
+    ASSERT_TRUE(recording.Recording());
+    const auto say =
+        StartTellomat(folder, {"say", QString::fromStdString(text), "--port", "virtual", "--yes"});
+    ASSERT_TRUE(say->waitForStarted());
+    std::this_thread::sleep_for(milliseconds(1200));
+    const Clock::time_point signalled = Clock::now();
+    kill(static_cast<pid_t>(say->processId()), SIGINT);
+    const Finished said = WaitForEnd(*say);
+    std::this_thread::sleep_for(milliseconds(400));
+    const std::vector<std::int16_t> heard = recording.Stop();
+    EXPECT_EQ(said.exitCode, 130) << said.err.toStdString();
+    const SoundMatch match = MatchSound(heard, heard, SinkRecording::SampleRate);
+    ASSERT_GT(match.heard, 0.5) << "the phrase was not heard before the signal";
+    EXPECT_LE(recording.At(match.lastHeard), signalled + milliseconds(60))
+        << "the sink still sounded after the stop";
+}
+
+} // namespace
