@@ -88,6 +88,9 @@ void frmUtility::Form_Load() {
     txtComPort->setText(TextFromBytes(storedPort_));
     storedPortText_ = txtComPort->text();
     chkFlow->setChecked(settings_.FlowControl());
+    serialAsRead_ =
+        SectionAsRead(SettingsFile::SerialSection,
+                      SettingsFile::SerialSettingsEntries(storedPort_, chkFlow->isChecked()));
     LoadCodeTable();
 }
 
@@ -96,7 +99,10 @@ void frmUtility::Form_Unload() {
         return;
     unloaded_ = true;
     link_.CloseSerialPort();
-    settings_.SetSerialSettings(PortBoxBytes(), chkFlow->isChecked());
+    // Only what the user changed: another copy may have stored its own port or flow setting
+    // since this one started.
+    settings_.WriteChangedIniSettings(
+        serialAsRead_, SettingsFile::SerialSettingsEntries(PortBoxBytes(), chkFlow->isChecked()));
     // Also what the baud rate window failed to write since the last telling.
     TellSettingsNotSaved(settings_, dialogs_);
     if (tellAtUnload_)

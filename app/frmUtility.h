@@ -22,7 +22,7 @@ class QPushButton;
 
 // The main window: the hub that opens every tool window, holds the serial port settings and
 // hands texts between windows (its RunState, given to the windows it opens). Loading reads the
-// serial settings; every way of closing it writes them back.
+// serial settings; every way of closing it writes back those the user changed.
 class frmUtility : public QWidget {
     Q_OBJECT
   public:
@@ -79,6 +79,7 @@ class frmUtility : public QWidget {
     std::string portAdvice_; // why the last open failed, for the port box's tooltip
     std::string storedPort_; // the "Port" value read at start-up, and the box's text of it
     QString storedPortText_;
+    SectionAsRead serialAsRead_; // "Port" and "FlowControl" as read at start-up
     ChipLink link_;
 
     QPushButton* EditPhrases = nullptr;

@@ -70,7 +70,7 @@ frmDictEdit::frmDictEdit(DictionaryFile& dictionary, Dialogs& dialogs,
     Form_Load();
 }
 
-void frmDictEdit::Form_Load() {
+void frmDictEdit::LoadFile() {
     // A missing dictionary opens as an empty box; the first save creates the file. One that
     // is there but cannot be read (or is no regular file, such as a FIFO) also opens empty,
     // but the user is told, and no save may replace what the editor never showed.
@@ -80,12 +80,20 @@ void frmDictEdit::Form_Load() {
     lineEnding_ = std::string(ProfileLineEnding(bytes, "\n"));
     // Unedited, the box gives back what it was shown, mostly the file's bytes themselves.
     savedText_ = ReplaceText(bytes) ? bytes : TextAsBytes();
+    fileAsKnown_.reset();
+    unreadable_ = false;
+    if (read.state == FileReadState::Read)
+        fileAsKnown_ = bytes;
     if (read.state == FileReadState::Unreadable || read.state == FileReadState::NotRegular) {
         unreadable_ = true;
         dialogs_.Ask("The dictionary could not be read: " + dictionary_.Path().string() + ": " +
                          read.failure + ". It is not saved over.",
                      "Tellomat", DialogButtons::OK);
     }
+}
+
+void frmDictEdit::Form_Load() {
+    LoadFile();
     const std::vector<std::filesystem::path> kept = UnsavedTextFiles(dictionary_.Path());
     if (kept.empty())
         return;
@@ -133,8 +141,9 @@ bool frmDictEdit::MayClose() {
     switch (
         dialogs_.Ask("Save changes to the dictionary?", "Tellomat", DialogButtons::YesNoCancel)) {
     case DialogAnswer::Yes:
-        // A save that failed was told; the editor stays open with the text.
-        return Save();
+        // A save that failed was told; the editor stays open with the text. A text kept
+        // beside a file changed elsewhere is safe, so the closing goes on.
+        return Save() != SaveEnd::NotWritten;
     case DialogAnswer::No:
         return true;
     default:
@@ -147,28 +156,51 @@ void frmDictEdit::done(int result) {
         ToolWindow::done(result);
 }
 
-void frmDictEdit::KeepUnsavedText() {
-    programEnding_ = true;
-    if (!HasUnsavedChanges())
-        return;
-    // A rescue the user has not dealt with yet is never replaced: this one takes the first
-    // free name beside it. The program is ending on a signal, so a copy that cannot be
-    // written is told where a terminal or the session's log sees it; the dictionary itself is
-    // untouched either way.
-    const std::string text = TextAsBytes();
-    std::string failure;
+std::optional<std::filesystem::path> frmDictEdit::KeepTextBeside(const std::string& text,
+                                                                 std::string& failure) const {
+    // A text kept earlier that the user has not dealt with yet is never replaced: this one
+    // takes the first free name beside it.
     for (int number = 1; number <= MostUnsavedTextFiles; ++number) {
         const std::filesystem::path file = UnsavedTextFile(dictionary_.Path(), number);
         if (WriteNewFileAtomically(file, text, &failure))
-            return;
+            return file;
         struct stat info {};
         if (::lstat(file.c_str(), &info) != 0)
             break; // not taken: the folder cannot be written
     }
+    return std::nullopt;
+}
+
+void frmDictEdit::KeepUnsavedText() {
+    programEnding_ = true;
+    if (!HasUnsavedChanges())
+        return;
+    // The program is ending on a signal, so a copy that cannot be written is told where a
+    // terminal or the session's log sees it; the dictionary itself is untouched either way.
+    std::string failure;
+    if (KeepTextBeside(TextAsBytes(), failure))
+        return;
     std::fprintf(stderr,
                  "tellomat: the unsaved changes of the dictionary editor could not be kept "
                  "beside %s: %s\n",
                  dictionary_.Path().c_str(), failure.c_str());
+}
+
+bool frmDictEdit::KeepTextAndReload() {
+    std::string failure;
+    const std::optional<std::filesystem::path> kept = KeepTextBeside(TextAsBytes(), failure);
+    if (!kept) {
+        // Loading the file now would lose the text: it stays in the editor.
+        dialogs_.Ask("The editor's text could not be kept beside " + dictionary_.Path().string() +
+                         ": " + failure + ". It is still in the editor.",
+                     "Tellomat", DialogButtons::OK);
+        return false;
+    }
+    LoadFile();
+    dialogs_.Ask("The editor's text is kept in " + kept->string() +
+                     ". The editor now shows the dictionary as the other program left it.",
+                 "Tellomat", DialogButtons::OK);
+    return true;
 }
 
 bool frmDictEdit::event(QEvent* event) {
@@ -187,45 +219,68 @@ std::string frmDictEdit::TextAsBytes() const {
     return DictionaryLinesAsBytes(*txtDictionary, encoding_, lineEnding_);
 }
 
-bool frmDictEdit::Save() {
+bool frmDictEdit::ChangedOnDisk() const {
+    // The content itself is compared: a size or a time may stay the same across a quick
+    // rewrite, and a file merely rewritten with the same bytes loses nothing.
+    const FileRead read = ReadRegularFile(dictionary_.Path());
+    if (read.state == FileReadState::Missing)
+        return fileAsKnown_.has_value();
+    return read.state != FileReadState::Read || read.content != fileAsKnown_;
+}
+
+frmDictEdit::SaveEnd frmDictEdit::Save() {
     if (unreadable_) {
         dialogs_.Ask("The dictionary could not be read when the editor opened, so it is not "
                      "saved over. Your changes are still in the editor.",
                      "Tellomat", DialogButtons::OK);
-        return false;
+        return SaveEnd::NotWritten;
+    }
+    if (ChangedOnDisk()) {
+        switch (dialogs_.Ask(dictionary_.Path().filename().string() +
+                                 " was changed by another program since it was opened. Replace "
+                                 "it with this text?",
+                             "Tellomat", DialogButtons::YesNoCancel)) {
+        case DialogAnswer::Yes:
+            break;
+        case DialogAnswer::No:
+            return KeepTextAndReload() ? SaveEnd::KeptAndReloaded : SaveEnd::NotWritten;
+        default:
+            return SaveEnd::NotWritten;
+        }
     }
     const std::string text = TextAsBytes();
     if (dictionary_.WriteWholeFile(text)) {
         savedText_ = text;
-        return true;
+        fileAsKnown_ = text;
+        return SaveEnd::Written;
     }
     // The old file is intact and the box still holds the text; the user must know that it
     // has not reached the file.
     dialogs_.Ask("The dictionary file could not be saved. Your changes are still in the editor.",
                  "Tellomat", DialogButtons::OK);
-    return false;
+    return SaveEnd::NotWritten;
 }
 
 void frmDictEdit::btnSaveChanges_Click() {
-    // A failed save has told the user already, and there is nothing after it to skip.
+    // What did not save has been told already, and there is nothing after it to skip.
     (void)Save();
 }
 
 void frmDictEdit::btnEraseBlank_Click() {
     BusyCursor busy;
-    if (!Save())
+    // The cleaning works on the saved file; a step that did not save stops here.
+    if (Save() != SaveEnd::Written)
         return;
-    const std::string saved = ReadWholeFile(dictionary_.Path()).value_or(std::string());
-    (void)ReplaceText(EraseBlankEntries(saved));
+    // The file as this save left it, whatever another program writes from now on.
+    (void)ReplaceText(EraseBlankEntries(fileAsKnown_.value_or(std::string())));
 }
 
 void frmDictEdit::btnSort_Click() {
     BusyCursor busy;
-    if (!Save())
+    if (Save() != SaveEnd::Written)
         return;
     // The sorted text is only shown; it reaches the file at the next save.
-    const std::string saved = ReadWholeFile(dictionary_.Path()).value_or(std::string());
-    (void)ReplaceText(SortEntries(saved));
+    (void)ReplaceText(SortEntries(fileAsKnown_.value_or(std::string())));
 }
 
 void frmDictEdit::btnFind_Click() {

@@ -5,6 +5,7 @@
 #include "platform/ToolWindow.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,9 @@ class QPushButton;
 // from a word list. The file is written only by the save steps. Closing it with unsaved
 // changes (Done, Escape, the close box) asks whether to save them; when the program is ended
 // by a signal it keeps them in "Tellomat.Dic.unsaved" beside the dictionary instead (or in
-// "Tellomat.Dic.unsaved.2" and on, when an earlier one is still there).
+// "Tellomat.Dic.unsaved.2" and on, when an earlier one is still there). A save over a file
+// that another program (another copy of this one, say) changed since this editor loaded or
+// saved it asks first; the user may keep this text in the same place and take the file's.
 class frmDictEdit : public ToolWindow {
     Q_OBJECT
   public:
@@ -50,10 +53,20 @@ class frmDictEdit : public ToolWindow {
     void btnReadTerms_Click();
     void btnDone_Click();
 
-    [[nodiscard]] bool Save();
+    void LoadFile();
+    // How a save step ended: the text is in the file; the file was changed elsewhere and the
+    // user had the text kept beside it and the file's own text loaded; nothing was written.
+    enum class SaveEnd { Written, KeptAndReloaded, NotWritten };
+    [[nodiscard]] SaveEnd Save();
+    [[nodiscard]] bool ChangedOnDisk() const;
     [[nodiscard]] bool HasUnsavedChanges() const;
     [[nodiscard]] bool MayClose();
     void KeepUnsavedText();
+    // Writes the text to the first free unsaved-text name beside the dictionary; the name it
+    // took, or nothing (with `failure` saying why).
+    [[nodiscard]] std::optional<std::filesystem::path> KeepTextBeside(const std::string& text,
+                                                                      std::string& failure) const;
+    [[nodiscard]] bool KeepTextAndReload();
     // True when the box gives the bytes back as they are until the user edits.
     bool ReplaceText(const std::string& bytes);
     [[nodiscard]] std::string TextAsBytes() const;
@@ -66,6 +79,10 @@ class frmDictEdit : public ToolWindow {
     std::string lineEnding_ = "\n";
     // The box's text as the file last had it: loaded or saved.
     std::string savedText_;
+    // The file's bytes as this editor last loaded or saved them; nothing when it was missing.
+    // A save compares them with the file, so that it never silently replaces what another
+    // program wrote in the meantime.
+    std::optional<std::string> fileAsKnown_;
     bool programEnding_ = false;
     // The file was there but could not be read: the box does not hold it, so no save may
     // replace it.

@@ -47,10 +47,14 @@ EepromPhrases LoadEepromPhrases(const SettingsFile& file) {
 }
 
 void SaveEepromPhrases(SettingsFile& settings, const EepromPhrases& phrases) {
+    settings.WriteIniSettings(Section, EepromPhraseEntries(phrases));
+}
+
+Entries EepromPhraseEntries(const EepromPhrases& phrases) {
     Entries entries;
     for (int i = 0; i < PhraseCount; ++i)
         entries.emplace_back(Key("Phrase", i), phrases[static_cast<std::size_t>(i)]);
-    settings.WriteIniSettings(Section, entries);
+    return entries;
 }
 
 int ReadBoxValue(const std::string& stored, int defaultValue) {

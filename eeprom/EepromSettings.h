@@ -18,6 +18,9 @@ inline constexpr std::string_view EepromSection = "EEPROM";
 // "Phrase0" to "Phrase15", default "", each text as it stands.
 [[nodiscard]] EepromPhrases LoadEepromPhrases(const SettingsFile& settings);
 void SaveEepromPhrases(SettingsFile& settings, const EepromPhrases& phrases);
+// The sixteen keys as they are written, in order.
+[[nodiscard]] std::vector<std::pair<std::string, std::string>>
+EepromPhraseEntries(const EepromPhrases& phrases);
 // Stores one phrase (0 to 15) alone; a failure is kept in the settings file's TakeWriteFailure.
 void SaveEepromPhrase(SettingsFile& settings, int number, std::string_view text);
 

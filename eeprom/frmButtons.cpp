@@ -135,6 +135,7 @@ void frmButtons::Form_Load() {
     for (int i = 0; i < OptionButtonCount; ++i)
         SelectOption(i, stored.Options[At(i)]);
     chAutoSil->SetValue(stored.AutoSilence);
+    asRead_ = SectionAsRead(EepromSection, EventSettingsEntries(stored));
 }
 
 EventSettings frmButtons::CurrentSettings() const {
@@ -162,7 +163,9 @@ void frmButtons::Form_Unload() {
     if (unloaded_)
         return;
     unloaded_ = true;
-    SaveEventSettings(settings_, CurrentSettings());
+    // Only the keys changed here: another copy, or the command line, may have stored the others
+    // since this window opened.
+    settings_.WriteChangedIniSettings(asRead_, EventSettingsEntries(CurrentSettings()));
     TellSettingsNotSaved(settings_, dialogs_);
 }
 

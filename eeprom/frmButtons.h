@@ -1,6 +1,7 @@
 #pragma once
 
 #include "eeprom/EventConfiguration.h"
+#include "platform/SectionAsRead.h"
 #include "platform/ToolWindow.h"
 
 #include <QString>
@@ -52,6 +53,7 @@ class frmButtons : public ToolWindow {
     Dialogs& dialogs_;
     SettingsFile& settings_;
     bool unloaded_ = false;
+    SectionAsRead asRead_; // the keys as loaded
 
     std::array<QGroupBox*, 5> frames_{};
     std::array<QLabel*, EventRowCount> Label1{};

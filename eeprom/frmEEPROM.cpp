@@ -78,6 +78,7 @@ void frmEEPROM::Form_Load() {
     const EepromPhrases stored = LoadEepromPhrases(settings_);
     for (int i = 0; i < PhraseCount; ++i)
         SetPhrase(i, stored[static_cast<std::size_t>(i)]);
+    asRead_ = SectionAsRead(EepromSection, EepromPhraseEntries(stored));
     ReportUsed();
 }
 
@@ -85,7 +86,9 @@ void frmEEPROM::Form_Unload() {
     if (unloaded_)
         return;
     unloaded_ = true;
-    SaveEepromPhrases(settings_, phrases_);
+    // Only the phrases edited here: another copy, or the command line's "eeprom set", may have
+    // stored the others since this window opened.
+    settings_.WriteChangedIniSettings(asRead_, EepromPhraseEntries(phrases_));
     TellSettingsNotSaved(settings_, dialogs_);
 }
 

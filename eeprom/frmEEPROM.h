@@ -1,6 +1,7 @@
 #pragma once
 
 #include "eeprom/EepromImage.h"
+#include "platform/SectionAsRead.h"
 #include "platform/ToolWindow.h"
 
 #include <array>
@@ -17,7 +18,7 @@ struct RunState;
 // "Quelvox EEPROM Editor": the sixteen phrases the chip keeps, each edited in the phrase
 // editor, how much of the chip's 256 bytes they take, playing a stored phrase from the chip
 // and writing all sixteen in one go. The phrases are loaded from the settings file when the
-// window opens and saved on every way of closing it.
+// window opens, and those edited are saved on every way of closing it.
 class frmEEPROM : public ToolWindow {
     Q_OBJECT
   public:
@@ -52,6 +53,7 @@ class frmEEPROM : public ToolWindow {
     bool unloaded_ = false;
     // The phrase texts as bytes, exactly as their labels show them.
     EepromPhrases phrases_;
+    SectionAsRead asRead_; // the phrases as loaded
 
     std::array<ClickableLabel*, PhraseCount> Phrase{};
     std::array<ClickableLabel*, PhraseCount> lbs{};

@@ -24,7 +24,8 @@ names "$XDG_DATA_HOME/tellomat" "$installed"
 names "$(dirname "$built")" "$built"
 names "$scratch/mine" "$installed" --data-dir "$scratch/mine"
 names "$scratch/mine" "$built" --data-dir "$scratch/mine"
-# The installed copy, ended by a signal, writes its settings into the per-user folder.
+# The installed copy, ended by a signal, ends as closing it would: it changed no setting, so it
+# writes none.
 QT_QPA_PLATFORM=offscreen "$installed" >"$scratch/run.log" 2>&1 &
 pid=$!
 catches_sigterm() { # the process has its handler for SIGTERM (signal 15, bit 14) in place
@@ -39,8 +40,11 @@ kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || { cat "$scratch/run.log"; fail "ended by SIGTERM with status $status"; }
+[ ! -e "$XDG_DATA_HOME/tellomat/Tellomat.ini" ] || fail "settings written though none changed"
+# The installed copy's command line stores into the per-user folder the windows made.
+"$installed" eeprom set 0 hello >"$scratch/set.log" 2>&1 || { cat "$scratch/set.log"; fail "eeprom set failed"; }
 [ -f "$XDG_DATA_HOME/tellomat/Tellomat.ini" ] || fail "no settings in $XDG_DATA_HOME/tellomat"
-grep -q '^Port=virtual' "$XDG_DATA_HOME/tellomat/Tellomat.ini" || fail "settings lack the port"
+grep -q '^Phrase0=hello' "$XDG_DATA_HOME/tellomat/Tellomat.ini" || fail "settings lack the phrase"
 
 # The installed copy's virtual chip is heard through the sound module installed with it, not
 # the build folder's.

@@ -45,11 +45,22 @@ void SettingsFile::WriteIniSetting(std::string_view section, std::string_view ke
     WriteIniSetting(section, key, TextOf(value));
 }
 
-void SettingsFile::WriteIniSettings(
+bool SettingsFile::WriteIniSettings(
     std::string_view section, const std::vector<std::pair<std::string, std::string>>& values) {
     std::string failure;
     const bool written = WriteProfileStrings(file_, section, values, &failure);
     Wrote(written, failure);
+    return written;
+}
+
+void SettingsFile::WriteChangedIniSettings(
+    SectionAsRead& asRead, const std::vector<std::pair<std::string, std::string>>& current) {
+    const auto changed = asRead.Changed(current);
+    if (changed.empty())
+        return;
+    // A write that failed left the old values: the keys stay changed, for a later save.
+    if (WriteIniSettings(asRead.Section(), changed))
+        asRead.Wrote(changed);
 }
 
 std::string SettingsFile::Port() const {
@@ -70,8 +81,14 @@ void SettingsFile::SetFlowControl(bool ticked) {
 }
 
 void SettingsFile::SetSerialSettings(std::string_view portText, bool flowTicked) {
-    WriteIniSettings(SerialSection, {{std::string(PortKey), std::string(portText)},
-                                     {std::string(FlowControlKey), flowTicked ? "1" : "0"}});
+    WriteIniSettings(SerialSection, SerialSettingsEntries(portText, flowTicked));
+}
+
+std::vector<std::pair<std::string, std::string>>
+SettingsFile::SerialSettingsEntries(std::string_view portText, bool flowTicked) {
+    // A check box state is stored as its number, not as "True"/"False".
+    return {{std::string(PortKey), std::string(portText)},
+            {std::string(FlowControlKey), flowTicked ? "1" : "0"}};
 }
 
 void SettingsFile::Wrote(bool written, const std::string& failure) {

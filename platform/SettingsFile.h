@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ProfileFile.h"
+#include "platform/SectionAsRead.h"
 #include "platform/SerialPortName.h"
 
 #include <filesystem>
@@ -53,9 +54,14 @@ class SettingsFile {
     void WriteIniSetting(std::string_view section, std::string_view key, bool value);
     // Several keys of one section in their text form, as written one after another, with
     // one replacement of the file: a window saving many keys on closing waits for one flush
-    // to the disk, not one a key.
-    void WriteIniSettings(std::string_view section,
+    // to the disk, not one a key. False when the write failed (or refused a key).
+    bool WriteIniSettings(std::string_view section,
                           const std::vector<std::pair<std::string, std::string>>& values);
+    // Of the window's `current` keys only those that differ from what it read or last wrote
+    // (`asRead`, which then holds them), in one replacement of the file; nothing at all when
+    // none differs.
+    void WriteChangedIniSettings(SectionAsRead& asRead,
+                                 const std::vector<std::pair<std::string, std::string>>& current);
     // The text form of true and false.
     [[nodiscard]] static std::string_view TextOf(bool value) { return value ? "True" : "False"; }
 
@@ -78,6 +84,9 @@ class SettingsFile {
     // "Port" and "FlowControl" together, with one replacement of the file, so that a program
     // killed while saving never leaves one of them new and the other old.
     void SetSerialSettings(std::string_view portText, bool flowTicked);
+    // The two keys as the main window writes them, for SectionAsRead.
+    [[nodiscard]] static std::vector<std::pair<std::string, std::string>>
+    SerialSettingsEntries(std::string_view portText, bool flowTicked);
 
     // "BaudRate": the rate the port opens at, as text ("2400", "4800", "9600", "19200" when
     // the baud rate window wrote it; a hand-edited file may hold anything).

@@ -8,6 +8,7 @@
 #include "tests/support/NamedCase.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -83,7 +84,7 @@ TEST_F(SignalEnding, TheDictionaryEditorKeepsItsUnsavedTextBesideTheDictionary) 
     EXPECT_TRUE(dialogs.asked.empty()) << "nobody is asked while the program ends";
     EXPECT_EQ(folder.Read("Tellomat.Dic"), dictionary);
     EXPECT_EQ(folder.Read("Tellomat.Dic.unsaved"), "[words]\nhello=\\HH\nnew=\\NU");
-    EXPECT_TRUE(folder.Exists("Tellomat.ini"));
+    EXPECT_FALSE(folder.Exists("Tellomat.ini")) << "the main window changed nothing to write";
 
     // The next run's editor says where the text is.
     Stop();
@@ -172,6 +173,7 @@ TEST(SignalEndingOfTheMainWindow, AMessageItsClosingShowsIsAnsweredAndSaidOnStan
     QtDialogs real;
     frmUtility main(ProgramFilesIn(folder.Path()), real, std::make_unique<QtSerialPort>());
     main.show();
+    main.findChild<QLineEdit*>(QStringLiteral("txtComPort"))->setText(QStringLiteral("2"));
     const EndOnSignal ending(main, [&main] { main.Link().StopSending(); });
     testing::internal::CaptureStderr();
     QTimer::singleShot(0, [] { std::raise(SIGTERM); });

@@ -17,15 +17,20 @@ namespace {
 
 using FirstStart = MainWindowFixture;
 
-TEST_F(FirstStart, ShowsTheDefaultsAndCreatesTheFileOnExit) {
+TEST_F(FirstStart, ShowsTheDefaultsAndWritesOnExitOnlyWhatChanged) {
     Start();
     // The virtual chip, not port 1: a new user has a chip to talk to at once.
     EXPECT_EQ(PortBox()->text(), "virtual");
     EXPECT_TRUE(FlowBox()->isChecked());
-    EXPECT_FALSE(folder.Exists("Tellomat.ini")) << "the file is written on exit only";
     QTest::mouseClick(DoneButton(), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(folder.Read("Tellomat.ini"), "[Serial]\nPort=virtual\nFlowControl=1\n");
+    EXPECT_FALSE(folder.Exists("Tellomat.ini")) << "nothing changed, so nothing is written";
+
+    window.reset();
+    Start();
+    QTest::mouseClick(FlowBox(), Qt::LeftButton);
+    QTest::mouseClick(DoneButton(), Qt::LeftButton);
+    EXPECT_EQ(folder.Read("Tellomat.ini"), "[Serial]\nFlowControl=0\n");
 }
 
 TEST_F(FirstStart, TheVirtualChipForOneRunLeavesTheStoredPortAsItWas) {
@@ -34,9 +39,8 @@ TEST_F(FirstStart, TheVirtualChipForOneRunLeavesTheStoredPortAsItWas) {
         const char* typed; // nullptr: the box is left as it is
         const char* stored;
     };
-    for (const Case& c :
-         {Case{"box untouched", nullptr, "[Serial]\nPort=3\nFlowControl=1\n"},
-          Case{"box edited", "/dev/ttyUSB1", "[Serial]\nPort=/dev/ttyUSB1\nFlowControl=1\n"}}) {
+    for (const Case& c : {Case{"box untouched", nullptr, "[Serial]\nPort=3\n"},
+                          Case{"box edited", "/dev/ttyUSB1", "[Serial]\nPort=/dev/ttyUSB1\n"}}) {
         folder.Write("Tellomat.ini", "[Serial]\nPort=3\n");
         Start();
         window->UseVirtualChipForThisRun();
@@ -75,7 +79,7 @@ TEST_F(SerialSettings, TheCloseBoxSavesToo) {
     Start();
     PortBox()->setText("/dev/ttyUSB0");
     window->close();
-    EXPECT_EQ(folder.Read("Tellomat.ini"), "[Serial]\nPort=/dev/ttyUSB0\nFlowControl=1\n");
+    EXPECT_EQ(folder.Read("Tellomat.ini"), "[Serial]\nPort=/dev/ttyUSB0\n");
 }
 
 TEST_F(SerialSettings, KeysAreFoundWhateverTheirCaseAndOtherLinesStay) {
@@ -113,7 +117,7 @@ TEST_F(SerialSettings, AnUntouchedPortValueIsWrittenBackAsItWas) {
     Start();
     PortBox()->setText("2");
     DoneButton()->click();
-    EXPECT_EQ(folder.Read("Tellomat.ini"), "[Serial]\nPort=2\nFlowControl=1\n");
+    EXPECT_EQ(folder.Read("Tellomat.ini"), "[Serial]\nPort=2\n");
 }
 
 TEST_F(SerialSettings, BlankValuesReadAsTheDefaults) {
@@ -166,6 +170,7 @@ TEST_F(Layout, CaptionSizeAndPlaces) {
 
 TEST_F(Layout, EnterOnAFocusedButtonClicksItAndEnterInThePortBoxClicksNone) {
     Start();
+    PortBox()->setText("2");
     QTest::keyClick(PortBox(), Qt::Key_Return);
     EXPECT_TRUE(window->isVisible());
     QTest::keyClick(DoneButton(), Qt::Key_Return);
@@ -196,15 +201,16 @@ class FileSizeLimit {
 };
 
 TEST_F(SerialSettings, PortAndFlowAreWrittenTogetherOrNotAtAllAndAFailureIsTold) {
-    // The new port is shorter and the flow key is new: port alone would fit under the limit,
-    // port and flow together do not. A program that wrote them one at a time would leave the
-    // new port beside the old flow setting.
+    // Both changed; the new port is shorter and the flow key is new: port alone would fit
+    // under the limit, port and flow together do not. A program that wrote them one at a time
+    // would leave the new port beside the old flow setting.
     const std::string before =
         "[Serial]\nPort=virtual\n[Other]\n; " + std::string(1000, 'x') + "\n";
     folder.Write("Tellomat.ini", before);
     Start();
     PortBox()->setText("3");
-    ASSERT_TRUE(FlowBox()->isChecked());
+    QTest::mouseClick(FlowBox(), Qt::LeftButton);
+    ASSERT_FALSE(FlowBox()->isChecked());
     dialogs.Answer(DialogAnswer::OK);
     {
         const FileSizeLimit limit(before.size() + 1);
@@ -243,6 +249,7 @@ TEST_F(SerialSettings, AFifoAtTheSettingsPathReadsAsNoFileAndIsNeverReplaced) {
     Start();
     EXPECT_EQ(PortBox()->text().toStdString(), SettingsFile::DefaultPort);
     EXPECT_TRUE(FlowBox()->isChecked());
+    PortBox()->setText("2");
     dialogs.Answer(DialogAnswer::OK);
     QTest::mouseClick(DoneButton(), Qt::LeftButton);
     ASSERT_EQ(dialogs.asked.size(), 1u);

@@ -605,4 +605,139 @@ TEST_F(DictionaryEditor, ARescueThatCannotBeWrittenIsSaidOnStandardError) {
     EXPECT_EQ(folder.Read("plain"), "a file");
 }
 
+// Two copies of the program on one folder, each with its dictionary editor open: A saves first,
+// then B tries to save over it by each step that saves.
+enum class SaveStep { SaveChanges, SaveAndSort, EraseBlank, ClosingYes };
+
+struct ChangedElsewhereCase : NamedCase {
+    SaveStep step;
+    DialogAnswer answer;
+};
+
+const ChangedElsewhereCase ChangedElsewhereCases[] = {
+    {"save changes yes replaces", SaveStep::SaveChanges, DialogAnswer::Yes},
+    {"save changes no keeps the text beside and reloads", SaveStep::SaveChanges, DialogAnswer::No},
+    {"save changes cancel writes nothing", SaveStep::SaveChanges, DialogAnswer::Cancel},
+    {"save and sort yes", SaveStep::SaveAndSort, DialogAnswer::Yes},
+    {"save and sort no", SaveStep::SaveAndSort, DialogAnswer::No},
+    {"save and sort cancel", SaveStep::SaveAndSort, DialogAnswer::Cancel},
+    {"erase blank yes", SaveStep::EraseBlank, DialogAnswer::Yes},
+    {"erase blank no", SaveStep::EraseBlank, DialogAnswer::No},
+    {"erase blank cancel", SaveStep::EraseBlank, DialogAnswer::Cancel},
+    {"closing yes then yes", SaveStep::ClosingYes, DialogAnswer::Yes},
+    {"closing yes then no closes", SaveStep::ClosingYes, DialogAnswer::No},
+    {"closing yes then cancel stays open", SaveStep::ClosingYes, DialogAnswer::Cancel},
+};
+
+class DictionaryChangedElsewhere : public DictionaryEditor,
+                                   public testing::WithParamInterface<ChangedElsewhereCase> {
+  protected:
+    static void Append(frmDictEdit& editor, const char* text) {
+        auto* box = FindControl<QPlainTextEdit>(&editor, "txtDictionary");
+        box->moveCursor(QTextCursor::End);
+        box->insertPlainText(QString::fromLatin1(text));
+    }
+    static void Click(frmDictEdit& editor, const char* name) {
+        QTest::mouseClick(FindControl<QPushButton>(&editor, name), Qt::LeftButton);
+    }
+
+    // The other copy's own dictionary object, on the same file.
+    DictionaryFile otherDictionary{folder / "Tellomat.Dic"};
+};
+
+TEST_P(DictionaryChangedElsewhere, AsksBeforeReplacingWhatTheOtherCopySaved) {
+    const ChangedElsewhereCase& c = GetParam();
+    const std::string savedByA = "[words]\nalpha=\\AY \\LE\n";
+    const std::string textOfB = "[words]\nbravo=\\BE \\OW\n";
+    folder.Write("Tellomat.Dic", "[words]\n");
+    Open();
+    frmDictEdit b(otherDictionary, dialogs, folder / "ImportWords.txt", nullptr);
+    b.show();
+
+    Append(*window, "alpha=\\AY \\LE\n");
+    Click(*window, "btnSaveChanges");
+    ASSERT_EQ(folder.Read("Tellomat.Dic"), savedByA);
+    ASSERT_TRUE(dialogs.asked.empty()) << "A's file had not changed";
+
+    Append(b, "bravo=\\BE \\OW\n");
+    std::vector<ScriptedDialogs::Question> expected;
+    if (c.step == SaveStep::ClosingYes) {
+        dialogs.Answer(DialogAnswer::Yes);
+        expected.push_back(
+            {"Save changes to the dictionary?", "Tellomat", DialogButtons::YesNoCancel});
+    }
+    dialogs.Answer(c.answer);
+    expected.push_back({"Tellomat.Dic was changed by another program since it was opened. "
+                        "Replace it with this text?",
+                        "Tellomat", DialogButtons::YesNoCancel});
+    const std::string rescue = (folder / "Tellomat.Dic.unsaved").string();
+    if (c.answer == DialogAnswer::No) {
+        dialogs.Answer(DialogAnswer::OK);
+        expected.push_back({"The editor's text is kept in " + rescue +
+                                ". The editor now shows the dictionary as the other program "
+                                "left it.",
+                            "Tellomat", DialogButtons::OK});
+    }
+    switch (c.step) {
+    case SaveStep::SaveChanges:
+        Click(b, "btnSaveChanges");
+        break;
+    case SaveStep::SaveAndSort:
+        Click(b, "btnSort");
+        break;
+    case SaveStep::EraseBlank:
+        Click(b, "btnEraseBlank");
+        break;
+    case SaveStep::ClosingYes:
+        Click(b, "btnDone");
+        break;
+    }
+
+    EXPECT_EQ(dialogs.asked, expected);
+    // B's text is already sorted and has no blank entry: every step that saves shows it as
+    // it saved it.
+    EXPECT_EQ(folder.Read("Tellomat.Dic"), c.answer == DialogAnswer::Yes ? textOfB : savedByA);
+    EXPECT_EQ(folder.Exists("Tellomat.Dic.unsaved"), c.answer == DialogAnswer::No);
+    if (c.answer == DialogAnswer::No) {
+        EXPECT_EQ(folder.Read("Tellomat.Dic.unsaved"), textOfB);
+    }
+    EXPECT_EQ(FindControl<QPlainTextEdit>(&b, "txtDictionary")->toPlainText().toStdString(),
+              c.answer == DialogAnswer::No ? savedByA : textOfB);
+    EXPECT_EQ(b.isVisible(), c.step != SaveStep::ClosingYes || c.answer == DialogAnswer::Cancel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, DictionaryChangedElsewhere,
+                         testing::ValuesIn(ChangedElsewhereCases), CaseName<ChangedElsewhereCase>);
+
+TEST_F(DictionaryEditor, AFileRewrittenWithTheSameBytesIsNotAskedAbout) {
+    folder.Write("Tellomat.Dic", "[words]\nhello=\\HH\n");
+    Open();
+    folder.Write("Tellomat.Dic", "[words]\nhello=\\HH\n");
+    Box()->moveCursor(QTextCursor::End);
+    Box()->insertPlainText(QStringLiteral("new=\\NU\n"));
+    Click("btnSaveChanges");
+    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_EQ(folder.Read("Tellomat.Dic"), "[words]\nhello=\\HH\nnew=\\NU\n");
+}
+
+TEST_F(DictionaryEditor, AKeptTextThatCannotBeWrittenStaysInTheEditor) {
+    // The dictionary's folder holds 100 kept texts already: there is no free name beside it.
+    folder.Write("Tellomat.Dic", "[words]\n");
+    for (int number = 1; number <= frmDictEdit::MostUnsavedTextFiles; ++number)
+        folder.Write(frmDictEdit::UnsavedTextFile("Tellomat.Dic", number).string(), "old");
+    dialogs.Answer(DialogAnswer::OK); // the notice of the kept texts
+    Open();
+    folder.Write("Tellomat.Dic", "[words]\nalpha=\\AY\n");
+    Box()->moveCursor(QTextCursor::End);
+    Box()->insertPlainText(QStringLiteral("bravo=\\BE\n"));
+    dialogs.Answer(DialogAnswer::No);
+    dialogs.Answer(DialogAnswer::OK);
+    Click("btnSaveChanges");
+    ASSERT_EQ(dialogs.asked.size(), 3u);
+    EXPECT_EQ(dialogs.asked[2].text.rfind("The editor's text could not be kept beside ", 0), 0u)
+        << dialogs.asked[2].text;
+    EXPECT_EQ(Shown(), "[words]\nbravo=\\BE\n") << "the text stays";
+    EXPECT_EQ(folder.Read("Tellomat.Dic"), "[words]\nalpha=\\AY\n");
+}
+
 } // namespace

@@ -27,7 +27,7 @@ void WithWindow(frmUtility& main, const char* button, const std::function<void(W
     WithModalWindow(opener, &main, inside);
 }
 
-TEST(EepromWindowsFromTheMainWindow, EepromEditorOpensWithTheStoredPhrasesAndSavesThem) {
+TEST(EepromWindowsFromTheMainWindow, EepromEditorOpensWithTheStoredPhrases) {
     TempFolder folder;
     folder.Write("Tellomat.ini", "[EEPROM]\nPhrase3=\\IY\n");
     ScriptedDialogs dialogs;
@@ -39,7 +39,7 @@ TEST(EepromWindowsFromTheMainWindow, EepromEditorOpensWithTheStoredPhrasesAndSav
         EXPECT_EQ(window.findChild<QLabel*>("txtUsed")->text(), "39 used of 256");
         QTest::mouseClick(window.findChild<QPushButton*>("btnDone"), Qt::LeftButton);
     });
-    EXPECT_NE(folder.Read("Tellomat.ini").find("Phrase15="), std::string::npos);
+    EXPECT_EQ(folder.Read("Tellomat.ini"), "[EEPROM]\nPhrase3=\\IY\n") << "nothing edited";
     main.close();
 }
 
@@ -52,7 +52,7 @@ TEST(EepromWindowsFromTheMainWindow, EventConfigOpensTheEventConfiguration) {
         EXPECT_EQ(window.windowTitle(), "Quelvox Event Configuration");
         QTest::mouseClick(window.findChild<QPushButton*>("btnDone"), Qt::LeftButton);
     });
-    EXPECT_NE(folder.Read("Tellomat.ini").find("AutoSilence=1"), std::string::npos);
+    EXPECT_FALSE(folder.Exists("Tellomat.ini")) << "nothing changed, so nothing is written";
     main.close();
 }
 

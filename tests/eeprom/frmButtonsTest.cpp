@@ -271,7 +271,10 @@ TEST_F(EventConfiguration, TheNodeKeepsItsLowThreeBitsAndIsNotStored) {
 }
 
 TEST_F(EventConfiguration, TtlSignalForInputSevenSetsBitFourAndIsStoredUnderIn7RC) {
+    // Stored as "RC Pulse", so that choosing "TTL Signal" changes both keys of the pair.
+    folder.Write("Tellomat.ini", "[EEPROM]\nIn7TTL=True\n");
     Open();
+    EXPECT_TRUE(Option(1)->isChecked());
     Click(Option(0));
     EXPECT_TRUE(Option(0)->isChecked());
     EXPECT_FALSE(Option(2)->isChecked()) << "the pairs do not affect each other";
@@ -282,7 +285,7 @@ TEST_F(EventConfiguration, TtlSignalForInputSevenSetsBitFourAndIsStoredUnderIn7R
     Click(Find<QPushButton>("btnDone"));
     EXPECT_EQ(Stored("In7RC"), "True");
     EXPECT_EQ(Stored("In7TTL"), "False");
-    EXPECT_EQ(Stored("In6RC"), "False");
+    EXPECT_EQ(Stored("In6RC"), "(missing)") << "a pair left as it was is not written";
 }
 
 TEST_F(EventConfiguration, AGreyedBoxFromAHandEditedFileCountsByTheBitRules) {

@@ -188,7 +188,7 @@ TEST_F(EepromEditor, EnterOnAFocusedButtonClicksIt) {
     EXPECT_EQ(Received(WriteLength(16)), ImageWrite(std::vector<int>(16, 255)));
     QTest::keyClick(Button("btnDone"), Qt::Key_Return);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(ProfileKeyLine(0), "Phrase0=");
+    EXPECT_EQ(ProfileKeyLine(0), "(missing)") << "no phrase was edited, so none is written";
 }
 
 TEST_F(EepromEditor, ThePartsExampleImageIsWrittenByteForByte) {
@@ -338,15 +338,17 @@ struct ClosingCase : NamedCase {
 
 class EepromEditorClosing : public EepromEditor, public testing::WithParamInterface<ClosingCase> {};
 
-TEST_P(EepromEditorClosing, SavesAllSixteenPhrases) {
+TEST_P(EepromEditorClosing, SavesThePhrasesEditedThere) {
     StorePhrase(7, "seven");
     Open();
     EditPhrase(2, QStringLiteral("\\IY two"));
     GetParam().close(*window);
     EXPECT_FALSE(window->isVisible());
     for (int i = 0; i < 16; ++i) {
-        const std::string text = i == 2 ? "\\IY two" : i == 7 ? "seven" : "";
-        EXPECT_EQ(ProfileKeyLine(i), "Phrase" + std::to_string(i) + "=" + text);
+        const std::string line = i == 2   ? "Phrase2=\\IY two"
+                                 : i == 7 ? "Phrase7=seven"
+                                          : "(missing)";
+        EXPECT_EQ(ProfileKeyLine(i), line);
     }
 }
 
@@ -378,6 +380,7 @@ TEST_F(EepromEditor, PhrasesThatCannotBeSavedAreToldOnceWhenTheEditorCloses) {
     folder.Write("plain", "a file");
     settings = SettingsFile(folder / "plain" / "Tellomat.ini");
     Open();
+    EditPhrase(0, QStringLiteral("\\IY"));
     dialogs.Answer(DialogAnswer::OK);
     Click(Button("btnDone"));
     EXPECT_FALSE(window->isVisible());

@@ -141,8 +141,7 @@ TEST_F(MainWindowPort, ClosingTheWindowClosesThePortBeforeSavingTheSettings) {
     QTest::mouseClick(DoneButton(), Qt::LeftButton);
     EXPECT_FALSE(window->Link().IsPortOpen());
     EXPECT_EQ(PortBoxColour(), White);
-    EXPECT_EQ(folder.Read("Tellomat.ini"),
-              "[Serial]\nPort=" + pty.SlaveName() + "\nFlowControl=1\n");
+    EXPECT_EQ(folder.Read("Tellomat.ini"), "[Serial]\nPort=" + pty.SlaveName() + "\n");
     ASSERT_TRUE(pty.WaitForBytes(5));
 }
 
