@@ -81,7 +81,7 @@ TEST_P(SpeechEngineFailure, SpeechIsRefusedWithTheReasonAndTheRestStillWorks) {
     const Finished effects =
         Run({"wav", "\\B1 \\D1", "-o", QString::fromStdString(data / "effects.wav")});
     EXPECT_EQ(effects.exitCode, 0) << effects.err.toStdString();
-    EXPECT_EQ(effects.err, "");
+    EXPECT_EQ(effects.err.toStdString(), "");
     const auto samples = ReadMonoWav(data.Read("effects.wav"), 22050);
     ASSERT_TRUE(samples.has_value());
     EXPECT_GE(PcmRms(*samples), 0.01);
@@ -92,7 +92,7 @@ TEST_P(SpeechEngineFailure, SpeechIsRefusedWithTheReasonAndTheRestStillWorks) {
         const Finished run = Run(heard);
         EXPECT_EQ(run.exitCode, 0)
             << heard.join(' ').toStdString() << ": " << run.err.toStdString();
-        EXPECT_EQ(run.err, "") << heard.join(' ').toStdString();
+        EXPECT_EQ(run.err.toStdString(), "") << heard.join(' ').toStdString();
     }
 }
 
@@ -136,7 +136,7 @@ TEST_P(SpeechWithoutSoundSystem, ProposalsAreMadeAndNothingIsSaid) {
     const Finished run = TellomatIn(data, environment, {"propose", "hello"}, GetParam().inChild);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "hello=\\HO \\AX \\LO \\OWWW\n");
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err.toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
