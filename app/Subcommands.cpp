@@ -3,6 +3,7 @@
 #include "app/ChipOnTerminal.h"
 #include "app/ChipSend.h"
 #include "app/CodeFormats.h"
+#include "app/SpeechNeeded.h"
 #include "app/SubcommandArguments.h"
 #include "app/WavSubcommand.h"
 #include "chip/ChipReadBack.h"
@@ -194,6 +195,10 @@ int Say(const Run& run) {
     const std::optional<ChipSendLine> line = LineOf(run, "say", exitCode);
     if (!line)
         return exitCode;
+    if (const std::string missing = SpeechMissingOnLine(*line, *codes); !missing.empty()) {
+        run.streams.err << "tellomat say: " << missing << "\n";
+        return SubcommandFailed;
+    }
     return SendOnChipLine("say", *line, *codes, true, true, run.streams.err);
 }
 
@@ -387,6 +392,11 @@ int Propose(const Run& run) {
         // A key of the dictionary file cannot hold "=", and a word that says nothing has no
         // entry to give.
         if (proposal.empty() || word.find('=') != std::string::npos) {
+            // Not a word without a proposal, but none for any word.
+            if (const std::string missing = SpeechEngineMissing(); !missing.empty()) {
+                run.streams.err << "tellomat propose: " << missing << "\n";
+                return SubcommandFailed;
+            }
             run.streams.err << "tellomat propose: no proposal for " << word << "\n";
             allProposed = false;
             continue;

@@ -1,5 +1,6 @@
 #include "app/WavSubcommand.h"
 
+#include "app/SpeechNeeded.h"
 #include "app/Subcommands.h"
 #include "chip/ChipSoundStream.h"
 #include "chip/PacedFeed.h"
@@ -20,6 +21,10 @@ constexpr auto LongestWav = std::chrono::minutes(10);
 
 int WriteChipWav(const std::string& codes, const std::string& file, std::ostream& err) {
     const std::vector<ChipActivity> played = PlayedOnFreshChip(codes, DefaultBaudRate, LongestWav);
+    if (const std::string missing = SpeechMissingFor(played); !missing.empty()) {
+        err << "tellomat wav: " << missing << "\n";
+        return SubcommandFailed;
+    }
     ChipSoundStream stream(SpeechEngine::Shared());
     stream.Take(played);
     const PcmSamples samples = stream.RenderAll();

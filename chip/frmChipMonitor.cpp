@@ -7,6 +7,7 @@
 #include "platform/KeptPicture.h"
 #include "platform/LogView.h"
 #include "platform/SettingsFile.h"
+#include "platform/SpeechEngine.h"
 #include "platform/TextBytes.h"
 #include "platform/WindowControls.h"
 
@@ -550,12 +551,16 @@ bool frmChipMonitor::ShowChip() {
     shownMemory_ = look.Memory;
     memoryShown_ = true;
     std::string state = ChipStateText(look);
-    // Without a device (or with sound off for the run) the chip plays in silence: said so,
-    // under what it plays.
-    if (!sound_ || !sound_->Available()) {
-        const std::size_t firstLine = std::min(state.find('\n'), state.size());
-        state.insert(firstLine, "\nno sound output");
-    }
+    // Without a device (or with sound off for the run) the chip plays in silence, and without
+    // the speech engine its speech is silence (once the engine was tried, by the first speech
+    // made): said so, under what it plays.
+    std::string silence;
+    if (!sound_ || !sound_->Available())
+        silence += "\nno sound output";
+    if (const std::string failure = SpeechEngine::Shared().KnownStartFailure();
+        sound_ && sound_->SoundOn() && !failure.empty())
+        silence += "\nno speech: " + failure;
+    state.insert(std::min(state.find('\n'), state.size()), silence);
     const bool stateChanged = SetTextKeepingScroll(txtState, state);
     return changed || stateChanged || look.Sounding;
 }

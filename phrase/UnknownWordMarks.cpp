@@ -3,6 +3,7 @@
 #include "dictionary/Pronunciation.h"
 #include "phrase/DictionaryMessages.h"
 #include "platform/Dialogs.h"
+#include "platform/SpeechEngine.h"
 #include "platform/TextBytes.h"
 
 #include <QAction>
@@ -82,6 +83,17 @@ QMenu* UnknownWordMarks::ContextMenuAt(QPoint point) {
         return menu;
     const std::string proposal = ProposeSayData(word->word);
     QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().front();
+    // Without the speech engine there is nothing to propose for any word: the menu says why.
+    if (const std::string failure = SpeechEngine::Shared().StartFailure(); !failure.empty()) {
+        auto* none = new QAction(QStringLiteral("No proposal: the speech engine cannot start: ") +
+                                     TextFromBytes(failure),
+                                 menu);
+        none->setObjectName(QStringLiteral("actNoProposal"));
+        none->setEnabled(false);
+        menu->insertAction(first, none);
+        menu->insertSeparator(first);
+        return menu;
+    }
 
     // Each action runs once its menu has closed, queued to the marks with what it needs taken
     // by value: the menu deletes itself on closing, and a send lets window events run, so
@@ -103,7 +115,7 @@ QMenu* UnknownWordMarks::ContextMenuAt(QPoint point) {
     connect(
         edit, &QAction::triggered, this,
         [this, word = *word, proposal] { EditProposal(word, proposal); }, Qt::QueuedConnection);
-    // Without the speech engine there is nothing to propose.
+    // A word that espeak-ng gives no chip sounds for has nothing to propose.
     for (QAction* action : {add, say, edit})
         action->setEnabled(!proposal.empty());
 

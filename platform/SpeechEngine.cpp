@@ -1,28 +1,97 @@
 #include "platform/SpeechEngine.h"
 
+#include <espeak-ng/espeak_ng.h>
+
 #include <dlfcn.h>
 
+#include <array>
 #include <type_traits>
+
+// libespeak-ng 1.51 (Debian 12's) makes a sound device of its own whatever output it is asked
+// for: espeak_Initialize asks pcaudiolib for one, which connects to PulseAudio and maps a 64 MB
+// shared-memory pool. Under a file size limit below that the run ends by SIGXFSZ, and where
+// HOME cannot be written PulseAudio says so on standard error. The program only takes phonemes
+// and samples from the engine, so it answers that request itself, with no device, which the
+// library takes as having no sound output. The executables that load the engine export this
+// function (platform/CMakeLists.txt), and the library, though loaded with RTLD_LOCAL, binds its
+// own undefined names to the program's first.
+struct audio_object;
+extern "C" audio_object* create_audio_device_object(const char* device, const char* applicationName,
+                                                    const char* description);
+extern "C" audio_object* create_audio_device_object(const char*, const char*, const char*) {
+    return nullptr;
+}
 
 namespace {
 
+// The calls of libespeak-ng's own interface that start it step by step: through them a start
+// that fails tells why, where espeak_Initialize only prints it.
+struct SpeechStart {
+    decltype(&espeak_ng_InitializePath) InitializePath = nullptr;
+    decltype(&espeak_ng_Initialize) Initialize = nullptr;
+    decltype(&espeak_ng_ClearErrorContext) ClearErrorContext = nullptr;
+    decltype(&espeak_ng_GetStatusCodeMessage) StatusMessage = nullptr;
+    decltype(&espeak_ng_SetVoiceByName) SetVoiceByName = nullptr;
+    decltype(&espeak_Info) Info = nullptr;
+};
+
+// The loader's word for the last failure, or the fallback when it has none.
+std::string LoaderFailure(const char* fallback) {
+    const char* said = dlerror();
+    return said != nullptr ? said : fallback;
+}
+
 // Loads libespeak-ng, which the program does not link: the calls it makes are found in it.
-// False when it or one of them is missing.
-bool LoadSpeechLibrary(SpeechLibrary& library) {
+// Empty, or what the loader said when it or one of them is missing.
+std::string LoadSpeechLibrary(SpeechLibrary& library, SpeechStart& start) {
     // The library stays loaded for the rest of the run.
     void* loaded = dlopen(TELLOMAT_ESPEAK_NG_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     if (loaded == nullptr)
-        return false;
-    const auto find = [loaded](auto& call, const char* name) {
+        return LoaderFailure(TELLOMAT_ESPEAK_NG_LIBRARY " cannot be loaded");
+    bool found = true;
+    const auto find = [loaded, &found](auto& call, const char* name) {
+        if (!found)
+            return;
+        (void)dlerror();
         call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(loaded, name));
-        return call != nullptr;
+        found = call != nullptr;
     };
-    return find(library.Initialize, "espeak_Initialize") &&
-           find(library.SetVoiceByName, "espeak_SetVoiceByName") &&
-           find(library.TextToPhonemes, "espeak_TextToPhonemes") &&
-           find(library.SetParameter, "espeak_SetParameter") &&
-           find(library.SetSynthCallback, "espeak_SetSynthCallback") &&
-           find(library.Synth, "espeak_Synth") && find(library.Synchronize, "espeak_Synchronize");
+    find(library.Initialize, "espeak_Initialize");
+    find(library.SetVoiceByName, "espeak_SetVoiceByName");
+    find(library.TextToPhonemes, "espeak_TextToPhonemes");
+    find(library.SetParameter, "espeak_SetParameter");
+    find(library.SetSynthCallback, "espeak_SetSynthCallback");
+    find(library.Synth, "espeak_Synth");
+    find(library.Synchronize, "espeak_Synchronize");
+    find(start.InitializePath, "espeak_ng_InitializePath");
+    find(start.Initialize, "espeak_ng_Initialize");
+    find(start.ClearErrorContext, "espeak_ng_ClearErrorContext");
+    find(start.StatusMessage, "espeak_ng_GetStatusCodeMessage");
+    find(start.SetVoiceByName, "espeak_ng_SetVoiceByName");
+    find(start.Info, "espeak_Info");
+    return found ? std::string()
+                 : LoaderFailure("a call of " TELLOMAT_ESPEAK_NG_LIBRARY " is missing");
+}
+
+std::string StatusMessage(const SpeechStart& start, espeak_ng_STATUS status) {
+    std::array<char, 512> message{};
+    start.StatusMessage(status, message.data(), message.size());
+    return message.data();
+}
+
+// Reads espeak-ng's data and sets the voice; empty, or why it could not.
+std::string StartSpeech(const SpeechStart& start) {
+    // The folder espeak-ng reads: ESPEAK_DATA_PATH, or where it was installed.
+    start.InitializePath(nullptr);
+    const char* folder = nullptr;
+    (void)start.Info(&folder);
+    espeak_ng_ERROR_CONTEXT context = nullptr;
+    const espeak_ng_STATUS read = start.Initialize(&context);
+    start.ClearErrorContext(&context);
+    if (read != ENS_OK)
+        return "espeak-ng's data in " + std::string(folder != nullptr ? folder : "its folder") +
+               ": " + StatusMessage(start, read);
+    return {};
 }
 
 // espeak_TextToPhonemes' phoneme mode: bits 8 to 23 hold the separator between phoneme names;
@@ -50,14 +119,26 @@ SpeechEngine& SpeechEngine::Shared() {
 bool SpeechEngine::StartLocked() {
     if (!tried_) {
         tried_ = true;
-        if (!LoadSpeechLibrary(library_))
-            return false;
-        // DONT_EXIT: without it the library ends the whole program when its data is missing.
-        const int rate =
-            library_.Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr,
-                                espeakINITIALIZE_PHONEME_EVENTS | espeakINITIALIZE_DONT_EXIT);
-        started_ = rate > 0 && library_.SetVoiceByName("en-us") == EE_OK;
-        sampleRate_ = started_ ? rate : 0;
+        SpeechStart start;
+        failure_ = LoadSpeechLibrary(library_, start);
+        if (failure_.empty())
+            failure_ = StartSpeech(start);
+        if (failure_.empty()) {
+            // Reads the data once more, on the way to the synchronous output and the phoneme
+            // events, which only this call sets. DONT_EXIT: without it the library ends the
+            // whole program when it cannot start.
+            const int rate =
+                library_.Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr,
+                                    espeakINITIALIZE_PHONEME_EVENTS | espeakINITIALIZE_DONT_EXIT);
+            if (rate <= 0)
+                failure_ = "espeak-ng gives no sample rate";
+            else if (const espeak_ng_STATUS voice = start.SetVoiceByName("en-us"); voice != ENS_OK)
+                failure_ = "the voice en-us: " + StatusMessage(start, voice);
+            else
+                sampleRate_ = rate;
+        }
+        started_ = failure_.empty();
+        known_.store(true, std::memory_order_release);
     }
     return started_;
 }
@@ -65,6 +146,17 @@ bool SpeechEngine::StartLocked() {
 bool SpeechEngine::Available() {
     std::lock_guard lock(mutex_);
     return StartLocked();
+}
+
+std::string SpeechEngine::StartFailure() {
+    std::lock_guard lock(mutex_);
+    StartLocked();
+    return failure_;
+}
+
+std::string SpeechEngine::KnownStartFailure() const {
+    // failure_ is written once, before known_ is set, and never again.
+    return known_.load(std::memory_order_acquire) ? failure_ : std::string();
 }
 
 int SpeechEngine::SampleRate() {

@@ -2,6 +2,7 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -23,7 +24,8 @@ struct SpeechLibrary {
 // call into it goes through here, one at a time. It is loaded and started on first use, not at
 // start-up: loading the library with the sound libraries it links takes some 10 ms, and
 // starting it about 10 ms more. It starts with synchronous output, phoneme events and the
-// voice "en-us".
+// voice "en-us". It opens no sound device of its own: the program only asks it for phonemes and
+// samples.
 class SpeechEngine {
   public:
     // The engine of the run.
@@ -35,6 +37,15 @@ class SpeechEngine {
     // False when libespeak-ng could not be loaded or could not start (its data missing, say);
     // every call then does nothing and gives nothing.
     [[nodiscard]] bool Available();
+
+    // Why the engine cannot start, in the words of the loader or of libespeak-ng ("espeak-ng's
+    // data in /usr/share/espeak-ng-data: No such file or directory"); empty when it started.
+    // Starts it if it was not tried yet.
+    [[nodiscard]] std::string StartFailure();
+
+    // The same, without starting it or waiting for a call in progress: empty too while the
+    // engine has not been tried. For a window that only shows what is known.
+    [[nodiscard]] std::string KnownStartFailure() const;
 
     // The sample rate of what the engine synthesises, in hertz; 0 when it is not available.
     [[nodiscard]] int SampleRate();
@@ -59,5 +70,8 @@ class SpeechEngine {
     SpeechLibrary library_;
     bool tried_ = false;
     bool started_ = false;
+    std::string failure_;
+    // Set once tried_ is and failure_ is written, for KnownStartFailure.
+    std::atomic<bool> known_ = false;
     int sampleRate_ = 0;
 };
