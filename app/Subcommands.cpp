@@ -43,6 +43,15 @@ struct Run {
         streams.err << "tellomat " << name << ": " << message << "\n";
         return SubcommandFailed;
     }
+    // The exit code of a subcommand that ended with `code` after it wrote or sent what a
+    // translation gave: a cut translation, told here after the rest, fails it.
+    int AfterTranslation(std::string_view name, const std::string& cutMessage, int code) const {
+        if (cutMessage.empty())
+            return code;
+        streams.out.flush();
+        (void)Failure(name, cutMessage);
+        return code == SubcommandDone ? SubcommandFailed : code;
+    }
 };
 
 struct Subcommand {
@@ -171,8 +180,10 @@ int Test(const Run& run) {
     return SendCommand(run, "test", TestString(), false);
 }
 
-// The bytes Say It sends for the one TEXT: the voice prefix unless --no-prefix, then its codes.
-std::optional<std::string> SayItCodes(const Run& run, std::string_view name, int& exitCode) {
+// The bytes Say It sends for the one TEXT: the voice prefix unless --no-prefix, then its codes;
+// a bound that cut the translation is told in `cut`.
+std::optional<std::string> SayItCodes(const Run& run, std::string_view name, int& exitCode,
+                                      std::string& cut) {
     const std::optional<std::string> text = OneText(run, name, exitCode);
     if (!text)
         return std::nullopt;
@@ -183,18 +194,23 @@ std::optional<std::string> SayItCodes(const Run& run, std::string_view name, int
             return std::nullopt;
         codes = *prefix;
     }
-    return codes + EncodeSayData(*text, DictionaryFile(run.files.dictionary));
+    const TranslatedSayData translated =
+        TranslateAndEncodeSayData(*text, *DictionaryFile(run.files.dictionary).Entries());
+    cut = TranslationCutMessage(translated.cut);
+    return codes + translated.codes;
 }
 
 int Say(const Run& run) {
     int exitCode = SubcommandDone;
-    const std::optional<std::string> codes = SayItCodes(run, "say", exitCode);
+    std::string cut;
+    const std::optional<std::string> codes = SayItCodes(run, "say", exitCode, cut);
     if (!codes)
         return exitCode;
     const std::optional<ChipSendLine> line = LineOf(run, "say", exitCode);
     if (!line)
         return exitCode;
-    return SendOnChipLine("say", *line, *codes, true, true, run.streams.err);
+    return run.AfterTranslation("say", cut,
+                                SendOnChipLine("say", *line, *codes, true, true, run.streams.err));
 }
 
 int Wav(const Run& run) {
@@ -202,10 +218,11 @@ int Wav(const Run& run) {
     if (file == run.arguments.values.end() || file->second.empty())
         return run.UsageError("wav", "needs -o FILE, the WAV file to write");
     int exitCode = SubcommandDone;
-    const std::optional<std::string> codes = SayItCodes(run, "wav", exitCode);
+    std::string cut;
+    const std::optional<std::string> codes = SayItCodes(run, "wav", exitCode, cut);
     if (!codes)
         return exitCode;
-    return WriteChipWav(*codes, file->second, run.streams.err);
+    return run.AfterTranslation("wav", cut, WriteChipWav(*codes, file->second, run.streams.err));
 }
 
 int Chip(const Run& run) {
@@ -234,8 +251,10 @@ int Translate(const Run& run) {
     if (!text)
         return exitCode;
     const DictionaryFile dictionary(run.files.dictionary);
-    run.streams.out << TranslateText(*text, dictionary) << "\n";
-    return SubcommandDone;
+    const MnemonicTranslation translation = TranslateToMnemonics(*text, *dictionary.Entries());
+    run.streams.out << translation.text << "\n";
+    return run.AfterTranslation("translate", TranslationCutMessage(translation.cut),
+                                SubcommandDone);
 }
 
 int Codes(const Run& run) {
@@ -261,17 +280,23 @@ int Codes(const Run& run) {
             return exitCode;
         codes = *prefix;
     }
-    codes += EncodeSayData(*text, DictionaryFile(run.files.dictionary));
+    const TranslatedSayData translated =
+        TranslateAndEncodeSayData(*text, *DictionaryFile(run.files.dictionary).Entries());
+    codes += translated.codes;
+    const std::string cut = TranslationCutMessage(translated.cut);
     if (codes.empty() && *format == CodeFormat::C)
-        return run.Failure("codes", "the text gives no codes, and C has no empty array");
+        return run.AfterTranslation(
+            "codes", cut,
+            run.Failure("codes", "the text gives no codes, and C has no empty array"));
     run.streams.out << FormatCodes(codes, *format, arrayName);
-    return SubcommandDone;
+    return run.AfterTranslation("codes", cut, SubcommandDone);
 }
 
 int EepromShow(const Run& run) {
     const SettingsFile settings(run.files.settings);
-    const std::string image =
-        GetEEPROMPhraseString(LoadEepromPhrases(settings), DictionaryFile(run.files.dictionary));
+    std::optional<PhraseCut> cut;
+    const std::string image = GetEEPROMPhraseString(LoadEepromPhrases(settings),
+                                                    DictionaryFile(run.files.dictionary), &cut);
     std::ostream& out = run.streams.out;
     out << FormatCodes(image, CodeFormat::Hex, {}) << UsedText(UsedCount(image)) << "\n";
     // The phrases as the chip reads them back from the image; the chip holds no more of an
@@ -292,7 +317,8 @@ int EepromShow(const Run& run) {
         run.streams.err << "tellomat eeprom show: the image takes " << image.size()
                         << " bytes, more than the " << MaximumImageSize
                         << " the chip has room for; it cannot be written\n";
-    return SubcommandDone;
+    return run.AfterTranslation("eeprom", cut ? PhraseCutMessage(*cut) : std::string(),
+                                SubcommandDone);
 }
 
 int EepromSet(const Run& run) {
@@ -311,11 +337,13 @@ int EepromSet(const Run& run) {
 
 int EepromWrite(const Run& run) {
     const SettingsFile settings(run.files.settings);
-    const std::string image =
-        GetEEPROMPhraseString(LoadEepromPhrases(settings), DictionaryFile(run.files.dictionary));
+    std::optional<PhraseCut> cut;
+    const std::string image = GetEEPROMPhraseString(LoadEepromPhrases(settings),
+                                                    DictionaryFile(run.files.dictionary), &cut);
     if (image.size() > MaximumImageSize)
         return run.Failure("eeprom", std::string(ImageTooLargeMessage));
-    return SendCommand(run, "eeprom", EepromPhraseImageWrite(image), true);
+    return run.AfterTranslation("eeprom", cut ? PhraseCutMessage(*cut) : std::string(),
+                                SendCommand(run, "eeprom", EepromPhraseImageWrite(image), true));
 }
 
 int Eeprom(const Run& run) {
