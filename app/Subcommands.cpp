@@ -5,6 +5,7 @@
 #include "app/CodeFormats.h"
 #include "app/SubcommandArguments.h"
 #include "app/WavSubcommand.h"
+#include "chip/ChipMemoryLock.h"
 #include "chip/ChipReadBack.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/EncodeSayData.h"
@@ -16,6 +17,7 @@
 #include "link/ScpStrings.h"
 #include "phrase/VoiceSettings.h"
 #include "platform/PlainText.h"
+#include "platform/SerialPortName.h"
 #include "platform/SettingsFile.h"
 #include "platform/TerminalSettings.h"
 
@@ -154,13 +156,22 @@ std::optional<ChipSendLine> LineOf(const Run& run, std::string_view name, int& e
     return line;
 }
 
-// Sends a command string (no phrase) on the line the options give.
+// Sends a command string (no phrase) on the line the options give. A command that writes the
+// chip's memory is refused on the virtual port while another process's chip owns the data
+// folder's memory: this run's chip could not keep what it stored, and the other would not
+// hear it.
 int SendCommand(const Run& run, const std::string& name, const std::string& command,
-                bool interruptible) {
+                bool interruptible, bool writesMemory = false) {
     int exitCode = SubcommandDone;
     const std::optional<ChipSendLine> line = LineOf(run, name, exitCode);
     if (!line)
         return exitCode;
+    if (writesMemory && !line->ChipMemoryFile.empty() &&
+        SerialDeviceName(line->PortText, ThisPlatformsPortNaming()) == VirtualChipPortName)
+        if (const std::optional<long> holder = ChipMemoryHolder(line->ChipMemoryFile))
+            return run.Failure(name, ChipMemoryInUseMessage(line->ChipMemoryFile, *holder) +
+                                         "; send to that chip's device instead (--port with "
+                                         "the device `tellomat chip` printed)");
     return SendOnChipLine(name, *line, command, false, interruptible, run.streams.err);
 }
 
@@ -342,8 +353,9 @@ int EepromWrite(const Run& run) {
                                                     DictionaryFile(run.files.dictionary), &cut);
     if (image.size() > MaximumImageSize)
         return run.Failure("eeprom", std::string(ImageTooLargeMessage));
-    return run.AfterTranslation("eeprom", cut ? PhraseCutMessage(*cut) : std::string(),
-                                SendCommand(run, "eeprom", EepromPhraseImageWrite(image), true));
+    return run.AfterTranslation(
+        "eeprom", cut ? PhraseCutMessage(*cut) : std::string(),
+        SendCommand(run, "eeprom", EepromPhraseImageWrite(image), true, true));
 }
 
 int Eeprom(const Run& run) {
@@ -371,7 +383,7 @@ int EventsWrite(const Run& run) {
         settings.ScpNode = node->second;
     }
     return SendCommand(run, "events", EventConfigurationWrite(EncodeEventConfiguration(settings)),
-                       false);
+                       false, true);
 }
 
 int Events(const Run& run) {

@@ -556,6 +556,9 @@ bool frmChipMonitor::ShowChip() {
         const std::size_t firstLine = std::min(state.find('\n'), state.size());
         state.insert(firstLine, "\nno sound output");
     }
+    // Another chip owns the data folder's memory: this one's writes are not kept.
+    if (const std::optional<std::string> inUse = port_.ChipMemoryInUse())
+        state += "\n" + *inUse + "; this chip runs on a copy it does not save";
     const bool stateChanged = SetTextKeepingScroll(txtState, state);
     return changed || stateChanged || look.Sounding;
 }
