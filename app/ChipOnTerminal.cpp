@@ -55,7 +55,13 @@ int RunChipOnTerminal(const ChipOnTerminalOptions& options, std::ostream& out, s
     });
 
     std::optional<std::pair<int, bool>> lineShown;
+    // A chip that does not own the folder's memory says so at once, and so its unsaved writes
+    // need no more words.
     bool memoryFailureTold = false;
+    if (const std::optional<std::string> inUse = memory.InUseElsewhere()) {
+        err << "tellomat chip: " << *inUse << "; this chip runs on a copy it does not save\n";
+        memoryFailureTold = true;
+    }
     const auto show = [&] {
         const ChipLook look = chip.Look();
         const ChipDuration now =
@@ -71,7 +77,7 @@ int RunChipOnTerminal(const ChipOnTerminalOptions& options, std::ostream& out, s
         for (const ChipNote& note : notes)
             out << TrafficLine(note, "") << "\n";
         out.flush();
-        if (const std::optional<std::string> failure = memory.TakeWriteFailure();
+        if (std::optional<std::string> failure = memory.TakeWriteFailure();
             failure && !memoryFailureTold) {
             memoryFailureTold = true;
             err << "tellomat chip: the virtual chip's memory could not be saved: " << *failure

@@ -6,6 +6,7 @@
 #include "app/SpeechNeeded.h"
 #include "app/SubcommandArguments.h"
 #include "app/WavSubcommand.h"
+#include "chip/ChipMemoryLock.h"
 #include "chip/ChipReadBack.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/EncodeSayData.h"
@@ -17,6 +18,7 @@
 #include "link/ScpStrings.h"
 #include "phrase/VoiceSettings.h"
 #include "platform/PlainText.h"
+#include "platform/SerialPortName.h"
 #include "platform/SettingsFile.h"
 #include "platform/TerminalSettings.h"
 
@@ -43,6 +45,15 @@ struct Run {
     int Failure(std::string_view name, const std::string& message) const {
         streams.err << "tellomat " << name << ": " << message << "\n";
         return SubcommandFailed;
+    }
+    // The exit code of a subcommand that ended with `code` after it wrote or sent what a
+    // translation gave: a cut translation, told here after the rest, fails it.
+    int AfterTranslation(std::string_view name, const std::string& cutMessage, int code) const {
+        if (cutMessage.empty())
+            return code;
+        streams.out.flush();
+        (void)Failure(name, cutMessage);
+        return code == SubcommandDone ? SubcommandFailed : code;
     }
 };
 
@@ -146,13 +157,22 @@ std::optional<ChipSendLine> LineOf(const Run& run, std::string_view name, int& e
     return line;
 }
 
-// Sends a command string (no phrase) on the line the options give.
+// Sends a command string (no phrase) on the line the options give. A command that writes the
+// chip's memory is refused on the virtual port while another process's chip owns the data
+// folder's memory: this run's chip could not keep what it stored, and the other would not
+// hear it.
 int SendCommand(const Run& run, const std::string& name, const std::string& command,
-                bool interruptible) {
+                bool interruptible, bool writesMemory = false) {
     int exitCode = SubcommandDone;
     const std::optional<ChipSendLine> line = LineOf(run, name, exitCode);
     if (!line)
         return exitCode;
+    if (writesMemory && !line->ChipMemoryFile.empty() &&
+        SerialDeviceName(line->PortText, ThisPlatformsPortNaming()) == VirtualChipPortName)
+        if (const std::optional<long> holder = ChipMemoryHolder(line->ChipMemoryFile))
+            return run.Failure(name, ChipMemoryInUseMessage(line->ChipMemoryFile, *holder) +
+                                         "; send to that chip's device instead (--port with "
+                                         "the device `tellomat chip` printed)");
     return SendOnChipLine(name, *line, command, false, interruptible, run.streams.err);
 }
 
@@ -172,8 +192,10 @@ int Test(const Run& run) {
     return SendCommand(run, "test", TestString(), false);
 }
 
-// The bytes Say It sends for the one TEXT: the voice prefix unless --no-prefix, then its codes.
-std::optional<std::string> SayItCodes(const Run& run, std::string_view name, int& exitCode) {
+// The bytes Say It sends for the one TEXT: the voice prefix unless --no-prefix, then its codes;
+// a bound that cut the translation is told in `cut`.
+std::optional<std::string> SayItCodes(const Run& run, std::string_view name, int& exitCode,
+                                      std::string& cut) {
     const std::optional<std::string> text = OneText(run, name, exitCode);
     if (!text)
         return std::nullopt;
@@ -184,12 +206,16 @@ std::optional<std::string> SayItCodes(const Run& run, std::string_view name, int
             return std::nullopt;
         codes = *prefix;
     }
-    return codes + EncodeSayData(*text, DictionaryFile(run.files.dictionary));
+    const TranslatedSayData translated =
+        TranslateAndEncodeSayData(*text, *DictionaryFile(run.files.dictionary).Entries());
+    cut = TranslationCutMessage(translated.cut);
+    return codes + translated.codes;
 }
 
 int Say(const Run& run) {
     int exitCode = SubcommandDone;
-    const std::optional<std::string> codes = SayItCodes(run, "say", exitCode);
+    std::string cut;
+    const std::optional<std::string> codes = SayItCodes(run, "say", exitCode, cut);
     if (!codes)
         return exitCode;
     const std::optional<ChipSendLine> line = LineOf(run, "say", exitCode);
@@ -199,7 +225,8 @@ int Say(const Run& run) {
         run.streams.err << "tellomat say: " << missing << "\n";
         return SubcommandFailed;
     }
-    return SendOnChipLine("say", *line, *codes, true, true, run.streams.err);
+    return run.AfterTranslation("say", cut,
+                                SendOnChipLine("say", *line, *codes, true, true, run.streams.err));
 }
 
 int Wav(const Run& run) {
@@ -207,10 +234,11 @@ int Wav(const Run& run) {
     if (file == run.arguments.values.end() || file->second.empty())
         return run.UsageError("wav", "needs -o FILE, the WAV file to write");
     int exitCode = SubcommandDone;
-    const std::optional<std::string> codes = SayItCodes(run, "wav", exitCode);
+    std::string cut;
+    const std::optional<std::string> codes = SayItCodes(run, "wav", exitCode, cut);
     if (!codes)
         return exitCode;
-    return WriteChipWav(*codes, file->second, run.streams.err);
+    return run.AfterTranslation("wav", cut, WriteChipWav(*codes, file->second, run.streams.err));
 }
 
 int Chip(const Run& run) {
@@ -239,8 +267,10 @@ int Translate(const Run& run) {
     if (!text)
         return exitCode;
     const DictionaryFile dictionary(run.files.dictionary);
-    run.streams.out << TranslateText(*text, dictionary) << "\n";
-    return SubcommandDone;
+    const MnemonicTranslation translation = TranslateToMnemonics(*text, *dictionary.Entries());
+    run.streams.out << translation.text << "\n";
+    return run.AfterTranslation("translate", TranslationCutMessage(translation.cut),
+                                SubcommandDone);
 }
 
 int Codes(const Run& run) {
@@ -266,17 +296,23 @@ int Codes(const Run& run) {
             return exitCode;
         codes = *prefix;
     }
-    codes += EncodeSayData(*text, DictionaryFile(run.files.dictionary));
+    const TranslatedSayData translated =
+        TranslateAndEncodeSayData(*text, *DictionaryFile(run.files.dictionary).Entries());
+    codes += translated.codes;
+    const std::string cut = TranslationCutMessage(translated.cut);
     if (codes.empty() && *format == CodeFormat::C)
-        return run.Failure("codes", "the text gives no codes, and C has no empty array");
+        return run.AfterTranslation(
+            "codes", cut,
+            run.Failure("codes", "the text gives no codes, and C has no empty array"));
     run.streams.out << FormatCodes(codes, *format, arrayName);
-    return SubcommandDone;
+    return run.AfterTranslation("codes", cut, SubcommandDone);
 }
 
 int EepromShow(const Run& run) {
     const SettingsFile settings(run.files.settings);
-    const std::string image =
-        GetEEPROMPhraseString(LoadEepromPhrases(settings), DictionaryFile(run.files.dictionary));
+    std::optional<PhraseCut> cut;
+    const std::string image = GetEEPROMPhraseString(LoadEepromPhrases(settings),
+                                                    DictionaryFile(run.files.dictionary), &cut);
     std::ostream& out = run.streams.out;
     out << FormatCodes(image, CodeFormat::Hex, {}) << UsedText(UsedCount(image)) << "\n";
     // The phrases as the chip reads them back from the image; the chip holds no more of an
@@ -297,7 +333,8 @@ int EepromShow(const Run& run) {
         run.streams.err << "tellomat eeprom show: the image takes " << image.size()
                         << " bytes, more than the " << MaximumImageSize
                         << " the chip has room for; it cannot be written\n";
-    return SubcommandDone;
+    return run.AfterTranslation("eeprom", cut ? PhraseCutMessage(*cut) : std::string(),
+                                SubcommandDone);
 }
 
 int EepromSet(const Run& run) {
@@ -316,11 +353,14 @@ int EepromSet(const Run& run) {
 
 int EepromWrite(const Run& run) {
     const SettingsFile settings(run.files.settings);
-    const std::string image =
-        GetEEPROMPhraseString(LoadEepromPhrases(settings), DictionaryFile(run.files.dictionary));
+    std::optional<PhraseCut> cut;
+    const std::string image = GetEEPROMPhraseString(LoadEepromPhrases(settings),
+                                                    DictionaryFile(run.files.dictionary), &cut);
     if (image.size() > MaximumImageSize)
         return run.Failure("eeprom", std::string(ImageTooLargeMessage));
-    return SendCommand(run, "eeprom", EepromPhraseImageWrite(image), true);
+    return run.AfterTranslation(
+        "eeprom", cut ? PhraseCutMessage(*cut) : std::string(),
+        SendCommand(run, "eeprom", EepromPhraseImageWrite(image), true, true));
 }
 
 int Eeprom(const Run& run) {
@@ -348,7 +388,7 @@ int EventsWrite(const Run& run) {
         settings.ScpNode = node->second;
     }
     return SendCommand(run, "events", EventConfigurationWrite(EncodeEventConfiguration(settings)),
-                       false);
+                       false, true);
 }
 
 int Events(const Run& run) {

@@ -14,13 +14,17 @@
 
 namespace {
 
-// A phrase that never ends (one that calls itself) is written up to this long.
-constexpr auto LongestWav = std::chrono::minutes(10);
+// A phrase is written whole however long it is; one that never ends (it calls itself) is
+// cut after this much chip time, or where a WAV file can count no more samples, whichever
+// comes first (at the chip's sample rate a day fits).
+constexpr auto LongestWav = std::chrono::hours(24);
 
 } // namespace
 
 int WriteChipWav(const std::string& codes, const std::string& file, std::ostream& err) {
-    const std::vector<ChipActivity> played = PlayedOnFreshChip(codes, DefaultBaudRate, LongestWav);
+    bool cutInTime = false;
+    const std::vector<ChipActivity> played =
+        PlayedOnFreshChip(codes, DefaultBaudRate, LongestWav, &cutInTime);
     if (const std::string missing = SpeechMissingFor(played); !missing.empty()) {
         err << "tellomat wav: " << missing << "\n";
         return SubcommandFailed;
@@ -31,6 +35,17 @@ int WriteChipWav(const std::string& codes, const std::string& file, std::ostream
     std::string failure;
     if (!WriteFileAtomically(file, WavBytes(samples), &failure)) {
         err << "tellomat wav: " << file << " cannot be written: " << failure << "\n";
+        return SubcommandFailed;
+    }
+    if (samples.size() > MostWavSamples) {
+        err << "tellomat wav: the phrase is longer than a WAV file can hold; " << file
+            << " ends at its 4 GiB\n";
+        return SubcommandFailed;
+    }
+    if (cutInTime) {
+        err << "tellomat wav: the phrase still plays after "
+            << std::chrono::duration_cast<std::chrono::hours>(LongestWav).count()
+            << " hours of chip time (it may call itself); " << file << " ends there\n";
         return SubcommandFailed;
     }
     return SubcommandDone;

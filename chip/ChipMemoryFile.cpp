@@ -6,7 +6,13 @@
 #include <system_error>
 
 ChipMemoryFile::ChipMemoryFile(std::filesystem::path file)
-    : file_(std::move(file)), thread_([this] { Run(); }) {}
+    : file_(std::move(file)), lock_(file_), thread_([this] { Run(); }) {}
+
+std::optional<std::string> ChipMemoryFile::InUseElsewhere() const {
+    if (const std::optional<long> holder = lock_.Holder())
+        return ChipMemoryInUseMessage(file_, *holder);
+    return std::nullopt;
+}
 
 ChipMemoryFile::~ChipMemoryFile() {
     {
@@ -29,6 +35,11 @@ std::optional<ChipMemory> ChipMemoryFile::Load() const {
 void ChipMemoryFile::Keep(const ChipMemory& memory) {
     {
         std::lock_guard lock(mutex_);
+        if (const std::optional<std::string> inUse = InUseElsewhere()) {
+            if (!failure_)
+                failure_ = *inUse;
+            return;
+        }
         pending_ = memory;
     }
     changed_.notify_all();

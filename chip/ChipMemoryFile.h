@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chip/ChipMemoryLock.h"
 #include "chip/ChipReadBack.h"
 
 #include <condition_variable>
@@ -22,6 +23,10 @@ inline constexpr std::string_view ChipMemoryNotSavedMessage =
 // chip's thread must keep to the line: the newest memory handed over replaces one not yet
 // written, and the file always ends with the last one. Going away writes what is still to be
 // written.
+//
+// The memory has one owner at a time (ChipMemoryLock), taken when this is made and held until
+// it goes. A chip that finds another owner runs on a copy of the file that it does not save:
+// its writes are not kept, and the first of them is told as a write failure.
 class ChipMemoryFile {
   public:
     explicit ChipMemoryFile(std::filesystem::path file);
@@ -30,6 +35,10 @@ class ChipMemoryFile {
     ChipMemoryFile& operator=(const ChipMemoryFile&) = delete;
 
     [[nodiscard]] const std::filesystem::path& Path() const { return file_; }
+
+    // "the virtual chip's memory in FOLDER is in use by process N" when another chip owned
+    // the memory as this was made; nothing when this one owns it.
+    [[nodiscard]] std::optional<std::string> InUseElsewhere() const;
 
     // The memory the file holds; nothing when there is no regular file of exactly the
     // memory's size that can be read (a missing, short or odd file, a FIFO or a folder),
@@ -51,6 +60,7 @@ class ChipMemoryFile {
     void Run();
 
     std::filesystem::path file_;
+    ChipMemoryLock lock_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::optional<ChipMemory> pending_;

@@ -79,6 +79,12 @@ class ChipPort final : public SerialPort {
     // succeeded (or there is no file).
     [[nodiscard]] std::optional<std::string> TakeChipMemoryFailure();
 
+    // Why the virtual chip runs on a copy of its memory that it does not save (another chip
+    // owns the data folder's memory); nothing when it owns it, or before it is made.
+    [[nodiscard]] std::optional<std::string> ChipMemoryInUse() const {
+        return memoryFile_ ? memoryFile_->InUseElsewhere() : std::nullopt;
+    }
+
   private:
     std::unique_ptr<SerialPort> device_;
     std::optional<std::filesystem::path> chipMemoryFile_;

@@ -6,7 +6,7 @@
 #include <chrono>
 
 std::vector<ChipActivity> PlayedOnFreshChip(const std::string& bytes, int baudRate,
-                                            ChipDuration longest) {
+                                            ChipDuration longest, bool* cut) {
     using namespace std::chrono_literals;
     ChipModel chip;
     std::vector<ChipActivity> played;
@@ -16,13 +16,16 @@ std::vector<ChipActivity> PlayedOnFreshChip(const std::string& bytes, int baudRa
             played.push_back(activity);
         (void)chip.TakeNotes();
     };
+    bool allFed = true;
     for (const char c : bytes) {
         const auto byte = static_cast<std::uint8_t>(c);
         chip.Advance(characterTime);
         while (!chip.TakesNow(byte) && chip.Now() < longest)
             chip.Advance(characterTime);
-        if (chip.Now() >= longest)
+        if (chip.Now() >= longest) {
+            allFed = false;
             break;
+        }
         chip.Receive(byte);
         collect();
     }
@@ -33,5 +36,7 @@ std::vector<ChipActivity> PlayedOnFreshChip(const std::string& bytes, int baudRa
         collect();
     }
     collect();
+    if (cut)
+        *cut = !allFed || ((chip.Playing() || !chip.Buffered().empty()) && !chip.Waiting());
     return played;
 }

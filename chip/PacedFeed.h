@@ -9,6 +9,7 @@
 // one character time before each byte, and a byte the chip does not take yet waiting on the
 // line while chip time goes on, so none is lost however long the phrase. The chip then plays
 // to its end, to a WAIT, or to `longest` chip time at most (a phrase that calls itself never
-// ends).
+// ends); `cut`, when given, tells whether `longest` ended it.
 [[nodiscard]] std::vector<ChipActivity> PlayedOnFreshChip(const std::string& bytes, int baudRate,
-                                                          ChipDuration longest);
+                                                          ChipDuration longest,
+                                                          bool* cut = nullptr);

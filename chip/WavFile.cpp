@@ -15,8 +15,8 @@ void Put(std::string& out, std::uint32_t value, int bytes) {
 std::string WavBytes(const PcmSamples& samples) {
     constexpr std::uint32_t HeaderBytes = 44;
     constexpr std::uint32_t SampleBytes = 2;
-    const std::size_t most = (0xFFFFFFFFu - HeaderBytes) / SampleBytes;
-    const std::size_t count = std::min(samples.size(), most);
+    static_assert(MostWavSamples == (0xFFFFFFFFu - HeaderBytes) / SampleBytes);
+    const std::size_t count = std::min(samples.size(), MostWavSamples);
     const auto dataBytes = static_cast<std::uint32_t>(count * SampleBytes);
     std::string out;
     out.reserve(HeaderBytes + dataBytes);

@@ -561,6 +561,9 @@ bool frmChipMonitor::ShowChip() {
         sound_ && sound_->SoundOn() && !failure.empty())
         silence += "\nno speech: " + failure;
     state.insert(std::min(state.find('\n'), state.size()), silence);
+    // Another chip owns the data folder's memory: this one's writes are not kept.
+    if (const std::optional<std::string> inUse = port_.ChipMemoryInUse())
+        state += "\n" + *inUse + "; this chip runs on a copy it does not save";
     const bool stateChanged = SetTextKeepingScroll(txtState, state);
     return changed || stateChanged || look.Sounding;
 }

@@ -3,7 +3,7 @@
 TranslatedSayData TranslateAndEncodeSayData(std::string_view sayData,
                                             const DictionaryEntries& entries) {
     EncodedTranslation translation = TranslateToCodes(sayData, entries);
-    return {translation.mnemonicLength, std::move(translation.codes)};
+    return {translation.mnemonicLength, std::move(translation.codes), translation.cut};
 }
 
 CountedTranslation CountSayDataCodes(std::string_view sayData, const DictionaryEntries& entries) {

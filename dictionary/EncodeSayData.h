@@ -16,6 +16,7 @@
 struct TranslatedSayData {
     std::size_t mnemonicLength = 0; // of the translation
     std::string codes;
+    TranslationCut cut = TranslationCut::None;
 };
 [[nodiscard]] TranslatedSayData TranslateAndEncodeSayData(std::string_view sayData,
                                                           const DictionaryEntries& entries);

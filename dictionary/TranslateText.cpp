@@ -4,6 +4,7 @@
 #include "dictionary/SayDataCharacters.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 
 namespace {
@@ -46,8 +47,10 @@ class CountSink {
 
 template <class Sink> class Translator {
   public:
-    Translator(const DictionaryEntries& entries, const TranslationLimits& limits)
-        : entries_(entries), limits_(limits), workLeft_(limits.work) {}
+    // The bounds are pooled over `text`, the whole text to be translated.
+    Translator(const DictionaryEntries& entries, const TranslationLimits& limits,
+               std::string_view text)
+        : entries_(entries), limits_(limits.PooledOver(text.size())), workLeft_(limits_.work) {}
 
     void Translate(std::string_view text, int nesting) {
         std::string word;
@@ -81,6 +84,7 @@ template <class Sink> class Translator {
 
     Sink sink;
     std::size_t mnemonicLength = 0;
+    TranslationCut cut = TranslationCut::None;
 
   private:
     // What the translation of one dictionary value gave and took, kept so that the same value
@@ -122,8 +126,12 @@ template <class Sink> class Translator {
             Append(word);
             return;
         }
-        if (nesting >= limits_.nestedLookups || lookups_ >= limits_.lookups || spent_) {
+        if (spent_)
+            return;
+        if (nesting >= limits_.nestedLookups || lookups_ >= limits_.lookups) {
             ++refusals_;
+            Cut(nesting >= limits_.nestedLookups ? TranslationCut::Nesting
+                                                 : TranslationCut::Lookups);
             return;
         }
         ++lookups_;
@@ -170,10 +178,16 @@ template <class Sink> class Translator {
     bool Spend(std::size_t work) {
         if (spent_ || work > workLeft_) {
             spent_ = true;
+            Cut(TranslationCut::Work);
             return false;
         }
         workLeft_ -= work;
         return true;
+    }
+
+    void Cut(TranslationCut why) {
+        if (cut == TranslationCut::None)
+            cut = why;
     }
 
     const DictionaryEntries& entries_;
@@ -186,13 +200,52 @@ template <class Sink> class Translator {
     std::unordered_map<const char*, Kept> kept_;
 };
 
+// a + b * n, or the largest value of the type where that does not fit.
+template <class Number> Number Grown(Number base, Number perCharacter, std::size_t characters) {
+    constexpr Number most = std::numeric_limits<Number>::max();
+    if (perCharacter <= 0 || characters == 0)
+        return base;
+    if (characters > static_cast<std::size_t>(most / perCharacter))
+        return most;
+    const auto growth = static_cast<Number>(characters) * perCharacter;
+    return base > most - growth ? most : base + growth;
+}
+
 } // namespace
+
+TranslationLimits TranslationLimits::PooledOver(std::size_t characters) const {
+    TranslationLimits pooled = *this;
+    pooled.lookups = Grown(lookups, lookupsPerCharacter, characters);
+    pooled.work = Grown(work, workPerCharacter, characters);
+    return pooled;
+}
+
+std::string TranslationCutMessage(TranslationCut cut) {
+    switch (cut) {
+    case TranslationCut::None:
+        break;
+    case TranslationCut::Nesting:
+        return "the translation was cut short: dictionary entries lead to one another more "
+               "than " +
+               std::to_string(MaximumNestedLookups) + " deep (an entry may name itself)";
+    case TranslationCut::Lookups:
+    case TranslationCut::Work:
+        return "the translation was cut short: dictionary entries grow it beyond what the "
+               "text's length allows (an entry may name itself)";
+    }
+    return {};
+}
+
+MnemonicTranslation TranslateToMnemonics(std::string_view text, const DictionaryEntries& entries,
+                                         const TranslationLimits& limits) {
+    Translator<TextSink> translator(entries, limits, text);
+    translator.Translate(text, 0);
+    return {std::move(translator.sink.text), translator.cut};
+}
 
 std::string TranslateText(std::string_view text, const DictionaryEntries& entries,
                           const TranslationLimits& limits) {
-    Translator<TextSink> translator(entries, limits);
-    translator.Translate(text, 0);
-    return std::move(translator.sink.text);
+    return TranslateToMnemonics(text, entries, limits).text;
 }
 
 std::string TranslateText(std::string_view text, const DictionaryFile& dictionary,
@@ -202,14 +255,14 @@ std::string TranslateText(std::string_view text, const DictionaryFile& dictionar
 
 EncodedTranslation TranslateToCodes(std::string_view text, const DictionaryEntries& entries,
                                     const TranslationLimits& limits) {
-    Translator<CodesSink> translator(entries, limits);
+    Translator<CodesSink> translator(entries, limits, text);
     translator.Translate(text, 0);
-    return {std::move(translator.sink.codes), translator.mnemonicLength};
+    return {std::move(translator.sink.codes), translator.mnemonicLength, translator.cut};
 }
 
 CountedTranslation CountTranslatedCodes(std::string_view text, const DictionaryEntries& entries,
                                         const TranslationLimits& limits) {
-    Translator<CountSink> translator(entries, limits);
+    Translator<CountSink> translator(entries, limits, text);
     translator.Translate(text, 0);
-    return {translator.sink.count, translator.mnemonicLength};
+    return {translator.sink.count, translator.mnemonicLength, translator.cut};
 }

@@ -22,16 +22,23 @@ std::string EepromPhraseImage(const PhraseCodes& phrases) {
     return table + data;
 }
 
-std::string GetEEPROMPhraseString(const EepromPhrases& sayData, const DictionaryFile& dictionary) {
+std::string GetEEPROMPhraseString(const EepromPhrases& sayData, const DictionaryFile& dictionary,
+                                  std::optional<PhraseCut>* cut) {
     // One state of the dictionary for all sixteen phrases.
     const std::shared_ptr<const DictionaryEntries> entries = dictionary.Entries();
     PhraseCodes codes;
     for (std::size_t i = 0; i < sayData.size(); ++i) {
         TranslatedSayData phrase = TranslateAndEncodeSayData(sayData[i], *entries);
+        if (cut && !*cut && phrase.cut != TranslationCut::None)
+            *cut = PhraseCut{static_cast<int>(i), phrase.cut};
         if (phrase.mnemonicLength > 0)
             codes[i] = std::move(phrase.codes);
     }
     return EepromPhraseImage(codes);
+}
+
+std::string PhraseCutMessage(const PhraseCut& cut) {
+    return "phrase " + std::to_string(cut.phrase) + ": " + TranslationCutMessage(cut.cut);
 }
 
 std::size_t EepromImageSize(const EepromPhrases& sayData, const DictionaryFile& dictionary) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dictionary/TranslateText.h"
 #include "link/ChipMemoryMap.h"
 
 #include "platform/IndicatorLevel.h"
@@ -27,9 +28,18 @@ using PhraseCodes = std::array<std::optional<std::string>, PhraseCount>;
 
 // The image of the sixteen Say Data texts. A phrase is empty when its translation through
 // the dictionary is (blanks only, or only words the dictionary does not hold); its codes are
-// those the phrase editor plays for it.
+// those the phrase editor plays for it. The first phrase whose translation a bound cut, and
+// how, goes to `cut` when given (left as it is when none was).
+struct PhraseCut {
+    int phrase = 0;
+    TranslationCut cut = TranslationCut::None;
+};
 [[nodiscard]] std::string GetEEPROMPhraseString(const EepromPhrases& sayData,
-                                                const DictionaryFile& dictionary);
+                                                const DictionaryFile& dictionary,
+                                                std::optional<PhraseCut>* cut = nullptr);
+
+// What the program tells of that cut: "phrase N: " and the translation's cut.
+[[nodiscard]] std::string PhraseCutMessage(const PhraseCut& cut);
 
 // The size of that image, found without making it (the EEPROM editor's used count).
 [[nodiscard]] std::size_t EepromImageSize(const EepromPhrases& sayData,

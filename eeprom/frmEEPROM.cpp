@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/IndexedName.h"
 #include "platform/IndicatorColour.h"
+#include "platform/PlainText.h"
 #include "platform/RunState.h"
 #include "platform/SettingsFile.h"
 #include "platform/TextBytes.h"
@@ -136,8 +137,11 @@ void frmEEPROM::btnWrite_Click() {
         dialogs_.Ask(std::string(ImageTooLargeMessage), "Tellomat", DialogButtons::OK);
         return;
     }
-    link_.SendToChip(EepromPhraseImageWrite(GetEEPROMPhraseString()), false,
-                     {this, [step](SendEnd) {}});
+    std::optional<PhraseCut> cut;
+    const std::string image = ::GetEEPROMPhraseString(phrases_, dictionary_, &cut);
+    link_.SendToChip(EepromPhraseImageWrite(image), false, {this, [step](SendEnd) {}});
+    if (cut)
+        dialogs_.Ask(SentenceOf(PhraseCutMessage(*cut)), "Tellomat", DialogButtons::OK);
 }
 
 void frmEEPROM::btnShutUp_Click() {

@@ -33,10 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TranslationLimits limits;
     limits.lookups = MaximumLookups / 1024;
     limits.work = TranslationWorkBudget / 1024;
+    limits.lookupsPerCharacter = 1;
+    limits.workPerCharacter = WorkPerCharacter / 16;
     const std::string mnemonics = TranslateText(sayData, dictionary, limits);
-    FUZZ_CHECK(mnemonics.size() <= limits.work);
+    FUZZ_CHECK(mnemonics.size() <= limits.PooledOver(sayData.size()).work);
     TranslationLimits smaller = limits;
     smaller.work = limits.work / 3;
+    smaller.workPerCharacter = limits.workPerCharacter / 3;
     FUZZ_CHECK(mnemonics.starts_with(TranslateText(sayData, dictionary, smaller)));
     for (char c : mnemonics)
         FUZZ_CHECK(IsMnemonicTextCharacter(c));

@@ -36,6 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TranslationLimits limits;
     limits.lookups = MaximumLookups / 1024;
     limits.work = TranslationWorkBudget / 1024;
+    limits.lookupsPerCharacter = 1;
+    limits.workPerCharacter = WorkPerCharacter / 16;
     const std::vector<SayDataWord> unknown = UnknownWords(sayData, dictionary, limits);
     std::size_t next = 0;
     for (const SayDataWord& word : words) {

@@ -181,8 +181,26 @@ std::string frmPhrase::SayDataPrefix() const {
     return chkApplyControlsBeforeSayData->isChecked() ? GetControlCodes() : "";
 }
 
-std::string frmPhrase::SayDataCodes(bool selectionOnly) const {
-    return SayDataPrefix() + EncodeSayData(SayDataBytes(selectionOnly), dictionary_);
+TranslatedSayData frmPhrase::SayDataTranslation(bool selectionOnly) const {
+    TranslatedSayData translated =
+        TranslateAndEncodeSayData(SayDataBytes(selectionOnly), *dictionary_.Entries());
+    translated.codes.insert(0, SayDataPrefix());
+    return translated;
+}
+
+void frmPhrase::TellTranslationCut(TranslationCut cut) {
+    if (cut != TranslationCut::None)
+        dialogs_.Ask(SentenceOf(TranslationCutMessage(cut)), "Tellomat", DialogButtons::OK);
+}
+
+std::string frmPhrase::SayDataCodes(bool selectionOnly) {
+    TranslatedSayData translated;
+    {
+        const BusyCursor busy; // a long Say Data takes a while to translate
+        translated = SayDataTranslation(selectionOnly);
+    }
+    TellTranslationCut(translated.cut);
+    return std::move(translated.codes);
 }
 
 void frmPhrase::SayThisAllophoneList(const std::string& zAllophoneList) {
@@ -197,11 +215,7 @@ void frmPhrase::btnSaySelection_Click() {
 }
 
 void frmPhrase::SaySayData(QPushButton* button, bool selectionOnly) {
-    std::string codes;
-    {
-        const BusyCursor busy; // a long Say Data takes a while to translate
-        codes = SayDataCodes(selectionOnly);
-    }
+    const std::string codes = SayDataCodes(selectionOnly);
     Send(codes, button);
     txtSayData->setFocus();
 }
@@ -219,13 +233,14 @@ void frmPhrase::Command2_Click() {
 }
 
 void frmPhrase::ListCodes(QPushButton* button, bool selectionOnly) {
-    std::string codes;
+    TranslatedSayData translated;
     {
         const BusyStep step(button);
-        codes = SayDataCodes(selectionOnly);
+        translated = SayDataTranslation(selectionOnly);
     }
+    TellTranslationCut(translated.cut);
     txtSayData->setFocus();
-    ShowThisCodeList(codes);
+    ShowThisCodeList(translated.codes);
 }
 
 void frmPhrase::ShowThisCodeList(const std::string& zQuelvoxCodes) {

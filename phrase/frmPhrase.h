@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dictionary/EncodeSayData.h"
 #include "phrase/SoundPalette.h"
 #include "phrase/VoiceSettings.h"
 #include "platform/TextBytes.h"
@@ -97,7 +98,12 @@ class frmPhrase : public ToolWindow {
     [[nodiscard]] std::string SayDataPrefix() const;
     // The codes that saying the Say Data (or its selection) sends: the prefix, then the Say
     // Data encoded through the dictionary.
-    [[nodiscard]] std::string SayDataCodes(bool selectionOnly) const;
+    // The codes of the Say Data, or of its selection, and whether a bound cut its translation.
+    [[nodiscard]] TranslatedSayData SayDataTranslation(bool selectionOnly) const;
+    // A translation that a bound cut is told in a message, once for the action.
+    void TellTranslationCut(TranslationCut cut);
+    // The codes, with the cut told.
+    [[nodiscard]] std::string SayDataCodes(bool selectionOnly);
     [[nodiscard]] QLineEdit* ValueBoxOf(int code) const;
 
     // The controls, each also named by its object name for the tests.

@@ -17,3 +17,12 @@ std::string LowerCaseLetters(std::string_view text) {
         c = LowerCaseLetter(c);
     return lower;
 }
+
+std::string SentenceOf(std::string_view text) {
+    std::string sentence(text);
+    if (!sentence.empty() && sentence.front() >= 'a' && sentence.front() <= 'z')
+        sentence.front() = static_cast<char>(sentence.front() - 'a' + 'A');
+    if (!sentence.empty() && !sentence.ends_with('.'))
+        sentence += '.';
+    return sentence;
+}

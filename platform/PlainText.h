@@ -10,6 +10,9 @@
 // Blanks (the space character only) removed from both ends.
 [[nodiscard]] std::string_view TrimBlanks(std::string_view text);
 
+// The text as a sentence for a message: its first letter a capital, a full stop at its end.
+[[nodiscard]] std::string SentenceOf(std::string_view text);
+
 // A to Z turned to a to z.
 [[nodiscard]] char LowerCaseLetter(char c);
 [[nodiscard]] std::string LowerCaseLetters(std::string_view text);

@@ -210,6 +210,21 @@ void MeasureBoundedTranslation(const char* what, const std::filesystem::path& fi
                 "ms");
 }
 
+// A text of ten million characters, five million words of one twelve-character entry:
+// translated whole, the bounds growing with the text.
+void MeasureLongText(const std::filesystem::path& file) {
+    WriteOrStop(file, "[words]\na=" + Repeated("\\IY", 4) + "\n");
+    const DictionaryFile dictionary(file);
+    (void)TranslateText("a", dictionary); // parses the file, outside the timing
+    const std::string text = Repeated("a ", 5'000'000);
+    std::vector<double> times;
+    std::size_t produced = 0;
+    for (int run = 0; run < 3; ++run)
+        times.push_back(TimeTranslation(dictionary, text, produced));
+    PrintSpread("Translation of 10 MB (" + std::to_string(produced) + " bytes)", SpreadOf(times),
+                "ms");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -235,6 +250,7 @@ int main(int argc, char** argv) {
     MeasureBoundedTranslation("a 4,000-character entry of words", file,
                               "\\IY" + Repeated(" a", 2000));
     MeasureBoundedTranslation("an entry of two words", file, "\\IY a a");
+    MeasureLongText(file);
     std::filesystem::remove_all(folder);
     return 0;
 }

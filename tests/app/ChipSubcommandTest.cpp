@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -163,6 +164,53 @@ TEST_F(ChipMemoryAcrossRuns, WhatAProgramStoresOnTheChipIsKeptForTheNextRun) {
     std::string memory(ChipMemorySize, '\xff');
     memory[DetuneOffset] = 0x42;
     EXPECT_EQ(data.Read("VirtualChip.bin"), memory);
+}
+
+// A running `tellomat chip` owns the folder's memory: a send that would store into it from
+// another process is refused and names the owner; a second chip runs on a copy it does not
+// save; and what the owner stores is what the file holds.
+TEST_F(ChipMemoryAcrossRuns, OneChipOwnsTheFoldersMemoryAtATime) {
+    ASSERT_EQ(Tellomat(data, {"eeprom", "set", "0", "\\IY \\EH"}).exitCode, 0);
+    ChipRun owner(data);
+    const std::string device = owner.Device();
+    const QString inUse =
+        QString::fromStdString("the virtual chip's memory in " + data.Path().string() +
+                               " is in use by process " + std::to_string(owner.Pid()));
+    for (const QStringList& send : {QStringList{"eeprom", "write", "--port", "virtual"},
+                                    QStringList{"events", "write", "--port", "virtual"}}) {
+        const Finished refused = Tellomat(data, send);
+        EXPECT_EQ(refused.exitCode, 1) << send.join(' ').toStdString();
+        EXPECT_TRUE(refused.err.contains(inUse)) << refused.err.toStdString();
+        EXPECT_TRUE(refused.err.contains("send to that chip's device"))
+            << refused.err.toStdString();
+    }
+    EXPECT_FALSE(std::filesystem::exists(data / "VirtualChip.bin"));
+
+    {
+        ChipRun second(data);
+        TerminalClient client(second.Device());
+        ASSERT_TRUE(client.SetLine(B19200, false));
+        ASSERT_TRUE(client.Write(DetuneWrite(0x42)));
+        second.WaitFor("memory 235 <- 42");
+        const Finished ended = second.End(SIGTERM);
+        EXPECT_EQ(ended.exitCode, 143);
+        EXPECT_TRUE(ended.err.contains(inUse)) << ended.err.toStdString();
+    }
+    EXPECT_FALSE(std::filesystem::exists(data / "VirtualChip.bin"));
+
+    TerminalClient client(device);
+    ASSERT_TRUE(client.SetLine(B19200, false));
+    ASSERT_TRUE(client.Write(DetuneWrite(0x24)));
+    owner.WaitFor("memory 235 <- 24");
+    EXPECT_EQ(owner.End(SIGTERM).exitCode, 143);
+    std::string memory(ChipMemorySize, '\xff');
+    memory[DetuneOffset] = 0x24;
+    EXPECT_EQ(data.Read("VirtualChip.bin"), memory);
+
+    // With the owner gone, the next write is kept.
+    const Finished written = Tellomat(data, {"eeprom", "write", "--port", "virtual"});
+    EXPECT_EQ(written.exitCode, 0) << written.err.toStdString();
+    EXPECT_NE(data.Read("VirtualChip.bin"), memory);
 }
 
 TEST_F(ChipMemoryAcrossRuns, AFifoAtTheMemoryFileHoldsNothingUp) {

@@ -6,9 +6,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -162,6 +164,42 @@ TEST(ChipMemoryFile, NeverReplacesAFifo) {
         memory.Keep(Counting());
     }
     EXPECT_TRUE(IsFifo(file));
+}
+
+} // namespace
+
+namespace {
+
+// Two chips of one process on one data folder: the first owns the memory until it goes, the
+// second runs on a copy and tells why its writes are not kept; the folder's file holds only
+// what the owner stored. Spelling the folder another way changes nothing.
+TEST(ChipMemoryFile, OneChipOfAProcessOwnsAFoldersMemory) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder / "VirtualChip.bin";
+    ChipMemory stored{};
+    stored.fill(0x11);
+    auto owner = std::make_unique<ChipMemoryFile>(file);
+    EXPECT_EQ(owner->InUseElsewhere(), std::nullopt);
+    owner->Keep(stored);
+    owner->Flush();
+    {
+        ChipMemoryFile second(folder / "." / "VirtualChip.bin");
+        const std::string inUse = "the virtual chip's memory in " + (folder / ".").string() +
+                                  " is in use by process " + std::to_string(::getpid());
+        EXPECT_EQ(second.InUseElsewhere(), inUse);
+        EXPECT_EQ(second.Load(), stored) << "it runs on a copy of what the owner holds";
+        second.Keep(Counting());
+        second.Flush();
+        EXPECT_EQ(second.TakeWriteFailure(), inUse);
+        EXPECT_EQ(folder.Read("VirtualChip.bin"), BytesOf(stored));
+        EXPECT_EQ(ChipMemoryHolder(file), std::nullopt) << "no other process holds it";
+    }
+    owner->Keep(Counting());
+    owner.reset();
+    EXPECT_EQ(folder.Read("VirtualChip.bin"), BytesOf(Counting()));
+    // Gone, the owner leaves the memory to the next chip.
+    const ChipMemoryFile next(file);
+    EXPECT_EQ(next.InUseElsewhere(), std::nullopt);
 }
 
 } // namespace

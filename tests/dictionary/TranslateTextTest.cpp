@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <ostream>
 #include <string>
 
@@ -126,8 +128,9 @@ TEST(TranslateText, ResultIsBoundedInSize) {
     const DictionaryFile dictionary(folder / "Tellomat.Dic");
     const std::string grown = TranslateText("grow", dictionary);
     // Every look-up reads the value and writes about as much, so half the budget is written.
-    EXPECT_LE(grown.size(), TranslationWorkBudget / 2);
-    EXPECT_GT(grown.size(), TranslationWorkBudget / 2 - sounds.size());
+    const std::size_t budget = TranslationLimits{}.PooledOver(4).work;
+    EXPECT_LE(grown.size(), budget / 2);
+    EXPECT_GT(grown.size(), budget / 2 - sounds.size());
     EXPECT_EQ(grown.substr(0, 6), "\\IY\\IY");
 }
 
@@ -141,7 +144,7 @@ TEST(TranslateText, LongEntryOfWordsIsCutAtTheWorkBudget) {
     const DictionaryFile dictionary(folder / "Tellomat.Dic");
     // Every look-up reads the value and writes one mnemonic, until the budget cannot pay for
     // one more.
-    const std::size_t paidFor = TranslationWorkBudget / (value.size() + 3);
+    const std::size_t paidFor = TranslationLimits{}.PooledOver(5).work / (value.size() + 3);
     ASSERT_LT(paidFor, static_cast<std::size_t>(MaximumLookups));
     EXPECT_EQ(TranslateText("a \\OY", dictionary), Repeated("\\IY", static_cast<int>(paidFor)));
 }
@@ -156,6 +159,28 @@ TEST(TranslateText, LongestSayDataOfLongEntriesIsTranslatedWhole) {
     ASSERT_EQ(sayData.size(), 32767u);
     ASSERT_EQ(entry.size(), 255u);
     EXPECT_EQ(TranslateText(sayData, dictionary), Repeated(entry, 16384));
+}
+
+// The allowances grow with the text: a text far longer than the longest Say Data, every word
+// of it with a long entry, comes through whole; and one full of a word whose entry names
+// itself twice stops after about the work such a text may take, saying that it was cut.
+TEST(TranslateText, BoundsGrowWithTheText) {
+    TempFolder folder;
+    const std::string entry = Repeated("\\IY", 85);
+    folder.Write("Tellomat.Dic", "[words]\na=" + entry + "\ntwice=\\IY twice twice\n");
+    const DictionaryFile dictionary(folder / "Tellomat.Dic");
+    const std::string sayData = Repeated("a ", 400'000) + "a";
+    const MnemonicTranslation whole = TranslateToMnemonics(sayData, *dictionary.Entries());
+    EXPECT_EQ(whole.cut, TranslationCut::None);
+    EXPECT_EQ(whole.text.size(), entry.size() * 400'001);
+
+    const std::string twice = Repeated("twice ", 100'000);
+    const auto started = std::chrono::steady_clock::now();
+    const CountedTranslation counted = CountTranslatedCodes(twice, *dictionary.Entries());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    EXPECT_NE(counted.cut, TranslationCut::None);
+    EXPECT_GT(counted.codeCount, 0u);
+    EXPECT_LE(counted.mnemonicLength, TranslationLimits{}.PooledOver(twice.size()).work / 2);
 }
 
 } // namespace
@@ -189,8 +214,9 @@ TEST_P(TranslateRepeated, GivesWhatTheAlgorithmGivesAfresh) {
     EXPECT_EQ(counted.mnemonicLength, expected.size());
 }
 
+// Bounds that do not grow with the text.
 TranslationLimits Limits(int nested, long lookups, std::size_t work) {
-    return {nested, lookups, work};
+    return {nested, lookups, work, 0, 0};
 }
 
 const char PaddedValues[] = "[words]\nw=  \\IY \0\0\nv= w w \n";

@@ -224,6 +224,28 @@ TEST_F(SayDataTest, ViewCodesListsIYWithAndWithoutThePrefix) {
     EXPECT_TRUE(NothingReceived()); // a listing sends nothing
 }
 
+// An entry that names itself is cut at the nesting: what it gave is sent or listed, and the
+// cut is told once for the click.
+TEST_F(SayDataTest, ACutTranslationIsToldOnceForEachAction) {
+    WriteDictionaryOutside("[words]\nself=\\IY self\n");
+    Click(SayDataPrefixBox());
+    SetSayData(QStringLiteral("self"), 0);
+    const ScriptedDialogs::Question told{
+        "The translation was cut short: dictionary entries lead to one another more than 32 "
+        "deep (an entry may name itself).",
+        "Tellomat", DialogButtons::OK};
+    dialogs.Answer(DialogAnswer::OK);
+    Click(Button("bntSayIt"));
+    EXPECT_EQ(Received(32), std::string(32, static_cast<char>(128)));
+    EXPECT_EQ(dialogs.asked, std::vector{told});
+    ASSERT_TRUE(WaitUntilBack(Button("bntSayIt")));
+
+    dialogs.Answer(DialogAnswer::OK);
+    EXPECT_EQ(ListingAfterClicking(Button("btnCodes"), window.get()),
+              QStringList(32, QStringLiteral("128")).join(", "));
+    EXPECT_EQ(dialogs.asked, (std::vector{told, told}));
+}
+
 TEST_F(SayDataTest, EmptySayDataWithoutPrefixListsNothing) {
     Click(SayDataPrefixBox());
     EXPECT_EQ(ListingAfterClicking(Button("btnCodes"), window.get()), "");

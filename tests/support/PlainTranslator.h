@@ -13,9 +13,12 @@
 class PlainTranslator {
   public:
     PlainTranslator(const DictionaryFile& dictionary, const TranslationLimits& limits)
-        : dictionary_(dictionary), limits_(limits), workLeft_(limits.work) {}
+        : dictionary_(dictionary), limits_(limits) {}
 
+    // One text per translator: the bounds are pooled over it.
     std::string Translate(std::string_view text) {
+        limits_ = limits_.PooledOver(text.size());
+        workLeft_ = limits_.work;
         Run(text, 0);
         return result_;
     }
@@ -85,9 +88,9 @@ class PlainTranslator {
     }
 
     const DictionaryFile& dictionary_;
-    const TranslationLimits limits_;
+    TranslationLimits limits_;
     long lookups_ = 0;
-    std::size_t workLeft_;
+    std::size_t workLeft_ = 0;
     bool spent_ = false;
     std::string result_;
 };
