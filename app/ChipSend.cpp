@@ -66,12 +66,15 @@ constexpr auto SoundStallLimit = std::chrono::seconds(2);
 
 enum class ChipEnd { Played, Waiting };
 
-// The virtual chip has played all it was sent, or waits at a WAIT.
+// The virtual chip has played all it was sent, or waits at a WAIT. A byte taken off the line
+// is heard a character time later: until then the chip may look silent before a PLAY that
+// will start a stored phrase.
 std::optional<ChipEnd> VirtualChipEnd(VirtualChip& chip) {
     const ChipLook look = chip.Look();
     if (look.Playing == "waiting (WAIT)")
         return ChipEnd::Waiting;
-    if (look.Playing == "silent" && look.BufferedBytes == 0 && chip.UnreadAtMaster() == 0)
+    if (look.Playing == "silent" && look.BufferedBytes == 0 && chip.UnreadAtMaster() == 0 &&
+        look.BytesReceived == chip.BytesTaken())
         return ChipEnd::Played;
     return std::nullopt;
 }

@@ -557,6 +557,8 @@ bool frmChipMonitor::ShowChip() {
     std::string silence;
     if (!sound_ || !sound_->Available())
         silence += "\nno sound output";
+    else if (const std::string output = sound_->OutputName(); !output.empty())
+        silence += "\nsound: " + output;
     if (const std::string failure = SpeechEngine::Shared().KnownStartFailure();
         sound_ && sound_->SoundOn() && !failure.empty())
         silence += "\nno speech: " + failure;
