@@ -79,6 +79,12 @@ class ChipPort final : public SerialPort {
     // succeeded (or there is no file).
     [[nodiscard]] std::optional<std::string> TakeChipMemoryFailure();
 
+    // Why the virtual chip started from a fresh memory though its file was there, while the
+    // file stands as it was found (ChipMemoryFile::FreshStartReason); nothing otherwise.
+    [[nodiscard]] std::optional<std::string> ChipMemoryFreshStartReason() const {
+        return memoryFile_ ? memoryFile_->FreshStartReason() : std::nullopt;
+    }
+
   private:
     std::unique_ptr<SerialPort> device_;
     std::optional<std::filesystem::path> chipMemoryFile_;

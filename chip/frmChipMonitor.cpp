@@ -551,11 +551,14 @@ bool frmChipMonitor::ShowChip() {
     memoryShown_ = true;
     std::string state = ChipStateText(look);
     // Without a device (or with sound off for the run) the chip plays in silence: said so,
-    // under what it plays.
-    if (!sound_ || !sound_->Available()) {
-        const std::size_t firstLine = std::min(state.find('\n'), state.size());
-        state.insert(firstLine, "\nno sound output");
-    }
+    // under what it plays; so is a memory file of the wrong size, until the first memory
+    // write replaces it.
+    std::string said;
+    if (!sound_ || !sound_->Available())
+        said += "\nno sound output";
+    if (const std::optional<std::string> reason = port_.ChipMemoryFreshStartReason())
+        said += "\n" + *reason;
+    state.insert(std::min(state.find('\n'), state.size()), said);
     const bool stateChanged = SetTextKeepingScroll(txtState, state);
     return changed || stateChanged || look.Sounding;
 }
