@@ -325,8 +325,8 @@ int EepromSet(const Run& run) {
     std::error_code notMade;
     if (const std::filesystem::path folder = run.files.settings.parent_path();
         !folder.empty() && !std::filesystem::create_directories(folder, notMade) && notMade)
-        return run.Failure("eeprom", "the folder " + folder.string() +
-                                         " cannot be made: " + notMade.message());
+        return run.Failure("eeprom", "the settings could not be saved: " +
+                                         run.files.settings.string() + ": " + notMade.message());
     SettingsFile settings(run.files.settings);
     SaveEepromPhrase(settings, *number, TextOf(words[2], run.streams.in));
     if (const std::optional<std::string> failure = settings.TakeWriteFailure())
