@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <optional>
 #include <ostream>
 #include <utility>
@@ -28,6 +29,10 @@ constexpr int LookMilliseconds = 100;
 } // namespace
 
 int RunChipOnTerminal(const ChipOnTerminalOptions& options, std::ostream& out, std::ostream& err) {
+    // The chip serves the programs on its terminal whether or not anybody reads its account:
+    // a reader that goes away (`tellomat chip | head -1`) ends the printing, not the chip,
+    // whose output stream stops at the first failed write.
+    std::signal(SIGPIPE, SIG_IGN);
     ChipMemoryFile memory(options.MemoryFile);
     VirtualChip chip(&memory);
     // The chip's time runs from its start, in step with the clock.
@@ -37,6 +42,8 @@ int RunChipOnTerminal(const ChipOnTerminalOptions& options, std::ostream& out, s
                "pseudo-terminal\n";
         return SubcommandFailed;
     }
+    if (const std::optional<std::string> reason = memory.FreshStartReason())
+        err << "tellomat chip: " << *reason << "\n";
     // Heard on the PC's sound output where there is one, unless --no-sound.
     ChipSoundOutput sound(chip, options.Sound);
     // The terminal holds one set of settings for all who open it: the rate set here stands

@@ -3,7 +3,9 @@
 #include "codes/CodeList.h"
 #include "link/ScpStrings.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 
 std::optional<CodeFormat> CodeFormatNamed(std::string_view name) {
     if (name == "list")
@@ -49,4 +51,113 @@ bool IsCIdentifier(std::string_view name) {
             static_cast<unsigned char>(c) >= 128)
             return false;
     return true;
+}
+
+namespace {
+
+// The keywords of C23 and C++20 written in lower case, alternative tokens included, in order;
+// C's capitalised ones (_Bool, _Atomic, ...) are among the names kept for the compilers.
+constexpr std::string_view Keywords[] = {"alignas",
+                                         "alignof",
+                                         "and",
+                                         "and_eq",
+                                         "asm",
+                                         "auto",
+                                         "bitand",
+                                         "bitor",
+                                         "bool",
+                                         "break",
+                                         "case",
+                                         "catch",
+                                         "char",
+                                         "char16_t",
+                                         "char32_t",
+                                         "char8_t",
+                                         "class",
+                                         "co_await",
+                                         "co_return",
+                                         "co_yield",
+                                         "compl",
+                                         "concept",
+                                         "const",
+                                         "const_cast",
+                                         "consteval",
+                                         "constexpr",
+                                         "constinit",
+                                         "continue",
+                                         "decltype",
+                                         "default",
+                                         "delete",
+                                         "do",
+                                         "double",
+                                         "dynamic_cast",
+                                         "else",
+                                         "enum",
+                                         "explicit",
+                                         "export",
+                                         "extern",
+                                         "false",
+                                         "float",
+                                         "for",
+                                         "friend",
+                                         "goto",
+                                         "if",
+                                         "inline",
+                                         "int",
+                                         "long",
+                                         "mutable",
+                                         "namespace",
+                                         "new",
+                                         "noexcept",
+                                         "not",
+                                         "not_eq",
+                                         "nullptr",
+                                         "operator",
+                                         "or",
+                                         "or_eq",
+                                         "private",
+                                         "protected",
+                                         "public",
+                                         "register",
+                                         "reinterpret_cast",
+                                         "requires",
+                                         "restrict",
+                                         "return",
+                                         "short",
+                                         "signed",
+                                         "sizeof",
+                                         "static",
+                                         "static_assert",
+                                         "static_cast",
+                                         "struct",
+                                         "switch",
+                                         "template",
+                                         "this",
+                                         "thread_local",
+                                         "throw",
+                                         "true",
+                                         "try",
+                                         "typedef",
+                                         "typeid",
+                                         "typename",
+                                         "typeof",
+                                         "typeof_unqual",
+                                         "union",
+                                         "unsigned",
+                                         "using",
+                                         "virtual",
+                                         "void",
+                                         "volatile",
+                                         "wchar_t",
+                                         "while",
+                                         "xor",
+                                         "xor_eq"};
+
+} // namespace
+
+bool IsReservedInC(std::string_view name) {
+    if (name.starts_with("__") ||
+        (name.size() >= 2 && name[0] == '_' && std::isupper(static_cast<unsigned char>(name[1]))))
+        return true;
+    return std::binary_search(std::begin(Keywords), std::end(Keywords), name);
 }

@@ -19,3 +19,9 @@ enum class CodeFormat { List, Bytes, Hex, C };
 // A name the C form can take: a C identifier (a letter or "_", then letters, digits and "_").
 // Anything else would write other C than the one array into the firmware's source.
 [[nodiscard]] bool IsCIdentifier(std::string_view name);
+
+// A C identifier that the C array cannot be named by: a keyword of C23 or C++20 (the
+// alternative tokens such as "and" and "bitand" among them), or a name kept for the
+// compilers' own use (starting with "__", or "_" and a capital, where each new standard takes
+// its keywords from). The firmware's source would not compile, or would mean something else.
+[[nodiscard]] bool IsReservedInC(std::string_view name);

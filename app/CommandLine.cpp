@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/CheckedOutput.h"
 #include "app/ProgramFiles.h"
 #include "app/Subcommands.h"
 
@@ -7,8 +8,23 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <unistd.h>
+
+std::string_view QtOptionWithValue(std::string_view word) {
+    if (word.starts_with("--"))
+        word.remove_prefix(2);
+    else if (word.starts_with("-"))
+        word.remove_prefix(1);
+    else
+        return {};
+    for (const std::string_view name : QtOptionsWithValue)
+        if (word == name)
+            return name;
+    return {};
+}
 
 std::optional<SubcommandLine> FindSubcommand(const std::vector<std::string>& arguments) {
     constexpr std::string_view DataDirEquals = "--data-dir=";
@@ -23,6 +39,8 @@ std::optional<SubcommandLine> FindSubcommand(const std::vector<std::string>& arg
             line.dataDir = word.substr(DataDirEquals.size());
         else if (named)
             line.words.push_back(word);
+        else if (!QtOptionWithValue(word).empty())
+            ++i;
         else if (!word.starts_with("-")) {
             line.name = word;
             named = true;
@@ -53,6 +71,19 @@ int RunCommandLine(int argc, char** argv, const SubcommandLine& line,
         return SubcommandUsageError;
     }
     const std::filesystem::path folder = ProgramFolderOfThisCopy(line.dataDir, installedBin);
-    return RunSubcommand(line.name, line.words, ProgramFilesIn(folder),
-                         {std::cin, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1});
+    CheckedOutput output(STDOUT_FILENO);
+    std::ostream out(&output);
+    const int exitCode = RunSubcommand(line.name, line.words, ProgramFilesIn(folder),
+                                       {std::cin, out, std::cerr, ::isatty(STDERR_FILENO) == 1});
+    // The chip's output is a running account that ends when nobody reads it; every other
+    // subcommand's output is its result, and a result cut short is a failure. A reader that
+    // went away (a pipe into head) wanted no more: that ends quietly.
+    if (line.name == "chip")
+        return exitCode;
+    const int failure = output.Finish();
+    if (failure == 0 || failure == EPIPE)
+        return exitCode;
+    std::cerr << "tellomat " << line.name << ": cannot write the output: " << std::strerror(failure)
+              << "\n";
+    return SubcommandFailed;
 }

@@ -1,12 +1,28 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+// Qt's own options that take a value, as Qt reads them in a window run ("-style Fusion", or
+// with two dashes); the word after one is its value, never a subcommand.
+inline constexpr std::array<std::string_view, 12> QtOptionsWithValue{
+    "platform",        "platformpluginpath",
+    "platformtheme",   "plugin",
+    "qwindowgeometry", "qwindowicon",
+    "qwindowtitle",    "style",
+    "stylesheet",      "display",
+    "geometry",        "session"};
+
+// The name of Qt's option with a value that `word` is ("-platform", "--style"); empty for
+// any other word.
+[[nodiscard]] std::string_view QtOptionWithValue(std::string_view word);
+
 // Where a command line names a subcommand: the first word that is neither an option nor the
-// value of --data-dir. Without one the program starts its windows.
+// value of --data-dir or of one of Qt's options. Without one the program starts its windows.
 struct SubcommandLine {
     std::string name;
     std::vector<std::string> words;     // the words after it

@@ -7,6 +7,7 @@
 #include "app/SubcommandArguments.h"
 #include "app/WavSubcommand.h"
 #include "chip/ChipMemoryLock.h"
+#include "chip/ChipMemoryFile.h"
 #include "chip/ChipReadBack.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/EncodeSayData.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <iterator>
@@ -157,6 +159,17 @@ std::optional<ChipSendLine> LineOf(const Run& run, std::string_view name, int& e
     return line;
 }
 
+// A virtual chip that will not find its memory in its file (one of another size) is said
+// to start fresh, once, before the send.
+void TellChipMemoryFreshStart(const Run& run, std::string_view name, const ChipSendLine& line) {
+    if (SerialDeviceName(line.PortText, ThisPlatformsPortNaming()) != VirtualChipPortName ||
+        line.ChipMemoryFile.empty())
+        return;
+    if (const std::optional<std::string> reason =
+            ChipMemoryFile::FreshStartReasonOf(line.ChipMemoryFile))
+        run.streams.err << "tellomat " << name << ": " << *reason << "\n";
+}
+
 // Sends a command string (no phrase) on the line the options give. A command that writes the
 // chip's memory is refused on the virtual port while another process's chip owns the data
 // folder's memory: this run's chip could not keep what it stored, and the other would not
@@ -173,6 +186,7 @@ int SendCommand(const Run& run, const std::string& name, const std::string& comm
             return run.Failure(name, ChipMemoryInUseMessage(line->ChipMemoryFile, *holder) +
                                          "; send to that chip's device instead (--port with "
                                          "the device `tellomat chip` printed)");
+    TellChipMemoryFreshStart(run, name, *line);
     return SendOnChipLine(name, *line, command, false, interruptible, run.streams.err);
 }
 
@@ -221,6 +235,7 @@ int Say(const Run& run) {
     const std::optional<ChipSendLine> line = LineOf(run, "say", exitCode);
     if (!line)
         return exitCode;
+    TellChipMemoryFreshStart(run, "say", *line);
     if (const std::string missing = SpeechMissingOnLine(*line, *codes); !missing.empty()) {
         run.streams.err << "tellomat say: " << missing << "\n";
         return SubcommandFailed;
@@ -238,7 +253,8 @@ int Wav(const Run& run) {
     const std::optional<std::string> codes = SayItCodes(run, "wav", exitCode, cut);
     if (!codes)
         return exitCode;
-    return run.AfterTranslation("wav", cut, WriteChipWav(*codes, file->second, run.streams.err));
+    return run.AfterTranslation(
+        "wav", cut, WriteChipWav(*codes, file->second, run.streams.out, run.streams.err));
 }
 
 int Chip(const Run& run) {
@@ -289,6 +305,9 @@ int Codes(const Run& run) {
         nameGiven == run.arguments.values.end() ? "phrase" : nameGiven->second;
     if (!IsCIdentifier(arrayName))
         return run.UsageError("codes", "--name takes a C name (letters, digits and _)");
+    if (IsReservedInC(arrayName))
+        return run.UsageError("codes", "--name takes a C name of your own, not '" + arrayName +
+                                           "', which C or C++ keeps for itself");
     std::string codes;
     if (run.arguments.Has("prefix")) {
         const std::optional<std::string> prefix = VoicePrefix(run, "codes", exitCode);
@@ -344,6 +363,12 @@ int EepromSet(const Run& run) {
     const std::optional<int> number = WholeNumberIn(words[1], 0, PhraseCount - 1);
     if (!number)
         return run.UsageError("eeprom", "the phrase number is 0 to 15, not '" + words[1] + "'");
+    // The data folder is made on first use, as the windows make it at start.
+    std::error_code notMade;
+    if (const std::filesystem::path folder = run.files.settings.parent_path();
+        !folder.empty() && !std::filesystem::create_directories(folder, notMade) && notMade)
+        return run.Failure("eeprom", "the settings could not be saved: " +
+                                         run.files.settings.string() + ": " + notMade.message());
     SettingsFile settings(run.files.settings);
     SaveEepromPhrase(settings, *number, TextOf(words[2], run.streams.in));
     if (const std::optional<std::string> failure = settings.TakeWriteFailure())
@@ -498,7 +523,8 @@ const std::vector<Subcommand>& Subcommands() {
          "writes what the virtual chip plays of a phrase as a WAV file",
          "  The bytes Say It sends, played by a fresh virtual chip fed as a flow-controlled\n"
          "  line feeds it, as 16-bit mono sound at 22,050 samples a second.\n"
-         "  -o FILE         the WAV file to write (replaced whole, or left as it was)\n"
+         "  -o FILE         the WAV file to write (replaced whole, or left as it was); - for\n"
+         "                  standard output\n"
          "  --volume N --speed N --pitch N --bend N\n"
          "                  the voice-control prefix, as for say\n"
          "  --no-prefix     no voice-control prefix\n",
@@ -555,6 +581,25 @@ const std::vector<Subcommand>& Subcommands() {
     return subcommands;
 }
 
+void ShowHelpOf(const Subcommand& subcommand, std::ostream& out) {
+    out << "Usage: tellomat [--data-dir DIR] " << subcommand.synopsis << "\n"
+        << subcommand.summary << "; TEXT may be - to read standard input.\n";
+    if (!subcommand.details.empty())
+        out << "\n" << subcommand.details;
+}
+
+// "--help" (or "-h") among a subcommand's options asks for its help, as `help NAME` does;
+// after "--" it is a TEXT like any other.
+bool AsksForHelp(const std::vector<std::string>& words) {
+    for (const std::string& word : words) {
+        if (word == "--")
+            return false;
+        if (word == "--help" || word == "-h")
+            return true;
+    }
+    return false;
+}
+
 const Subcommand* Find(std::string_view name) {
     for (const Subcommand& subcommand : Subcommands())
         if (subcommand.name == name)
@@ -569,13 +614,12 @@ int Help(const Run& run) {
                         << SubcommandSummary();
         return SubcommandDone;
     }
-    const Subcommand* subcommand = words.size() == 1 ? Find(words.front()) : nullptr;
+    if (words.size() > 1)
+        return run.UsageError("help", "takes one SUBCOMMAND at most");
+    const Subcommand* subcommand = Find(words.front());
     if (!subcommand)
         return run.UsageError("help", "no such subcommand: " + words.front());
-    run.streams.out << "Usage: tellomat [--data-dir DIR] " << subcommand->synopsis << "\n"
-                    << subcommand->summary << "; TEXT may be - to read standard input.\n";
-    if (!subcommand->details.empty())
-        run.streams.out << "\n" << subcommand->details;
+    ShowHelpOf(*subcommand, run.streams.out);
     return SubcommandDone;
 }
 
@@ -592,6 +636,10 @@ int RunSubcommand(std::string_view name, const std::vector<std::string>& words,
         streams.err << "tellomat: no such subcommand: " << name << "\n"
                     << "Try 'tellomat help'.\n";
         return SubcommandUsageError;
+    }
+    if (AsksForHelp(words)) {
+        ShowHelpOf(*subcommand, streams.out);
+        return SubcommandDone;
     }
     auto read = ReadSubcommandArguments(words, subcommand->rules);
     if (const std::string* error = std::get_if<std::string>(&read)) {

@@ -6,6 +6,7 @@
 #include "chip/PacedFeed.h"
 #include "chip/WavFile.h"
 #include "platform/AtomicFile.h"
+#include "platform/ExitOnSignal.h"
 #include "platform/LineRate.h"
 #include "platform/SpeechEngine.h"
 
@@ -21,7 +22,11 @@ constexpr auto LongestWav = std::chrono::hours(24);
 
 } // namespace
 
-int WriteChipWav(const std::string& codes, const std::string& file, std::ostream& err) {
+int WriteChipWav(const std::string& codes, const std::string& file, std::ostream& out,
+                 std::ostream& err) {
+    // A phrase may take long to render and its file long to write: a signal ends it as it
+    // ends a send, and never leaves a half-written temporary file beside the WAV.
+    ExitOnSignal ending;
     bool cutInTime = false;
     const std::vector<ChipActivity> played =
         PlayedOnFreshChip(codes, DefaultBaudRate, LongestWav, &cutInTime);
@@ -32,8 +37,16 @@ int WriteChipWav(const std::string& codes, const std::string& file, std::ostream
     ChipSoundStream stream(SpeechEngine::Shared());
     stream.Take(played);
     const PcmSamples samples = stream.RenderAll();
+    const std::string bytes = WavBytes(samples);
+    if (file == "-") {
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        return SubcommandDone;
+    }
     std::string failure;
-    if (!WriteFileAtomically(file, WavBytes(samples), &failure)) {
+    if (!WriteFileAtomically(file, bytes, &failure, [&ending](const std::filesystem::path& name) {
+            ending.RemoveOnSignal(name);
+        })) {
         err << "tellomat wav: " << file << " cannot be written: " << failure << "\n";
         return SubcommandFailed;
     }

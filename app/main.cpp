@@ -43,13 +43,30 @@ QString ReadCommandLine(const QCoreApplication& application, QCommandLineParser&
     parser.addVersionOption();
     parser.addOption(dataDir);
     AddRunOptions(parser);
+    // Qt's own options are Qt's: those Qt has not taken out of the arguments (the display
+    // options on a platform other than X11, say) are let through with their values, a word
+    // with one dash as one option as Qt writes them.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const std::string_view name : QtOptionsWithValue) {
+        QCommandLineOption option(
+            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())), QString(),
+            QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
     // A first reading finds --data-dir, so that the help can name the folder in use.
-    (void)parser.parse(application.arguments());
+    const bool understood = parser.parse(application.arguments());
     const QString folder = ProgramFolder(parser, dataDir);
     parser.setApplicationDescription(
         QStringLiteral("Editor and controller for the Quelvox speech and sound chip.\n"
                        "Files are kept in %1\n\n%2")
             .arg(folder, QString::fromStdString(SubcommandSummary())));
+    // A line Qt's parser cannot read is a usage error, as for the subcommands.
+    if (!understood) {
+        std::fprintf(stderr, "tellomat: %s\nTry 'tellomat --help' for more information.\n",
+                     parser.errorText().toLocal8Bit().constData());
+        std::exit(2);
+    }
     parser.process(application);
     // An empty folder would quietly mean the current one, which is seldom what was meant.
     if (parser.isSet(dataDir) && parser.value(dataDir).isEmpty()) {
@@ -68,7 +85,7 @@ int main(int argc, char** argv) {
     if (const auto line = FindSubcommand(std::vector<std::string>(argv, argv + argc)))
         return RunCommandLine(argc, argv, *line, TELLOMAT_INSTALLED_BINDIR);
 
-    if (!DisplayNamed()) {
+    if (!DisplayNamed(argc, argv)) {
         // --help and --version still work without a display.
         QCoreApplication console(argc, argv);
         QCommandLineParser parser;

@@ -23,13 +23,37 @@ ChipMemoryFile::~ChipMemoryFile() {
     thread_.join();
 }
 
-std::optional<ChipMemory> ChipMemoryFile::Load() const {
+std::optional<std::string> ChipMemoryFile::FreshStartReasonOf(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size == ChipMemorySize)
+        return std::nullopt;
+    return file.string() + " holds " + std::to_string(size) + (size == 1 ? " byte" : " bytes") +
+           ", not the chip's " + std::to_string(ChipMemorySize) +
+           ": the virtual chip starts with a fresh memory (every byte 255), and its first memory "
+           "write replaces the file";
+}
+
+std::optional<ChipMemory> ChipMemoryFile::Load() {
+    // A file of another size holds no memory of the chip's: it is not read, however large.
+    if (std::optional<std::string> reason = FreshStartReasonOf(file_)) {
+        std::lock_guard lock(mutex_);
+        freshStartReason_ = std::move(reason);
+        return std::nullopt;
+    }
     const FileRead read = ReadRegularFile(file_);
     if (read.state != FileReadState::Read || read.content.size() != ChipMemorySize)
         return std::nullopt;
     ChipMemory memory{};
     std::copy(read.content.begin(), read.content.end(), memory.begin());
     return memory;
+}
+
+std::optional<std::string> ChipMemoryFile::FreshStartReason() const {
+    std::lock_guard lock(mutex_);
+    return freshStartReason_;
 }
 
 void ChipMemoryFile::Keep(const ChipMemory& memory) {
@@ -81,6 +105,8 @@ void ChipMemoryFile::Run() {
 
         lock.lock();
         writing_ = false;
+        if (written)
+            freshStartReason_.reset();
         if (!written && !failure_)
             failure_ = file_.string() + ": " + reason;
         changed_.notify_all();

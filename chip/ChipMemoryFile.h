@@ -42,8 +42,18 @@ class ChipMemoryFile {
 
     // The memory the file holds; nothing when there is no regular file of exactly the
     // memory's size that can be read (a missing, short or odd file, a FIFO or a folder),
-    // so that the chip starts from a fresh memory.
-    [[nodiscard]] std::optional<ChipMemory> Load() const;
+    // so that the chip starts from a fresh memory. The size is looked at first: a file of
+    // another size is not read at all, however large.
+    [[nodiscard]] std::optional<ChipMemory> Load();
+
+    // Why the chip started from a fresh memory although a file was there (one of another
+    // size), in words, as long as the file stands as it was found: the first memory write
+    // replaces it. Nothing otherwise.
+    [[nodiscard]] std::optional<std::string> FreshStartReason() const;
+
+    // The same for a file not loaded yet: what a chip starting from it now would be told.
+    [[nodiscard]] static std::optional<std::string>
+    FreshStartReasonOf(const std::filesystem::path& file);
 
     // Has the memory written, atomically, soon; returns at once.
     void Keep(const ChipMemory& memory);
@@ -61,11 +71,12 @@ class ChipMemoryFile {
 
     std::filesystem::path file_;
     ChipMemoryLock lock_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::optional<ChipMemory> pending_;
     bool writing_ = false;
     bool stop_ = false;
     std::optional<std::string> failure_;
+    std::optional<std::string> freshStartReason_;
     std::thread thread_;
 };

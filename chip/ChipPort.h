@@ -84,6 +84,11 @@ class ChipPort final : public SerialPort {
     [[nodiscard]] std::optional<std::string> ChipMemoryInUse() const {
         return memoryFile_ ? memoryFile_->InUseElsewhere() : std::nullopt;
     }
+    // Why the virtual chip started from a fresh memory though its file was there, while the
+    // file stands as it was found (ChipMemoryFile::FreshStartReason); nothing otherwise.
+    [[nodiscard]] std::optional<std::string> ChipMemoryFreshStartReason() const {
+        return memoryFile_ ? memoryFile_->FreshStartReason() : std::nullopt;
+    }
 
   private:
     std::unique_ptr<SerialPort> device_;

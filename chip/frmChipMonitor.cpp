@@ -562,6 +562,9 @@ bool frmChipMonitor::ShowChip() {
     if (const std::string failure = SpeechEngine::Shared().KnownStartFailure();
         sound_ && sound_->SoundOn() && !failure.empty())
         silence += "\nno speech: " + failure;
+    // A memory file of the wrong size is said too, until the first memory write replaces it.
+    if (const std::optional<std::string> reason = port_.ChipMemoryFreshStartReason())
+        silence += "\n" + *reason;
     state.insert(std::min(state.find('\n'), state.size()), silence);
     // Another chip owns the data folder's memory: this one's writes are not kept.
     if (const std::optional<std::string> inUse = port_.ChipMemoryInUse())

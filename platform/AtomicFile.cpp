@@ -101,12 +101,15 @@ void RemoveStaleTemporaries(const std::filesystem::path& file) {
 
 // A new name next to the file, hidden and marked as temporary, made without replacing
 // anything that exists.
-int CreateTemporaryNextTo(const std::filesystem::path& file, std::filesystem::path& made) {
+int CreateTemporaryNextTo(const std::filesystem::path& file, std::filesystem::path& made,
+                          const TemporaryNamed& named) {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name =
             TemporaryPrefix(file) + std::to_string(::getpid()) + "-" + std::to_string(++counter);
         made = file.parent_path() / name;
+        if (named)
+            named(made);
         const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -158,7 +161,7 @@ constexpr std::string_view NotRegularReason = "it is not a regular file";
 enum class Replacing { Allowed, Refused };
 
 bool WriteThrough(const std::filesystem::path& file, std::string_view content, Replacing replacing,
-                  std::string* failure) {
+                  std::string* failure, const TemporaryNamed& named = {}) {
     const std::optional<std::filesystem::path> written = WrittenPath(file);
     if (!written) {
         Tell(failure, SystemReason(errno));
@@ -183,9 +186,15 @@ bool WriteThrough(const std::filesystem::path& file, std::string_view content, R
 
     RemoveStaleTemporaries(*written);
     std::filesystem::path temporary;
-    FileDescriptor fd(CreateTemporaryNextTo(*written, temporary));
+    FileDescriptor fd(CreateTemporaryNextTo(*written, temporary, named));
+    const auto gone = [&] {
+        if (named)
+            named({});
+    };
     if (fd.Get() < 0) {
-        Tell(failure, SystemReason(errno));
+        const int error = errno;
+        gone();
+        Tell(failure, SystemReason(error));
         return false;
     }
 
@@ -214,9 +223,11 @@ bool WriteThrough(const std::filesystem::path& file, std::string_view content, R
     }
     if (!ok) {
         ::unlink(temporary.c_str());
+        gone();
         Tell(failure, SystemReason(error != 0 ? error : EIO));
         return false;
     }
+    gone();
     SyncFolder(written->parent_path());
     return true;
 }
@@ -266,8 +277,8 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
 }
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
-                         std::string* failure) {
-    return WriteThrough(file, content, Replacing::Allowed, failure);
+                         std::string* failure, const TemporaryNamed& temporaryNamed) {
+    return WriteThrough(file, content, Replacing::Allowed, failure, temporaryNamed);
 }
 
 bool WriteNewFileAtomically(const std::filesystem::path& file, std::string_view content,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,8 +29,14 @@ struct FileRead {
 // is left as it was, false is returned and `failure`, when given, says why. Temporary files
 // of earlier saves of the same file whose process no longer runs (a save that was killed)
 // are removed first.
+//
+// `temporaryNamed`, when given, is told the temporary file's name before it is made, and an
+// empty path once it is gone (renamed into place or removed), so that a program ending on a
+// signal meanwhile can remove it.
+using TemporaryNamed = std::function<void(const std::filesystem::path&)>;
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
-                                       std::string* failure = nullptr);
+                                       std::string* failure = nullptr,
+                                       const TemporaryNamed& temporaryNamed = {});
 
 // Writes a file that does not exist yet, as safely as above; false when something is at the
 // path already (it is left as it is) or the write failed.

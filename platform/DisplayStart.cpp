@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -73,7 +74,12 @@ void HoldStartMessages(QtMsgType type, const QMessageLogContext& context, const 
 
 } // namespace
 
-bool DisplayNamed() {
+bool DisplayNamed(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view word = argv[i];
+        if ((word == "-platform" || word == "--platform") && *argv[i + 1] != '\0')
+            return true;
+    }
 #if defined(Q_OS_LINUX)
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
         const char* value = std::getenv(name);
@@ -97,7 +103,7 @@ void ExitForLackOfDisplay() {
 }
 
 std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv) {
-    if (!DisplayNamed())
+    if (!DisplayNamed(argc, argv))
         ExitForLackOfDisplay();
     const QtMessageHandler previous = qInstallMessageHandler(HoldStartMessages);
     auto application = std::make_unique<QApplication>(argc, argv);

@@ -10,9 +10,10 @@ class QApplication;
 // start succeeds.
 [[nodiscard]] std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv);
 
-// True when a display is named or another Qt platform is asked for; without one, --help and
-// --version still answer from a console application.
-[[nodiscard]] bool DisplayNamed();
+// True when a display is named or another Qt platform is asked for (QT_QPA_PLATFORM, or Qt's
+// own -platform NAME on the command line); without one, --help and --version still answer
+// from a console application.
+[[nodiscard]] bool DisplayNamed(int argc, char** argv);
 
 // The two lines that say there is no display; ends the program with exit code 1.
 [[noreturn]] void ExitForLackOfDisplay();

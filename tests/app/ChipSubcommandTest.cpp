@@ -6,6 +6,7 @@
 #include "link/ScpStrings.h"
 #include "platform/SettingsFile.h"
 #include "tests/app/TellomatProcess.h"
+#include "tests/support/NamedCase.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TerminalClient.h"
 
@@ -16,7 +17,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -231,6 +234,119 @@ TEST_F(ChipMemoryAcrossRuns, AFifoAtTheMemoryFileHoldsNothingUp) {
     ASSERT_EQ(::lstat((data / "VirtualChip.bin").c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
+
+// `tellomat chip | head -1`: once nobody reads what it prints, the chip goes on serving the
+// programs on its terminal.
+TEST_F(ChipMemoryAcrossRuns, TheChipServesItsClientsWhenNobodyReadsWhatItPrints) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    QProcess chip;
+    QProcess head;
+    chip.setProcessEnvironment(environment);
+    chip.setStandardOutputProcess(&head);
+    head.start("head", {"-1"});
+    chip.start(QStringLiteral(TELLOMAT_EXECUTABLE),
+               {"--data-dir", QString::fromStdString(data.Path().string()), "chip", "--no-sound"});
+    ASSERT_TRUE(head.waitForFinished(30000));
+    const std::string device = head.readAllStandardOutput().trimmed().toStdString();
+    ASSERT_TRUE(device.starts_with("/dev/")) << device;
+
+    TerminalClient client(device);
+    ASSERT_TRUE(client.SetLine(B19200, false));
+    const auto stored = [&](char value) {
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (std::chrono::steady_clock::now() < deadline &&
+               chip.state() != QProcess::NotRunning) {
+            const std::string memory = data.Read("VirtualChip.bin");
+            if (memory.size() == ChipMemorySize && memory[DetuneOffset] == value)
+                return true;
+            chip.waitForFinished(10);
+        }
+        return false;
+    };
+    // Each memory write is printed too, into the pipe nobody reads.
+    ASSERT_TRUE(client.Write(DetuneWrite(0x42)));
+    EXPECT_TRUE(stored(0x42));
+    ASSERT_TRUE(client.Write(DetuneWrite(0x43)));
+    EXPECT_TRUE(stored(0x43)) << "the chip went on after its output was gone";
+    ::kill(static_cast<pid_t>(chip.processId()), SIGTERM);
+    const Finished run = WaitForEnd(chip);
+    EXPECT_EQ(run.exitCode, 143);
+    EXPECT_EQ(run.err, "");
+}
+
+struct OddFileCase : NamedCase {
+    off_t size;
+};
+
+class AnOddMemoryFile : public testing::TestWithParam<OddFileCase> {
+  protected:
+    TempFolder data;
+};
+
+// A VirtualChip.bin of another size is not read: the chip starts fresh, says so once, and the
+// file stays as it is until the first memory write replaces it.
+TEST_P(AnOddMemoryFile, IsNotReadAndStaysUntilTheFirstMemoryWrite) {
+    const std::filesystem::path file = data / "VirtualChip.bin";
+    {
+        // Made with ftruncate: a gigabyte that takes no disk.
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "\x11", 1), 1);
+        ASSERT_EQ(::ftruncate(fd, GetParam().size), 0);
+        ::close(fd);
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    const QString said =
+        QString::fromStdString(file.string()) + " holds " + QString::number(GetParam().size) +
+        " bytes, not the chip's 256: the virtual chip starts with a fresh memory (every byte "
+        "255), and its first memory write replaces the file\n";
+    const auto unchanged = [&] {
+        struct stat now {};
+        return ::stat(file.c_str(), &now) == 0 && now.st_ino == before.st_ino &&
+               now.st_size == before.st_size && now.st_mtim.tv_sec == before.st_mtim.tv_sec &&
+               now.st_mtim.tv_nsec == before.st_mtim.tv_nsec;
+    };
+
+    const Finished say =
+        Tellomat(data, {"say", "\\IY", "--port", "virtual", "--no-sound", "--no-prefix"});
+    EXPECT_EQ(say.exitCode, 0) << say.err.toStdString();
+    EXPECT_EQ(say.err, "tellomat say: " + said);
+    EXPECT_TRUE(unchanged()) << "playing stores nothing";
+
+    ChipRun chip(data, {"--no-sound"});
+    TerminalClient client(chip.Device());
+    ASSERT_TRUE(client.SetLine(B19200, false));
+    ASSERT_TRUE(client.Write({static_cast<char>(PlayCode), 0}));
+    chip.WaitFor("PLAY 0");
+    EXPECT_TRUE(unchanged());
+    ASSERT_TRUE(client.Write(DetuneWrite(0x42)));
+    chip.WaitFor("memory 235 <- 42");
+    const Finished run = chip.End(SIGTERM);
+    EXPECT_EQ(run.exitCode, 143);
+    EXPECT_EQ(run.err, "tellomat chip: " + said);
+    const QString out = QString::fromLocal8Bit(run.out);
+    EXPECT_FALSE(out.contains("stored phrase 0: plays")) << "a fresh memory holds no phrase";
+    std::string fresh(ChipMemorySize, '\xff');
+    fresh[DetuneOffset] = 0x42;
+    EXPECT_EQ(data.Read("VirtualChip.bin"), fresh);
+
+    // Neither run read the file into memory.
+    rusage children{};
+    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &children), 0);
+    EXPECT_LT(children.ru_maxrss, 512 * 1024) << "kilobytes at the peak";
+}
+
+const OddFileCase OddFileCases[] = {
+    {{"a sparse gigabyte"}, off_t{1} << 30},
+    {{"one byte too many"}, 257},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AnOddMemoryFile, testing::ValuesIn(OddFileCases),
+                         CaseName<OddFileCase>);
 
 // The chip that is heard loads the sound module, the one built beside the program, and Qt
 // Multimedia with it; with --no-sound it loads neither.

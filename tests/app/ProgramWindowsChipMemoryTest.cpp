@@ -90,4 +90,34 @@ TEST_F(WindowsChipMemory, AMemoryThatCannotBeKeptIsToldOnceOnExit) {
     EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "never replaced";
 }
 
+// A file of another size holds no memory of the chip's: the chip starts fresh and the monitor's
+// state pane says so until the first memory write has replaced the file.
+TEST_F(WindowsChipMemory, AFileOfAnotherSizeIsSaidInTheStatePaneUntilAWriteReplacesIt) {
+    const std::string odd(257, '\x11');
+    folder.Write("VirtualChip.bin", odd);
+    Start();
+    windows->Main().Link().SendToChip({static_cast<char>(PlayCode), 0}, true);
+    EXPECT_TRUE(WaitForTraffic("PLAY 0"));
+    const auto state = [&] {
+        windows->Monitor().Refresh();
+        return windows->Monitor().findChild<QPlainTextEdit*>("txtState")->toPlainText();
+    };
+    const QString said = QString::fromStdString(
+        (folder / "VirtualChip.bin").string() +
+        " holds 257 bytes, not the chip's 256: the virtual chip starts with a fresh memory "
+        "(every byte 255), and its first memory write replaces the file");
+    EXPECT_EQ(state().count(said), 1) << state().toStdString();
+    EXPECT_EQ(folder.Read("VirtualChip.bin"), odd) << "left as it is";
+
+    windows->Main().Link().SendToChip(DetuneWrite(0x42), false);
+    EXPECT_TRUE(WaitForTraffic("memory 235 <- 42"));
+    EXPECT_TRUE(PseudoTerminal::WaitUntil([&] { return !state().contains(said); }))
+        << state().toStdString();
+    std::string fresh(ChipMemorySize, '\xff');
+    fresh[DetuneOffset] = 0x42;
+    EXPECT_EQ(folder.Read("VirtualChip.bin"), fresh);
+    End();
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
 } // namespace

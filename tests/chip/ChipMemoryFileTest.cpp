@@ -43,7 +43,7 @@ TEST_P(ChipMemoryFileLoad, TakesOnlyAWholeMemoryFromARegularFile) {
     const TempFolder folder;
     const std::filesystem::path file = folder / "VirtualChip.bin";
     GetParam().make(folder, file);
-    const ChipMemoryFile memory(file);
+    ChipMemoryFile memory(file);
     const std::optional<ChipMemory> loaded = memory.Load();
     if (GetParam().loads) {
         ASSERT_TRUE(loaded.has_value());
