@@ -6,6 +6,7 @@
 #include <QMediaDevices>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 
 namespace {
@@ -54,6 +55,19 @@ SoundOutput::SoundOutput(PcmPull pull, QObject* parent) : QObject(parent), pull_
     feed_.setTimerType(Qt::PreciseTimer);
     feed_.setInterval(FeedMilliseconds);
     connect(&feed_, &QTimer::timeout, this, &SoundOutput::Feed);
+    FindDevice();
+    // The first sound looks again at once.
+    lookedForDevice_.reset();
+}
+
+void SoundOutput::FindDevice() {
+    // The sound server lists its outputs a moment after Qt has connected to it, and may be
+    // started after the program: one not found now is looked for again when there is sound
+    // to play, once a second at most.
+    const auto now = std::chrono::steady_clock::now();
+    if (lookedForDevice_ && now - *lookedForDevice_ < std::chrono::seconds(1))
+        return;
+    lookedForDevice_ = now;
     device_ = DefaultOutputDevice();
     if (device_.isNull())
         return;
@@ -120,6 +134,8 @@ void SoundOutput::Wake() {
         this,
         [this] {
             wakePosted_ = false;
+            if (!sink_)
+                FindDevice();
             if (!sink_)
                 return;
             if (resting_) {

@@ -7,6 +7,8 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
+#include <optional>
 #include <vector>
 
 class QAudioSink;
@@ -37,6 +39,7 @@ class SoundOutput : public QObject, public SoundOutputDevice {
     [[nodiscard]] long long PlayedSamples() const override;
 
   private:
+    void FindDevice();
     void Open();
     void Feed();
     void Rest();
@@ -48,6 +51,7 @@ class SoundOutput : public QObject, public SoundOutputDevice {
 
     PcmPull pull_;
     QAudioDevice device_;
+    std::optional<std::chrono::steady_clock::time_point> lookedForDevice_;
     QAudioSink* sink_ = nullptr;
     QIODevice* io_ = nullptr;
     QTimer feed_;
