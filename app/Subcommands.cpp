@@ -6,8 +6,8 @@
 #include "app/SpeechNeeded.h"
 #include "app/SubcommandArguments.h"
 #include "app/WavSubcommand.h"
-#include "chip/ChipMemoryLock.h"
 #include "chip/ChipMemoryFile.h"
+#include "chip/ChipMemoryLock.h"
 #include "chip/ChipReadBack.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/EncodeSayData.h"
@@ -254,7 +254,8 @@ int Wav(const Run& run) {
     if (!codes)
         return exitCode;
     return run.AfterTranslation(
-        "wav", cut, WriteChipWav(*codes, file->second, run.streams.out, run.streams.err));
+        "wav", cut,
+        WriteChipWav(*codes, file->second, run.files.chipMemory, run.streams.out, run.streams.err));
 }
 
 int Chip(const Run& run) {
@@ -521,8 +522,10 @@ const std::vector<Subcommand>& Subcommands() {
          Say},
         {"wav", "wav TEXT -o FILE [--no-prefix] [--volume N --speed N --pitch N --bend N]",
          "writes what the virtual chip plays of a phrase as a WAV file",
-         "  The bytes Say It sends, played by a fresh virtual chip fed as a flow-controlled\n"
-         "  line feeds it, as 16-bit mono sound at 22,050 samples a second.\n"
+         "  The bytes Say It sends, played by the virtual chip fed as a flow-controlled line\n"
+         "  feeds it, as 16-bit mono sound at 22,050 samples a second. The chip starts with\n"
+         "  the memory kept in VirtualChip.bin, so '\\PLAY \\0' holds stored phrase 0; a\n"
+         "  phrase that plays nothing writes no file.\n"
          "  -o FILE         the WAV file to write (replaced whole, or left as it was); - for\n"
          "                  standard output\n"
          "  --volume N --speed N --pitch N --bend N\n"

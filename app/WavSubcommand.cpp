@@ -2,6 +2,7 @@
 
 #include "app/SpeechNeeded.h"
 #include "app/Subcommands.h"
+#include "chip/ChipMemoryFile.h"
 #include "chip/ChipSoundStream.h"
 #include "chip/PacedFeed.h"
 #include "chip/WavFile.h"
@@ -22,14 +23,17 @@ constexpr auto LongestWav = std::chrono::hours(24);
 
 } // namespace
 
-int WriteChipWav(const std::string& codes, const std::string& file, std::ostream& out,
-                 std::ostream& err) {
+int WriteChipWav(const std::string& codes, const std::string& file,
+                 const std::filesystem::path& chipMemory, std::ostream& out, std::ostream& err) {
     // A phrase may take long to render and its file long to write: a signal ends it as it
     // ends a send, and never leaves a half-written temporary file beside the WAV.
     ExitOnSignal ending;
     bool cutInTime = false;
-    const std::vector<ChipActivity> played =
-        PlayedOnFreshChip(codes, DefaultBaudRate, LongestWav, &cutInTime);
+    // The virtual chip's memory as it stands, so that PLAY and CALL find its stored phrases.
+    const std::optional<ChipMemory> memory =
+        chipMemory.empty() ? std::nullopt : ReadChipMemory(chipMemory);
+    const std::vector<ChipActivity> played = PlayedOnFreshChip(
+        codes, DefaultBaudRate, LongestWav, &cutInTime, memory ? &*memory : nullptr);
     if (const std::string missing = SpeechMissingFor(played); !missing.empty()) {
         err << "tellomat wav: " << missing << "\n";
         return SubcommandFailed;
@@ -37,6 +41,10 @@ int WriteChipWav(const std::string& codes, const std::string& file, std::ostream
     ChipSoundStream stream(SpeechEngine::Shared());
     stream.Take(played);
     const PcmSamples samples = stream.RenderAll();
+    if (samples.empty()) {
+        err << "tellomat wav: the phrase plays nothing\n";
+        return SubcommandFailed;
+    }
     const std::string bytes = WavBytes(samples);
     if (file == "-") {
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 
@@ -10,5 +11,9 @@
 // sizes. Made as fast as the renderer goes, not in real time. SIGINT, SIGTERM and SIGHUP end
 // it at once with 128 and the signal's number, the file left as it was. Failures are told on
 // `err`; returns the exit code.
-int WriteChipWav(const std::string& codes, const std::string& file, std::ostream& out,
-                 std::ostream& err);
+//
+// The chip starts with the memory kept in `chipMemory` (VirtualChip.bin), as the virtual chip
+// does, so that PLAY and CALL play its stored phrases. A phrase that plays nothing at all (no
+// sound, pause or delay) writes no file.
+int WriteChipWav(const std::string& codes, const std::string& file,
+                 const std::filesystem::path& chipMemory, std::ostream& out, std::ostream& err);

@@ -43,7 +43,13 @@ std::optional<ChipMemory> ChipMemoryFile::Load() {
         freshStartReason_ = std::move(reason);
         return std::nullopt;
     }
-    const FileRead read = ReadRegularFile(file_);
+    return ReadChipMemory(file_);
+}
+
+std::optional<ChipMemory> ReadChipMemory(const std::filesystem::path& file) {
+    if (ChipMemoryFile::FreshStartReasonOf(file))
+        return std::nullopt;
+    const FileRead read = ReadRegularFile(file);
     if (read.state != FileReadState::Read || read.content.size() != ChipMemorySize)
         return std::nullopt;
     ChipMemory memory{};

@@ -80,3 +80,7 @@ class ChipMemoryFile {
     std::optional<std::string> freshStartReason_;
     std::thread thread_;
 };
+
+// The memory a file holds, as ChipMemoryFile::Load reads it, for a reader that keeps nothing
+// (the WAV of what the virtual chip would play).
+[[nodiscard]] std::optional<ChipMemory> ReadChipMemory(const std::filesystem::path& file);

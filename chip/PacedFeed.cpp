@@ -6,9 +6,12 @@
 #include <chrono>
 
 std::vector<ChipActivity> PlayedOnFreshChip(const std::string& bytes, int baudRate,
-                                            ChipDuration longest, bool* cut) {
+                                            ChipDuration longest, bool* cut,
+                                            const ChipMemory* memory) {
     using namespace std::chrono_literals;
     ChipModel chip;
+    if (memory)
+        chip.LoadMemory(*memory);
     std::vector<ChipActivity> played;
     const auto characterTime = std::chrono::duration_cast<ChipDuration>(CharacterTime(baudRate));
     const auto collect = [&] {

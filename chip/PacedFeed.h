@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chip/ChipActivity.h"
+#include "chip/ChipModel.h"
 
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@
 // one character time before each byte, and a byte the chip does not take yet waiting on the
 // line while chip time goes on, so none is lost however long the phrase. The chip then plays
 // to its end, to a WAIT, or to `longest` chip time at most (a phrase that calls itself never
-// ends); `cut`, when given, tells whether `longest` ended it.
+// ends); `cut`, when given, tells whether `longest` ended it. The chip starts with `memory`
+// when given (its stored phrases), otherwise with a fresh one.
 [[nodiscard]] std::vector<ChipActivity> PlayedOnFreshChip(const std::string& bytes, int baudRate,
-                                                          ChipDuration longest,
-                                                          bool* cut = nullptr);
+                                                          ChipDuration longest, bool* cut = nullptr,
+                                                          const ChipMemory* memory = nullptr);

@@ -88,6 +88,48 @@ INSTANTIATE_TEST_SUITE_P(
                     PhraseCase{{"speech and pauses"}, "\\IY \\P3 \\EH \\P5 \\OW"}),
     CaseName<PhraseCase>);
 
+// A stored phrase played with PLAY: `say` waits for it, and `wav` plays it from the chip's
+// memory as the virtual chip does.
+TEST_F(HeardAtTheSink, AStoredPhrasePlayedWithPlayIsHeardWholeAndWaitedFor) {
+    ASSERT_EQ(Tellomat(folder, {"eeprom", "set", "3", "\\IY \\EH \\AY \\OW \\UW \\LE"}).exitCode,
+              0);
+    const Finished stored = Tellomat(folder, {"eeprom", "write", "--port", "virtual"});
+    ASSERT_EQ(stored.exitCode, 0) << stored.err.toStdString();
+    const std::vector<std::int16_t> made = Made("\\PLAY \\3");
+    ASSERT_FALSE(made.empty());
+    SinkRecording recording(server);
+    ASSERT_TRUE(recording.Recording());
+    std::this_thread::sleep_for(milliseconds(200));
+    const Finished said = Tellomat(folder, {"say", "\\PLAY \\3", "--port", "virtual"});
+    const Clock::time_point ended = Clock::now();
+    std::this_thread::sleep_for(milliseconds(400));
+    const std::vector<std::int16_t> heard = recording.Stop();
+    ASSERT_EQ(said.exitCode, 0) << said.err.toStdString();
+    const SoundMatch match = MatchSound(heard, made, SinkRecording::SampleRate);
+    EXPECT_GT(match.made, 0.4) << "the WAV does not hold the stored phrase";
+    EXPECT_NEAR(match.heard, match.made, 0.020);
+    EXPECT_GE(match.correlation, 0.95);
+    EXPECT_EQ(match.gaps, 0);
+    EXPECT_GE(ended, recording.At(match.lastHeard) - milliseconds(10));
+    EXPECT_LE(ended, recording.At(match.lastHeard) + milliseconds(150));
+}
+
+// A phrase that plays nothing is no WAV: the file is left as it was.
+TEST_F(HeardAtTheSink, AWavOfAPhraseThatPlaysNothingFailsAndLeavesTheFile) {
+    const QString file = QString::fromStdString((folder / "kept.wav").string());
+    {
+        QFile kept(file);
+        ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+        kept.write("kept");
+    }
+    const Finished made = Tellomat(folder, {"wav", "\\VOLUME \\80", "-o", file});
+    EXPECT_EQ(made.exitCode, 1);
+    EXPECT_TRUE(made.err.contains("the phrase plays nothing")) << made.err.toStdString();
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "kept");
+}
+
 // Ctrl+C on a long `say` stops the chip, and the sink is silent at once: what the sound
 // server still held is dropped, not played out.
 TEST_F(HeardAtTheSink, ASayStoppedBySignalIsSilentAtOnce) {
