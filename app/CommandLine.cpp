@@ -3,12 +3,15 @@
 #include "app/CheckedOutput.h"
 #include "app/ProgramFiles.h"
 #include "app/Subcommands.h"
+#include "platform/SoundOutputLibrary.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <unistd.h>
@@ -62,6 +65,23 @@ std::filesystem::path ProgramFolderOfThisCopy(const std::optional<std::string>& 
     return ProgramFilesFolder(folders);
 }
 
+namespace {
+
+// Qt Multimedia takes its connection to the sound server down at exit while libpulse's own
+// thread may still be reading from it, and libpulse then aborts now and then (an assertion in
+// pa_pdispatch_run). Once the sound output was used the run ends here without tearing down:
+// every file is written and standard output finished by now, and the system closes the rest.
+int EndOfRun(int exitCode) {
+    if (!SoundOutputLoaded())
+        return exitCode;
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
+
+} // namespace
+
 int RunCommandLine(int argc, char** argv, const SubcommandLine& line,
                    const std::string& installedBin) {
     QCoreApplication application(argc, argv);
@@ -79,11 +99,11 @@ int RunCommandLine(int argc, char** argv, const SubcommandLine& line,
     // subcommand's output is its result, and a result cut short is a failure. A reader that
     // went away (a pipe into head) wanted no more: that ends quietly.
     if (line.name == "chip")
-        return exitCode;
+        return EndOfRun(exitCode);
     const int failure = output.Finish();
     if (failure == 0 || failure == EPIPE)
-        return exitCode;
+        return EndOfRun(exitCode);
     std::cerr << "tellomat " << line.name << ": cannot write the output: " << std::strerror(failure)
               << "\n";
-    return SubcommandFailed;
+    return EndOfRun(SubcommandFailed);
 }

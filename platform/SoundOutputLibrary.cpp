@@ -1,5 +1,6 @@
 #include "platform/SoundOutputLibrary.h"
 
+#include <atomic>
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -36,7 +37,10 @@ fs::path FindSoundModule() {
 }
 
 // The module's call, or nothing when it cannot be loaded.
+std::atomic<bool> ModuleLoaded = false;
+
 OpenSoundOutputCall LoadSoundModule() {
+    ModuleLoaded = true;
     const fs::path module = FindSoundModule();
     if (module.empty())
         return nullptr;
@@ -54,4 +58,8 @@ std::unique_ptr<SoundOutputDevice> OpenSoundOutput(PcmPull pull) {
     if (open == nullptr)
         return nullptr;
     return std::unique_ptr<SoundOutputDevice>(open(std::move(pull)));
+}
+
+bool SoundOutputLoaded() {
+    return ModuleLoaded;
 }

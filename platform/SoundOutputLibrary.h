@@ -11,3 +11,6 @@
 // no sound output, and the rest of the program works as ever). Call it on the thread that runs
 // the Qt event loop.
 [[nodiscard]] std::unique_ptr<SoundOutputDevice> OpenSoundOutput(PcmPull pull);
+
+// True once the sound module has been asked for in this run.
+[[nodiscard]] bool SoundOutputLoaded();

@@ -50,6 +50,8 @@ class HeardAtTheSink : public testing::Test {
 
 struct PhraseCase : NamedCase {
     std::string text;
+    // The latency the sound server is asked for (PULSE_LATENCY_MSEC), or the program's own.
+    const char* latency = nullptr;
 };
 
 class SayAtTheSink : public HeardAtTheSink, public testing::WithParamInterface<PhraseCase> {};
@@ -62,9 +64,12 @@ TEST_P(SayAtTheSink, IsWhatWavMakesAndEndsWhenItHasPlayed) {
     SinkRecording recording(server);
     ASSERT_TRUE(recording.Recording());
     std::this_thread::sleep_for(milliseconds(200));
+    if (GetParam().latency)
+        setenv("PULSE_LATENCY_MSEC", GetParam().latency, 1);
     const Finished said =
         Tellomat(folder, {"say", QString::fromStdString(GetParam().text), "--port", "virtual"});
     const Clock::time_point ended = Clock::now();
+    unsetenv("PULSE_LATENCY_MSEC");
     std::this_thread::sleep_for(milliseconds(400));
     const std::vector<std::int16_t> heard = recording.Stop();
     ASSERT_EQ(said.exitCode, 0) << said.err.toStdString();
@@ -85,7 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PhraseCase{{"speech"}, "\\IY \\EH \\AY \\OW \\UW \\LE \\MM \\AX \\NO"},
                     PhraseCase{{"an alarm"}, "\\A4"}, PhraseCase{{"a beep"}, "\\B2"},
                     PhraseCase{{"touch tones"}, "\\D1 \\D5 \\D9 \\D0"},
-                    PhraseCase{{"speech and pauses"}, "\\IY \\P3 \\EH \\P5 \\OW"}),
+                    PhraseCase{{"speech and pauses"}, "\\IY \\P3 \\EH \\P5 \\OW"},
+                    PhraseCase{{"speech with 20 ms asked of the server"},
+                               "\\IY \\EH \\AY \\OW \\UW \\LE \\MM \\AX \\NO",
+                               "20"},
+                    PhraseCase{{"speech with 100 ms asked of the server"},
+                               "\\IY \\EH \\AY \\OW \\UW \\LE \\MM \\AX \\NO",
+                               "100"}),
     CaseName<PhraseCase>);
 
 // A stored phrase played with PLAY: `say` waits for it, and `wav` plays it from the chip's
