@@ -54,6 +54,10 @@ long long ChipSoundOutput::PlayedSamples() const {
     return output_ ? output_->PlayedSamples() : 0;
 }
 
+bool ChipSoundOutput::ServerGone() const {
+    return output_ && output_->ServerGone();
+}
+
 std::string ChipSoundOutput::OutputName() const {
     return Available() ? output_->Name() : std::string();
 }

@@ -38,6 +38,8 @@ class ChipSoundOutput {
     [[nodiscard]] long long PlayedSamples() const;
     // What the device plays on ("Null Output"); empty without one.
     [[nodiscard]] std::string OutputName() const;
+    // The sound server went away under the device (a later one is used from the next sound).
+    [[nodiscard]] bool ServerGone() const;
     // The device's buffer in bytes (0 without a device).
     [[nodiscard]] long long BufferBytes() const;
 

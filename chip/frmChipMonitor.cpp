@@ -555,7 +555,9 @@ bool frmChipMonitor::ShowChip() {
     // the speech engine its speech is silence (once the engine was tried, by the first speech
     // made): said so, under what it plays.
     std::string silence;
-    if (!sound_ || !sound_->Available())
+    if (sound_ && sound_->ServerGone())
+        silence += "\nno sound output: the sound server went away";
+    else if (!sound_ || !sound_->Available())
         silence += "\nno sound output";
     else if (const std::string output = sound_->OutputName(); !output.empty())
         silence += "\nsound: " + output;

@@ -79,6 +79,15 @@ void SoundOutput::FindDevice() {
         return;
     sink_ = new QAudioSink(device_, format, this);
     sink_->setBufferSize(BufferWanted);
+    // The sink tells of a failed server from inside its own calls: it is given up afterwards,
+    // from the event loop.
+    connect(
+        sink_, &QAudioSink::stateChanged, this,
+        [this] {
+            if (sink_ && sink_->error() == QAudio::FatalError)
+                LoseServer();
+        },
+        Qt::QueuedConnection);
     Open();
     if (!io_) {
         // Made and given up later, from the event loop: taking a sink down lets Qt's events
@@ -87,6 +96,7 @@ void SoundOutput::FindDevice() {
         sink_ = nullptr;
         return;
     }
+    serverGone_ = false;
     Rest();
 }
 
@@ -166,6 +176,22 @@ void SoundOutput::DropHeld() {
     Rest();
 }
 
+void SoundOutput::LoseServer() {
+    feed_.stop();
+    // What it held is lost with it; nobody waits for it any more.
+    dropped_ += written_ - PlayedPosition();
+    soundEnd_ = written_;
+    io_ = nullptr;
+    resting_ = true;
+    serverGone_ = true;
+    // Taken down from the event loop: a sink's end lets Qt's events run, which must not
+    // happen inside the signal that told of the failure.
+    QAudioSink* gone = sink_;
+    sink_ = nullptr;
+    QTimer::singleShot(0, gone, [gone] { delete gone; });
+    lookedForDevice_ = std::chrono::steady_clock::now();
+}
+
 void SoundOutput::Rest() {
     feed_.stop();
     if (sink_ && io_)
@@ -225,8 +251,11 @@ void SoundOutput::Feed() {
         }
         const qint64 bytes = static_cast<qint64>(count) * BytesPerSample;
         const qint64 taken = io_->write(reinterpret_cast<const char*>(chunk_.data()), bytes);
-        if (taken <= 0)
+        if (taken <= 0) {
+            if (sink_->error() == QAudio::FatalError || sink_->error() == QAudio::IOError)
+                LoseServer();
             return;
+        }
         const long long samples = taken / BytesPerSample;
         written_ += samples;
         if (silenceWritten_ == 0)

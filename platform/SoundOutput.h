@@ -33,6 +33,7 @@ class SoundOutput : public QObject, public SoundOutputDevice {
     [[nodiscard]] bool Muted() const override;
     [[nodiscard]] long long BufferBytes() const override;
     [[nodiscard]] std::string Name() const override;
+    [[nodiscard]] bool ServerGone() const override { return serverGone_; }
     void Wake() override;
     void Flush() override;
     [[nodiscard]] long long PendingSamples() const override;
@@ -43,6 +44,8 @@ class SoundOutput : public QObject, public SoundOutputDevice {
     void Open();
     void Feed();
     void Rest();
+    // The server failed under the sink: it is given up, and looked for again later.
+    void LoseServer();
     void DropHeld();
     // Samples the device holds, sound and silence.
     [[nodiscard]] long long HeldSamples() const;
@@ -59,6 +62,7 @@ class SoundOutput : public QObject, public SoundOutputDevice {
     std::atomic<bool> muted_ = false;
     std::atomic<bool> wakePosted_ = false;
     bool resting_ = false;
+    bool serverGone_ = false;
     long long written_ = 0;        // samples handed to the device since it was made
     long long soundEnd_ = 0;       // where the last sample of sound ended in that count
     long long silenceWritten_ = 0; // silence handed over since the last sound

@@ -28,6 +28,9 @@ class SoundOutputDevice {
     [[nodiscard]] virtual long long BufferBytes() const = 0;
     // What the output plays on, for the user ("Null Output"); empty without one.
     [[nodiscard]] virtual std::string Name() const = 0;
+    // The sound server went away while the output played on it (it is looked for again at
+    // the next sound).
+    [[nodiscard]] virtual bool ServerGone() const = 0;
 
     // From any thread: there are samples to pull.
     virtual void Wake() = 0;

@@ -165,4 +165,46 @@ TEST_F(HeardAtTheSink, ASayStoppedBySignalIsSilentAtOnce) {
         << "the sink still sounded after the stop";
 }
 
+// The sound server goes away while `tellomat chip` plays, and comes back: the chip and the
+// send go on, nothing hangs or crashes, and the server that is there again plays the next
+// phrase, without a restart.
+TEST_F(HeardAtTheSink, AServerThatGoesAndComesBackIsUsedAgain) {
+    const std::unique_ptr<SoundServer> own = SoundServer::StartPrivate();
+    ASSERT_TRUE(own->Running()) << own->Failure();
+    own->UseInThisProcess();
+    const auto chip = StartTellomat(folder, {"chip"});
+    ASSERT_TRUE(chip->waitForReadyRead(20000));
+    const QString device = QString::fromLocal8Bit(chip->readLine()).trimmed();
+    ASSERT_TRUE(device.startsWith("/dev/")) << device.toStdString();
+
+    std::string longPhrase;
+    for (int i = 0; i < 12; ++i)
+        longPhrase += "\\AY \\OW ";
+    const auto first = StartTellomat(
+        folder, {"say", QString::fromStdString(longPhrase), "--port", device, "--flow"});
+    std::this_thread::sleep_for(milliseconds(800));
+    own->Stop();
+    const Finished sent = WaitForEnd(*first);
+    EXPECT_EQ(sent.exitCode, 0) << sent.err.toStdString();
+    EXPECT_EQ(chip->state(), QProcess::Running) << "the chip ended with the sound server";
+
+    own->StartAgain();
+    ASSERT_TRUE(own->Running()) << own->Failure();
+    SinkRecording recording(*own);
+    ASSERT_TRUE(recording.Recording());
+    // Qt Multimedia connects to a server again a few seconds after it lost one, and the output
+    // looks for it at most once a second.
+    std::this_thread::sleep_for(milliseconds(5000));
+    const Finished again =
+        Tellomat(folder, {"say", "\\AY \\OW \\AY \\OW", "--port", device, "--flow"});
+    EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+    std::this_thread::sleep_for(milliseconds(1500));
+    const std::vector<std::int16_t> heard = recording.Stop();
+    EXPECT_GT(MatchSound(heard, heard, SinkRecording::SampleRate).heard, 0.3)
+        << "the server that came back heard nothing";
+    EXPECT_EQ(chip->state(), QProcess::Running);
+    kill(static_cast<pid_t>(chip->processId()), SIGTERM);
+    EXPECT_EQ(WaitForEnd(*chip).exitCode, 143);
+}
+
 } // namespace

@@ -65,20 +65,37 @@ void Stop(pid_t& pid, int signal) {
 } // namespace
 
 SoundServer& SoundServer::Shared() {
-    static SoundServer server;
+    static SoundServer server(true);
     return server;
 }
 
-SoundServer::SoundServer() {
-    if (const char* given = std::getenv("TELLOMAT_TEST_PULSE_SERVER"); given && *given) {
+std::unique_ptr<SoundServer> SoundServer::StartPrivate() {
+    return std::unique_ptr<SoundServer>(new SoundServer(false));
+}
+
+SoundServer::SoundServer(bool useTheRunsServer) {
+    if (const char* given = std::getenv("TELLOMAT_TEST_PULSE_SERVER");
+        useTheRunsServer && given && *given) {
         address_ = given;
         return;
     }
     Start();
 }
 
+void SoundServer::Stop() {
+    ::Stop(pid_, SIGKILL);
+}
+
+void SoundServer::StartAgain() {
+    Stop();
+    const std::filesystem::path folder = folder_;
+    std::filesystem::remove(folder / "native");
+    std::filesystem::remove_all(folder / "pulse");
+    Start();
+}
+
 SoundServer::~SoundServer() {
-    Stop(pid_, SIGTERM);
+    ::Stop(pid_, SIGTERM);
     if (!folder_.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
@@ -87,11 +104,13 @@ SoundServer::~SoundServer() {
 
 void SoundServer::Start() {
     char name[] = "/tmp/tellomat-sound-server-XXXXXX";
-    if (!mkdtemp(name)) {
-        failure_ = "no folder for a sound server";
-        return;
+    if (folder_.empty()) {
+        if (!mkdtemp(name)) {
+            failure_ = "no folder for a sound server";
+            return;
+        }
+        folder_ = name;
     }
-    folder_ = name;
     const std::string socket = (folder_ / "native").string();
     pid_ = Spawn({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "-L",
                   "module-native-protocol-unix socket=" + socket, "-L",

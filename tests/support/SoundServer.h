@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -15,6 +16,10 @@ class SoundServer {
   public:
     // The server of this process; started at the first call when scripts/test gave none.
     static SoundServer& Shared();
+    // A server of the caller's own, which it may stop and start again (on the same socket).
+    static std::unique_ptr<SoundServer> StartPrivate();
+    void Stop();
+    void StartAgain();
 
     [[nodiscard]] bool Running() const { return !address_.empty(); }
     // Why it is not running.
@@ -36,7 +41,7 @@ class SoundServer {
     ~SoundServer();
 
   private:
-    SoundServer();
+    explicit SoundServer(bool useTheRunsServer);
     void Start();
 
     std::string address_;
