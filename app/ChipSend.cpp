@@ -150,10 +150,14 @@ int SendOnChipLine(const std::string& name, const ChipSendLine& line, const std:
                       .ShowPortAdvice = [&](const std::string& said) { advice = said; },
                   });
     // The memory the virtual chip could not keep is told once, when the chip is done with it.
+    // The memory the virtual chip could not keep is told once, when the chip is done with it;
+    // true when it was kept (or nothing was to be kept).
     const auto tellMemoryNotSaved = [&] {
-        if (const std::optional<std::string> failure = port.TakeChipMemoryFailure())
+        const std::optional<std::string> failure = port.TakeChipMemoryFailure();
+        if (failure)
             err << "tellomat " << name
                 << ": the virtual chip's memory could not be saved: " << *failure << "\n";
+        return !failure;
     };
 
     // The virtual chip is heard from its first sound: the output is attached as it is made.
@@ -216,8 +220,11 @@ int SendOnChipLine(const std::string& name, const ChipSendLine& line, const std:
     std::chrono::steady_clock::time_point lastPlayedAt = std::chrono::steady_clock::now();
     int result = SubcommandDone;
     const auto finish = [&](int code) {
+        // What was sent to be stored and could not be kept is a failure of the send, so that a
+        // script does not go on as if the chip held it.
+        if (!tellMemoryNotSaved() && code == SubcommandDone)
+            code = SubcommandFailed;
         result = code;
-        tellMemoryNotSaved();
         QCoreApplication::exit(code);
     };
     const auto finishPlayed = [&] {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -84,7 +85,7 @@ void SoundOutput::FindDevice() {
     connect(
         sink_, &QAudioSink::stateChanged, this,
         [this] {
-            if (sink_ && sink_->error() == QAudio::FatalError)
+            if (!closing_ && sink_ && sink_->error() == QAudio::FatalError)
                 LoseServer();
         },
         Qt::QueuedConnection);
@@ -101,8 +102,15 @@ void SoundOutput::FindDevice() {
 }
 
 SoundOutput::~SoundOutput() {
-    if (sink_)
-        sink_->stop();
+    // Taking the sink down lets Qt's events run (Qt 6.4), among them calls queued for this
+    // output: they find it closing and do nothing, and the sink tells it nothing more.
+    closing_ = true;
+    feed_.stop();
+    if (!sink_)
+        return;
+    sink_->disconnect(this);
+    sink_->stop();
+    delete std::exchange(sink_, nullptr);
 }
 
 void SoundOutput::Open() {
@@ -144,6 +152,8 @@ void SoundOutput::Wake() {
         this,
         [this] {
             wakePosted_ = false;
+            if (closing_)
+                return;
             if (!sink_)
                 FindDevice();
             if (!sink_)
@@ -167,7 +177,7 @@ void SoundOutput::Flush() {
 }
 
 void SoundOutput::DropHeld() {
-    if (!sink_ || resting_)
+    if (closing_ || !sink_ || resting_)
         return;
     // Closing the server's stream drops what it holds; the next sound opens a new one.
     const long long played = PlayedPosition();
@@ -188,6 +198,8 @@ void SoundOutput::LoseServer() {
     // happen inside the signal that told of the failure.
     QAudioSink* gone = sink_;
     sink_ = nullptr;
+    gone->disconnect(this);
+    gone->setParent(nullptr);
     QTimer::singleShot(0, gone, [gone] { delete gone; });
     lookedForDevice_ = std::chrono::steady_clock::now();
 }

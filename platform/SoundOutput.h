@@ -62,6 +62,7 @@ class SoundOutput : public QObject, public SoundOutputDevice {
     std::atomic<bool> muted_ = false;
     std::atomic<bool> wakePosted_ = false;
     bool resting_ = false;
+    bool closing_ = false;
     bool serverGone_ = false;
     long long written_ = 0;        // samples handed to the device since it was made
     long long soundEnd_ = 0;       // where the last sample of sound ended in that count

@@ -414,16 +414,27 @@ TEST_F(OnTheVirtualChip, EepromWriteKeepsTheImageInTheChipsMemoryFile) {
         << "the events are written beside them";
 }
 
-TEST_F(OnTheVirtualChip, AFifoAtTheMemoryFileIsNeitherReadNorReplaced) {
+// A memory the virtual chip cannot keep (a FIFO where its file should be, which root cannot
+// write through either) fails the send that stored it, so that a script does not go on as if
+// the chip held it; the FIFO is neither read nor replaced.
+TEST_F(OnTheVirtualChip, AMemoryThatCannotBeKeptFailsTheSendThatStoredIt) {
     ASSERT_EQ(::mkfifo((data / "VirtualChip.bin").c_str(), 0644), 0);
-    const Finished run = Tellomat(data, {"eeprom", "write", "--port", "virtual"});
-    EXPECT_EQ(run.exitCode, 0) << "the chip goes on: " << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains("tellomat eeprom: the virtual chip's memory could not be saved: " +
-                                 QString::fromStdString((data / "VirtualChip.bin").string()) +
-                                 ": it is not a regular file"))
-        << run.err.toStdString();
-    EXPECT_EQ(run.err.count("could not be saved"), 1) << "told once";
-    EXPECT_TRUE(IsFifo(data / "VirtualChip.bin"));
+    for (const char* subcommand : {"eeprom", "events"}) {
+        SCOPED_TRACE(subcommand);
+        const Finished run = Tellomat(data, {subcommand, "write", "--port", "virtual"});
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("tellomat %1: the virtual chip's memory could "
+                                                    "not be saved: ")
+                                         .arg(subcommand) +
+                                     QString::fromStdString((data / "VirtualChip.bin").string()) +
+                                     ": it is not a regular file"))
+            << run.err.toStdString();
+        EXPECT_EQ(run.err.count("could not be saved"), 1) << "told once";
+        EXPECT_TRUE(IsFifo(data / "VirtualChip.bin"));
+    }
+    // A send that stores nothing has nothing to keep.
+    const Finished said = Tellomat(data, {"say", "\\IY", "--port", "virtual"});
+    EXPECT_EQ(said.exitCode, 0) << said.err.toStdString();
 }
 
 } // namespace
