@@ -82,8 +82,12 @@ TEST_F(VirtualChipClient, HearsAProgramThatOpensAHeldLineWithoutFlowControl) {
                    chip.BytesTaken() + chip.UnreadAtMaster() == static_cast<long long>(held.size());
         }));
     }
+    // The settings alone free the line: no byte comes to wake the chip.
     TerminalClient later(chip.SlaveName());
     ASSERT_TRUE(later.SetLine(B19200, false));
+    ASSERT_TRUE(WaitUntil([&] {
+        return chip.Look().BytesReceived == static_cast<long long>(held.size());
+    })) << chip.Look().BytesReceived;
     ASSERT_TRUE(later.Write("\xB7")); // HE
     ASSERT_TRUE(WaitUntil([&] {
         return chip.Look().BytesReceived == static_cast<long long>(held.size()) + 1;
@@ -91,7 +95,7 @@ TEST_F(VirtualChipClient, HearsAProgramThatOpensAHeldLineWithoutFlowControl) {
     EXPECT_TRUE(WaitUntil([&] {
         const std::vector<std::string> all = Meanings(chip);
         return std::any_of(all.begin(), all.end(), [](const std::string& meaning) {
-            return meaning.starts_with("buffer overrun: ") && meaning.ends_with(", HE)");
+            return meaning.starts_with("buffer overrun: ") && meaning.ends_with("HE)");
         });
     })) << testing::PrintToString(meanings);
 }
