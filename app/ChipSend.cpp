@@ -5,6 +5,7 @@
 #include "chip/ChipPort.h"
 #include "chip/ChipSoundOutput.h"
 #include "link/ChipLink.h"
+#include "link/ScpStrings.h"
 #include "platform/LineRate.h"
 #include "platform/NumberReading.h"
 #include "platform/QtSerialPort.h"
@@ -126,10 +127,11 @@ int BaudRateOf(const std::string& text) {
     return rate > 0 && rate <= 4'000'000 ? static_cast<int>(rate) : DefaultBaudRate;
 }
 
-} // namespace
+// How the send starts: with the text, or with Shut Up's discard and its stop.
+enum class SendStart { Text, ShutUp };
 
-int SendOnChipLine(const std::string& name, const ChipSendLine& line, const std::string& text,
-                   bool isPhrase, bool interruptible, std::ostream& err) {
+int RunSend(const std::string& name, const ChipSendLine& line, const std::string& text,
+            bool isPhrase, bool interruptible, SendStart start, std::ostream& err) {
     auto owned = std::make_unique<ChipPort>(
         std::make_unique<QtSerialPort>(),
         line.ChipMemoryFile.empty() ? std::nullopt : std::optional(line.ChipMemoryFile));
@@ -190,7 +192,11 @@ int SendOnChipLine(const std::string& name, const ChipSendLine& line, const std:
     };
 
     std::optional<SendEnd> ended;
-    link.SendToChip(text, isPhrase, {nullptr, [&](SendEnd how) { ended = how; }});
+    const SendReport report{nullptr, [&](SendEnd how) { ended = how; }};
+    if (start == SendStart::ShutUp)
+        link.ShutUp(report);
+    else
+        link.SendToChip(text, isPhrase, report);
     if (dialogs.Refused()) {
         endProgress();
         return SubcommandFailed;
@@ -306,4 +312,15 @@ int SendOnChipLine(const std::string& name, const ChipSendLine& line, const std:
     look.start(LookMilliseconds);
     (void)QCoreApplication::exec();
     return result;
+}
+
+} // namespace
+
+int SendOnChipLine(const std::string& name, const ChipSendLine& line, const std::string& text,
+                   bool isPhrase, bool interruptible, std::ostream& err) {
+    return RunSend(name, line, text, isPhrase, interruptible, SendStart::Text, err);
+}
+
+int StopOnChipLine(const std::string& name, const ChipSendLine& line, std::ostream& err) {
+    return RunSend(name, line, StopAndResetString(), false, false, SendStart::ShutUp, err);
 }

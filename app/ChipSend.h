@@ -28,3 +28,8 @@ struct ChipSendLine {
 // counts as done. Returns the exit code (130 or 143 after a signal).
 int SendOnChipLine(const std::string& name, const ChipSendLine& line, const std::string& text,
                    bool isPhrase, bool interruptible, std::ostream& err);
+
+// `stop`: as the windows' Shut Up, discards what still waits at the port first (another
+// program's phrase held there by the chip included), then sends the stop and reset string on
+// the same terms as SendOnChipLine.
+int StopOnChipLine(const std::string& name, const ChipSendLine& line, std::ostream& err);

@@ -197,7 +197,11 @@ int NoPositional(const Run& run, std::string_view name) {
 int Stop(const Run& run) {
     if (!run.arguments.positional.empty())
         return NoPositional(run, "stop");
-    return SendCommand(run, "stop", StopAndResetString(), false);
+    int exitCode = SubcommandDone;
+    const std::optional<ChipSendLine> line = LineOf(run, "stop", exitCode);
+    if (!line)
+        return exitCode;
+    return StopOnChipLine("stop", *line, run.streams.err);
 }
 
 int Test(const Run& run) {

@@ -6,6 +6,7 @@
 #include "platform/SpeechEngine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <pthread.h>
 
@@ -26,6 +27,15 @@ constexpr auto ForesightInterval = 10ms;
 // after the one before.
 constexpr int CatchUp = 16;
 
+// While flow control holds the line, the chip looks at the line's settings this often: the
+// system tells the master of no change to them, and a program that opens the line later
+// without flow control must be heard.
+constexpr auto HeldLookInterval = 100ms;
+
+// What the chip reads off the master while the line is held, at most (a terminal's input
+// buffer); the rest waits at the master.
+constexpr std::size_t HeldOnLineKept = 4096;
+
 // How long the drop of the unread bytes waits for those still on their way through the
 // terminal.
 constexpr auto OnTheirWay = 20ms;
@@ -37,6 +47,7 @@ VirtualChip::VirtualChip(ChipMemoryFile* memoryFile) : memoryFile_(memoryFile) {
         if (const std::optional<ChipMemory> kept = memoryFile_->Load())
             model_.LoadMemory(*kept);
     if (pty_.IsOpen()) {
+        (void)pty_.WatchDiscards();
         thread_ = std::thread([this] { Run(); });
         // Named, so a look at the process's threads tells which one is the chip's.
         pthread_setname_np(thread_.native_handle(), ThreadName);
@@ -131,10 +142,54 @@ bool VirtualChip::Collect(bool forSound) {
 }
 
 std::optional<std::uint8_t> VirtualChip::NextOnLine() {
-    if (!lookedAtByte_)
-        lookedAtByte_ = pty_.ReadByte();
-    lookedAt_ = lookedAtByte_.has_value();
-    return lookedAtByte_;
+    if (onLine_.empty())
+        if (const std::optional<std::uint8_t> byte = ReadOffMaster()) {
+            onLine_.push_back(*byte);
+            CountOnLine();
+        }
+    if (onLine_.empty())
+        return std::nullopt;
+    return onLine_.front();
+}
+
+void VirtualChip::TakeFromLine() {
+    onLine_.pop_front();
+    CountOnLine();
+}
+
+void VirtualChip::ReadWhileHeld() {
+    while (onLine_.size() < HeldOnLineKept) {
+        const std::optional<std::uint8_t> byte = ReadOffMaster();
+        if (!byte)
+            break;
+        onLine_.push_back(*byte);
+    }
+    CountOnLine();
+}
+
+std::optional<std::uint8_t> VirtualChip::ReadOffMaster() {
+    std::optional<std::uint8_t> byte = pty_.ReadByte();
+    if (!byte && pty_.TakeDiscard()) {
+        DropDiscarded();
+        byte = pty_.ReadByte();
+    }
+    if (byte && masterSeen_ > 0)
+        --masterSeen_;
+    return byte;
+}
+
+void VirtualChip::DropDiscarded() {
+    long long dropped = static_cast<long long>(onLine_.size());
+    onLine_.clear();
+    CountOnLine();
+    for (; masterSeen_ > 0 && pty_.ReadByte(); --masterSeen_)
+        ++dropped;
+    masterSeen_ = 0;
+    if (dropped == 0)
+        return;
+    notesCame_ = notesCame_ || notes_.empty();
+    notes_.push_back(
+        {model_.Now(), {}, std::to_string(dropped) + " bytes discarded by the sender"});
 }
 
 void VirtualChip::DropUnread(bool closing, const std::function<int()>& dropProgramSide) {
@@ -169,12 +224,11 @@ std::shared_ptr<ChipSoundPlayer> VirtualChip::Sound() const {
 bool VirtualChip::DropUnreadHeld(bool closing, const std::function<int()>& dropProgramSide) {
     std::lock_guard lock(mutex_);
     const int dropped = dropProgramSide();
-    int found = 0;
-    if (lookedAtByte_) {
-        lookedAtByte_.reset();
-        lookedAt_ = false;
-        ++found;
-    }
+    // The program's side may have discarded what it wrote: that is these bytes, told here.
+    (void)pty_.TakeDiscard();
+    int found = static_cast<int>(onLine_.size());
+    onLine_.clear();
+    CountOnLine();
     const auto until = Clock::now() + OnTheirWay;
     while (found < dropped && Clock::now() < until) {
         if (pty_.ReadByte())
@@ -184,6 +238,8 @@ bool VirtualChip::DropUnreadHeld(bool closing, const std::function<int()>& dropP
     }
     while (pty_.ReadByte())
         ++found;
+    (void)pty_.TakeDiscard();
+    masterSeen_ = 0;
     const int told = std::max(dropped, found);
     if (told == 0)
         return false;
@@ -219,10 +275,14 @@ void VirtualChip::Run() {
         std::optional<std::vector<ChipActivity>> coming;
         ChipDuration chipNow{};
         bool lineBusy = false;
+        bool lookAgain = false; // what holds the line changed while it was read
         {
             std::lock_guard lock(mutex_);
             model_.Advance(std::chrono::duration_cast<ChipDuration>(now - advanced));
             advanced = now;
+            // A discard is heard before the line is looked at, whether a byte waits or not.
+            if (pty_.TakeDiscard())
+                DropDiscarded();
             const int rate = pty_.BaudRate() > 0 ? pty_.BaudRate() : DefaultBaudRate;
             const auto characterTime =
                 std::chrono::duration_cast<Clock::duration>(CharacterTime(rate));
@@ -239,9 +299,11 @@ void VirtualChip::Run() {
                 if (heldByFlowControl) {
                     // A held line starts afresh when the chip takes bytes again.
                     emptySince = now;
+                    ReadWhileHeld();
+                    // A discard heard meanwhile may have taken the byte that held it.
+                    lookAgain = onLine_.empty() || model_.TakesNow(onLine_.front());
                 } else if (next) {
-                    lookedAtByte_.reset();
-                    lookedAt_ = false;
+                    TakeFromLine();
                     lastFound = now;
                     // A byte goes out when the line is free and the byte is there: right
                     // after the one before when it was already waiting (however late this
@@ -271,7 +333,9 @@ void VirtualChip::Run() {
                         gapEnds = quiet;
                 }
             }
-            notify = Collect(sound != nullptr);
+            // What the chip has not read yet from here on is what a discard heard later takes.
+            masterSeen_ = pty_.Unread();
+            notify = Collect(sound != nullptr) || std::exchange(notesCame_, false);
             if (sound) {
                 forSound.swap(forSound_);
                 const bool started =
@@ -304,19 +368,25 @@ void VirtualChip::Run() {
             std::this_thread::sleep_until(lineDone);
             continue;
         }
-        // Asleep until a byte arrives (unless flow control holds the line), the sound playing
-        // ends, a gap ends a half-read command, the sound is to hear of new bytes, or the
-        // program wakes the chip; with none of these to come it waits without a time.
+        if (lookAgain)
+            continue;
+        // Asleep until a byte arrives (while flow control holds the line, one to read off the
+        // master), the sender discards what it wrote, the sound playing ends, a gap ends a
+        // half-read command, the sound is to hear of new bytes, the line's settings are to be
+        // looked at again, or the program wakes the chip; with none of these to come it waits
+        // without a time.
         std::optional<Clock::time_point> wake = soundEnds;
         if (gapEnds && (!wake || *gapEnds < *wake))
             wake = gapEnds;
+        if (heldByFlowControl && (!wake || now + HeldLookInterval < *wake))
+            wake = now + HeldLookInterval;
         // Bytes heard since the model was last played ahead: the sound hears of them soon.
         if (sound && heardSinceForeseen && (!wake || foreseen + ForesightInterval < *wake))
             wake = foreseen + ForesightInterval;
         std::optional<std::chrono::microseconds> timeout;
         if (wake)
             timeout = std::chrono::ceil<std::chrono::microseconds>(*wake - Clock::now());
-        pty_.Wait(timeout, !heldByFlowControl);
+        pty_.Wait(timeout, !heldByFlowControl || onLineCount_ < static_cast<int>(HeldOnLineKept));
         // The master was empty until the wait ended: a byte there now has just come.
         if (!heldByFlowControl)
             emptySince = Clock::now();

@@ -33,8 +33,10 @@ struct ChipLook : ChipState {
 // takes the bytes from the master no faster than a line at the rate the program set would
 // carry them: a byte is taken off the master when its start bit would go out and heard one
 // character time later. With RTS/CTS set on the line, what the chip takes while its buffer
-// is full follows the model's receive rule (ChipModel.h); what it does not take waits at the
-// master, still on the line.
+// is full follows the model's receive rule (ChipModel.h); what it does not take waits on the
+// line (at the master, or read off it while the line is held, so that a discard by the
+// sender takes what it sent before the discard and nothing after it; the monitor is told).
+// While held, the chip looks at the line's settings every tenth of a second at least.
 // The chip keeps its memory for as long as it lives, whatever the program opens and closes;
 // given a memory file, it starts from what the file holds and hands the file its memory after
 // every memory write.
@@ -59,7 +61,7 @@ class VirtualChip {
     // Bytes the program wrote that the chip has not taken yet, as the system counts them (it
     // counts bytes still on their way through the terminal late), and the bytes the chip has
     // taken off the master since it started.
-    [[nodiscard]] int UnreadAtMaster() const { return pty_.Unread() + (lookedAt_ ? 1 : 0); }
+    [[nodiscard]] int UnreadAtMaster() const { return pty_.Unread() + onLineCount_; }
     [[nodiscard]] long long BytesTaken() const { return taken_; }
 
     // Drops every byte still waiting at the master, including those still on their way
@@ -105,13 +107,29 @@ class VirtualChip {
     [[nodiscard]] bool DropUnreadHeld(bool closing, const std::function<int()>& dropProgramSide);
     void NotifyNotesArrived();
 
-    // A byte read off the master to see whether the chip takes it, left on the line.
+    // The next byte on the line, read off the master if none was, to see whether the chip
+    // takes it; it stays on the line until TakeFromLine.
     [[nodiscard]] std::optional<std::uint8_t> NextOnLine();
+    void TakeFromLine();
+    // While flow control holds the line, what comes is read off the master at once, so that
+    // a discard by the sender (told before any byte read after it) takes the bytes sent
+    // before it and none of those sent after.
+    void ReadWhileHeld();
+    [[nodiscard]] std::optional<std::uint8_t> ReadOffMaster();
+    // The sender discarded what it had written: what is on the line, and what was found
+    // waiting at the master before, never reaches the chip, and the monitor is told.
+    void DropDiscarded();
+    void CountOnLine() { onLineCount_ = static_cast<int>(onLine_.size()); }
 
     ChipMemoryFile* memoryFile_ = nullptr;
     PseudoTerminalPair pty_;
-    std::optional<std::uint8_t> lookedAtByte_;
-    std::atomic<bool> lookedAt_{false};
+    // Bytes read off the master that the chip has not taken: still on the line.
+    std::deque<std::uint8_t> onLine_;
+    std::atomic<int> onLineCount_{0};
+    // The bytes found waiting at the master when the chip last looked, less those read since:
+    // those a discard heard later takes.
+    int masterSeen_ = 0;
+    bool notesCame_ = false; // a note came outside the model while none were waiting
     std::atomic<bool> portOpen_{false};
     mutable std::mutex mutex_;
     ChipModel model_;

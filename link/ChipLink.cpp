@@ -393,6 +393,10 @@ void ChipLink::StopSendsFrom(const QObject* context) {
 
 void ChipLink::ShutUp(SendReport report) {
     std::string completion = UnfinishedPiece();
+    // A closed port opens for the discard too: another program's output (or this one's,
+    // before the idle close) may still wait at a pseudo-terminal's far end, which counts as
+    // nothing queued, and the stop would wait behind it.
+    OpenSerialPort(false, false);
     if (port_->IsOpen()) {
         const int dropped = port_->DropQueued();
         completion = CompletionAfterDrop(dropped);

@@ -12,6 +12,7 @@
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
+#include <utility>
 
 PseudoTerminalPair::PseudoTerminalPair() {
     master_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
@@ -44,13 +45,50 @@ PseudoTerminalPair::~PseudoTerminalPair() {
             close(fd);
 }
 
+bool PseudoTerminalPair::WatchDiscards() {
+    int on = 1;
+    watchingDiscards_ = master_ >= 0 && ioctl(master_, TIOCPKT, &on) == 0;
+    return watchingDiscards_;
+}
+
+void PseudoTerminalPair::ReadStatus(unsigned char status) {
+    if ((status & TIOCPKT_FLUSHWRITE) != 0)
+        discarded_ = true;
+}
+
+bool PseudoTerminalPair::TakeDiscard() {
+    if (!watchingDiscards_)
+        return false;
+    // A read of one byte returns a status that waits, alone; with none, it returns only the
+    // mark that data follows and leaves the data where it is.
+    unsigned char status = TIOCPKT_DATA;
+    if (read(master_, &status, 1) == 1 && status != TIOCPKT_DATA)
+        ReadStatus(status);
+    return std::exchange(discarded_, false);
+}
+
 std::optional<std::uint8_t> PseudoTerminalPair::ReadByte() {
     if (master_ < 0)
         return std::nullopt;
-    unsigned char byte = 0;
-    if (read(master_, &byte, 1) == 1)
-        return byte;
-    return std::nullopt;
+    if (!watchingDiscards_) {
+        unsigned char byte = 0;
+        if (read(master_, &byte, 1) == 1)
+            return byte;
+        return std::nullopt;
+    }
+    // In packet mode every read starts with a status byte: the mark of data, or news of the
+    // program's side alone (a discard, a flush of its input) before any data.
+    for (;;) {
+        unsigned char packet[2] = {};
+        const ssize_t got = read(master_, packet, sizeof packet);
+        if (got == 2 && packet[0] == TIOCPKT_DATA)
+            return packet[1];
+        if (got != 1 || packet[0] == TIOCPKT_DATA)
+            return std::nullopt;
+        ReadStatus(packet[0]);
+        if (discarded_)
+            return std::nullopt;
+    }
 }
 
 int PseudoTerminalPair::Unread() const {
@@ -81,8 +119,11 @@ bool PseudoTerminalPair::WaitForByte(std::chrono::microseconds timeout) {
 }
 
 void PseudoTerminalPair::Wait(std::optional<std::chrono::microseconds> timeout, bool forByte) {
-    std::array<pollfd, 2> fds{{{wakePipe_[0], POLLIN, 0}, {master_, POLLIN, 0}}};
-    const int count = forByte && master_ >= 0 ? 2 : 1;
+    // A discard shows at the master as urgent news, whether its bytes are awaited or not.
+    const short masterEvents =
+        static_cast<short>((forByte ? POLLIN : 0) | (watchingDiscards_ ? POLLPRI : 0));
+    std::array<pollfd, 2> fds{{{wakePipe_[0], POLLIN, 0}, {master_, masterEvents, 0}}};
+    const int count = masterEvents != 0 && master_ >= 0 ? 2 : 1;
     timespec limit{};
     if (timeout) {
         const long long micro = std::max<long long>(timeout->count(), 0);

@@ -127,6 +127,7 @@ bool QtSerialPort::Open() {
         return Refuse(OpenFailure::BadSettings);
     if (!port_.open(QIODevice::ReadWrite))
         return Refuse(OpenFailureOfQt());
+    writtenSinceOpen_ = false;
     return true;
 }
 
@@ -190,12 +191,16 @@ int QtSerialPort::Close() {
 int QtSerialPort::DropQueued() {
     if (!port_.isOpen())
         return 0;
-    // What Qt holds goes to the system first: the system's queue is the one that can be
-    // counted and discarded together. One that is empty is left alone, since on a
-    // pseudo-terminal a discard takes what the far end has not read yet, uncounted.
-    (void)port_.flush();
+    // What Qt holds and what the system holds are discarded together (tcflush with
+    // TCOFLUSH), also when the system counts nothing: a pseudo-terminal never counts what its
+    // far end has not read, and a peer holding the line may never read it, so a stop sent
+    // behind it would never be heard. The far end is told of the discard and drops what it
+    // has not taken (the virtual chip does). Only a line without flow control that this port
+    // has written to is left alone when nothing is counted: nothing holds it, so the stop
+    // follows soon, and on a pseudo-terminal the discard would also destroy, uncounted, what
+    // was written moments ago and is still on its way, which may cut a command in two.
     const int queued = Queued();
-    if (queued > 0)
+    if (queued > 0 || handshaking_ == Handshaking::RtsCts || !writtenSinceOpen_)
         port_.clear(QSerialPort::Output);
     return queued;
 }
@@ -211,6 +216,7 @@ bool QtSerialPort::Write(char character) {
 bool QtSerialPort::WriteTogether(std::string_view characters) {
     if (!port_.isOpen() || failed_)
         return false;
+    writtenSinceOpen_ = true;
     std::size_t done = 0;
 #ifdef Q_OS_UNIX
     // Straight to the device while Qt holds nothing, in one write: through Qt, every character

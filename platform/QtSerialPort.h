@@ -49,6 +49,7 @@ class QtSerialPort final : public SerialPort {
     OpenFailure failure_ = OpenFailure::None;
     std::string advice_;
     bool failed_ = false;
+    bool writtenSinceOpen_ = false;
 };
 
 // The serial ports the machine has now (pseudo-terminals and by-id links are not among them).

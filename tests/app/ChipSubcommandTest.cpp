@@ -22,6 +22,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -347,6 +348,66 @@ const OddFileCase OddFileCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, AnOddMemoryFile, testing::ValuesIn(OddFileCases),
                          CaseName<OddFileCase>);
+
+// A phrase that flow control holds at the line for good: WAIT, then more than the chip's
+// buffer takes. `say` returns once it has handed it all over, the rest still at the
+// terminal; each later client is a program of its own, as a script runs them.
+struct HeldLineCase : NamedCase {
+    std::vector<QStringList> later; // what new clients send next, one after the other
+    QStringList heardAfter;         // what the chip then shows, in this order
+};
+
+class ChipHeldByFlowControl : public testing::TestWithParam<HeldLineCase> {
+  protected:
+    TempFolder data;
+};
+
+TEST_P(ChipHeldByFlowControl, LaterClientsAreStillHeard) {
+    ChipRun chip(data, {"--no-sound"});
+    const QString device = QString::fromStdString(chip.Device());
+    ASSERT_TRUE(device.startsWith("/dev/")) << device.toStdString();
+    chip.WaitFor("line: 9600 baud, no flow control");
+    QString held = "\\WAIT";
+    for (int i = 0; i < 200; ++i)
+        held += " \\IY";
+    const Finished said =
+        Tellomat(data, {"say", held, "--flow", "--port", device, "--baud", "9600"});
+    ASSERT_EQ(said.exitCode, 0) << said.err.toStdString();
+
+    for (const QStringList& later : GetParam().later) {
+        const Finished run = Tellomat(data, later + QStringList{"--port", device});
+        ASSERT_EQ(run.exitCode, 0)
+            << later.join(' ').toStdString() << ": " << run.err.toStdString();
+    }
+    for (const QString& heard : GetParam().heardAfter)
+        (void)chip.WaitFor(heard, 10s);
+    const Finished run = chip.End(SIGTERM);
+    EXPECT_EQ(run.exitCode, 143);
+    const QString out = QString::fromLocal8Bit(run.out);
+    qsizetype at = out.indexOf("  WAIT (16) wait\n");
+    ASSERT_GE(at, 0) << out.toStdString();
+    for (const QString& heard : GetParam().heardAfter) {
+        const qsizetype found = out.indexOf(heard, at);
+        ASSERT_GE(found, 0) << heard.toStdString() << " after the WAIT in\n"
+                            << out.mid(at).toStdString();
+        at = found + heard.size();
+    }
+}
+
+const HeldLineCase HeldLineCases[] = {
+    {{"a stop discards what was held, then a phrase without flow control"},
+     {{"stop"}, {"say", "\\HE \\EH", "--no-flow", "--no-prefix"}},
+     {" bytes discarded by the sender\n", "  stop: buffer emptied, playing stopped\n",
+      "  plays HE (183)", "  plays EH (131)"}},
+    {{"a phrase without flow control is heard behind what was held"},
+     {{"say", "\\HE", "--no-flow", "--no-prefix"}},
+     // Taken again without flow control, while the WAIT still holds the buffer full.
+     {"  line: 9600 baud, no flow control\n", "  buffer overrun: ", " bytes lost (IY x",
+      ", HE)\n"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ChipHeldByFlowControl, testing::ValuesIn(HeldLineCases),
+                         CaseName<HeldLineCase>);
 
 // The chip that is heard loads the sound module, the one built beside the program, and Qt
 // Multimedia with it; with --no-sound it loads neither.

@@ -1,4 +1,5 @@
 #include "chip/ChipMemoryFile.h"
+#include "chip/ChipModel.h"
 #include "chip/VirtualChip.h"
 #include "codes/CodeNumbers.h"
 #include "link/ScpStrings.h"
@@ -61,6 +62,69 @@ TEST_F(VirtualChipClient, FollowsTheLineSettingsTheOtherProgramSets) {
     }
     // The terminal keeps what the program set after it has gone.
     EXPECT_EQ(chip.Look().BaudRate, 19200);
+}
+
+// WAIT, then more than the chip's buffer takes: with flow control, the rest waits on the line
+// for good.
+std::string HeldForGood() {
+    return CodeByte(WaitCode) + std::string(100, '\x80');
+}
+
+TEST_F(VirtualChipClient, HearsAProgramThatOpensAHeldLineWithoutFlowControl) {
+    VirtualChip chip;
+    const std::string held = HeldForGood();
+    {
+        TerminalClient client(chip.SlaveName());
+        ASSERT_TRUE(client.SetLine(B19200, true));
+        ASSERT_TRUE(client.Write(held));
+        ASSERT_TRUE(WaitUntil([&] {
+            return chip.Look().BufferedBytes == ChipModel::InputBufferSize &&
+                   chip.BytesTaken() + chip.UnreadAtMaster() == static_cast<long long>(held.size());
+        }));
+    }
+    // The settings alone free the line: no byte comes to wake the chip.
+    TerminalClient later(chip.SlaveName());
+    ASSERT_TRUE(later.SetLine(B19200, false));
+    ASSERT_TRUE(WaitUntil([&] {
+        return chip.Look().BytesReceived == static_cast<long long>(held.size());
+    })) << chip.Look().BytesReceived;
+    ASSERT_TRUE(later.Write("\xB7")); // HE
+    ASSERT_TRUE(WaitUntil([&] {
+        return chip.Look().BytesReceived == static_cast<long long>(held.size()) + 1;
+    })) << chip.Look().BytesReceived;
+    EXPECT_TRUE(WaitUntil([&] {
+        const std::vector<std::string> all = Meanings(chip);
+        return std::any_of(all.begin(), all.end(), [](const std::string& meaning) {
+            return meaning.starts_with("buffer overrun: ") && meaning.ends_with("HE)");
+        });
+    })) << testing::PrintToString(meanings);
+}
+
+TEST_F(VirtualChipClient, DropsWhatTheSenderDiscardsBehindAHeldLineAndHearsTheStopAfterIt) {
+    VirtualChip chip;
+    const std::string held = HeldForGood();
+    TerminalClient client(chip.SlaveName());
+    ASSERT_TRUE(client.SetLine(B19200, true));
+    ASSERT_TRUE(client.Write(held));
+    ASSERT_TRUE(WaitUntil([&] {
+        return chip.Look().BufferedBytes == ChipModel::InputBufferSize &&
+               chip.BytesTaken() + chip.UnreadAtMaster() == static_cast<long long>(held.size());
+    }));
+    const long long waiting = static_cast<long long>(held.size()) - chip.BytesTaken();
+    ASSERT_TRUE(client.Discard());
+    ASSERT_TRUE(client.Write(StopAndResetString()));
+    ASSERT_TRUE(WaitUntil([&] { return Noted(chip, "  plays P0 (0) pause for 0 ms"); }))
+        << testing::PrintToString(meanings);
+    const std::vector<std::string> all = Meanings(chip);
+    const auto discarded = std::find(all.begin(), all.end(),
+                                     std::to_string(waiting) + " bytes discarded by the sender");
+    ASSERT_NE(discarded, all.end()) << testing::PrintToString(all);
+    EXPECT_EQ(std::find(discarded, all.end(), "stop: buffer emptied, playing stopped") - discarded,
+              1)
+        << testing::PrintToString(all);
+    EXPECT_EQ(chip.UnreadAtMaster(), 0);
+    EXPECT_EQ(chip.Look().BytesReceived, static_cast<long long>(held.size()) - waiting +
+                                             static_cast<long long>(StopAndResetString().size()));
 }
 
 TEST_F(VirtualChipClient, StartsFromTheMemoryItsFileKeeps) {

@@ -332,13 +332,16 @@ TEST_F(VirtualChipTest, ACommandLeftHalfReadIsBrokenOnceTheLineIsQuiet) {
 struct IdleCase : NamedCase {
     bool withSound;
     bool heldUnderWait; // flow control holds the line while the chip waits at a WAIT
+    // How often the chip's thread may be switched in the second: a held line is looked at
+    // ten times a second, for a program that opens it later without flow control.
+    long long chipSwitches;
 };
 
 class VirtualChipIdleTest : public VirtualChipTest, public testing::WithParamInterface<IdleCase> {};
 
 // Idle, the chip's thread (and its sound's) sleep: over a second in which nothing plays and
-// nothing arrives they are hardly switched at all, where a thread that looked every 20 ms
-// would be switched about fifty times.
+// nothing arrives they are hardly switched at all (a held line a few times more), where a
+// thread that looked every 20 ms would be switched about fifty times.
 TEST_P(VirtualChipIdleTest, TheChipsThreadsSleepWhileNothingPlaysOrArrives) {
     const IdleCase& c = GetParam();
     if (c.withSound)
@@ -370,15 +373,16 @@ TEST_P(VirtualChipIdleTest, TheChipsThreadsSleepWhileNothingPlaysOrArrives) {
         EXPECT_GE(soundBefore, 0);
     }
     std::this_thread::sleep_for(1s);
-    EXPECT_LE(ThreadSwitches(VirtualChip::ThreadName) - chipBefore, 5);
+    EXPECT_LE(ThreadSwitches(VirtualChip::ThreadName) - chipBefore, c.chipSwitches);
     // (espeak-ng's own thread, started from the sound's, bears its name too, and sleeps too.)
     EXPECT_LE(ThreadSwitches(ChipSoundPlayer::ThreadName) - soundBefore, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Idle, VirtualChipIdleTest,
-                         testing::Values(IdleCase{{"after a phrase"}, false, false},
-                                         IdleCase{{"after a phrase, with sound"}, true, false},
-                                         IdleCase{{"held by flow control at a WAIT"}, false, true}),
+                         testing::Values(IdleCase{{"after a phrase"}, false, false, 5},
+                                         IdleCase{{"after a phrase, with sound"}, true, false, 5},
+                                         IdleCase{
+                                             {"held by flow control at a WAIT"}, false, true, 15}),
                          CaseName<IdleCase>);
 
 } // namespace

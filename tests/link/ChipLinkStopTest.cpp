@@ -89,10 +89,21 @@ TEST_P(ChipLinkStopTest, AStopAfterAnyCharacterIsHeardWhole) {
             };
             chip.link.SendToChip(sent.text, sent.phrase);
             ASSERT_TRUE(PseudoTerminal::WaitUntil([&] { return clicked && !chip.link.Sending(); }));
-            // Everything written arrives (a pseudo-terminal's port has nothing of its own
-            // queued that a Shut Up could drop).
-            ASSERT_TRUE(chip.pty.WaitForBytes(chip.Written().size()));
-            ASSERT_EQ(chip.pty.Bytes(), chip.Written());
+            // Everything written arrives, but for what a Shut Up discarded: a pseudo-terminal
+            // counts nothing queued, and its discard (on a line opened with flow control, where
+            // a held line needs it) also takes the last pieces still on their way. The stop,
+            // written last, arrives last.
+            if (shutUp) {
+                const auto stopWritten = chip.port->writes.back().At;
+                ASSERT_TRUE(PseudoTerminal::WaitUntil([&] {
+                    const auto arrivals = chip.pty.Arrivals();
+                    return !arrivals.empty() && arrivals.back().At >= stopWritten &&
+                           chip.pty.Bytes().ends_with(stop);
+                })) << PrintableBytes(chip.pty.Bytes());
+            } else {
+                ASSERT_TRUE(chip.pty.WaitForBytes(chip.Written().size()));
+                ASSERT_EQ(chip.pty.Bytes(), chip.Written());
+            }
             const Events heard = chip.Events();
             ASSERT_GE(heard.size(), stopEvents.size()) << PrintableBytes(chip.pty.Bytes());
             // Whole pieces of the text, then the stop: nothing broken, nothing eaten.

@@ -1,14 +1,19 @@
 #include "platform/QtSerialPort.h"
+#include "platform/PseudoTerminalPair.h"
 #include "tests/link/HeldOutput.h"
 #include "tests/link/PseudoTerminal.h"
 
+#include "tests/support/NamedCase.h"
 #include "tests/support/OpenWithoutPermission.h"
+
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -117,6 +122,75 @@ TEST(QtSerialPortTest, WhatTheSystemCannotTakeNowLeavesLaterInOrder) {
     EXPECT_TRUE(PseudoTerminal::WaitUntil([&] { return port.Queued() == 0; }));
     EXPECT_FALSE(port.Failed());
 }
+
+struct DropCase : NamedCase {
+    Handshaking handshaking;
+    bool writtenFirst; // the port wrote, and its bytes reached the far end, before the drop
+    bool discarded;    // the system discards what the far end has not read, and tells it
+};
+
+class QtSerialPortDrop : public testing::TestWithParam<DropCase> {
+  protected:
+    // Nothing here posts events when bytes arrive, so the wait looks again every millisecond.
+    static bool WaitUntil(const std::function<bool()>& condition) {
+        QTimer tick;
+        tick.start(1);
+        return PseudoTerminal::WaitUntil(condition);
+    }
+};
+
+// A pseudo-terminal counts nothing queued, however much its far end has not read (a chip
+// holding the line, another program's phrase before this one opened it): the drop discards
+// it all the same, and the far end hears of it. Only a port without flow control that wrote
+// itself leaves it alone: nothing holds that line, and the system would also destroy, uncounted,
+// bytes of its own still on their way.
+TEST_P(QtSerialPortDrop, DiscardsWhatTheFarEndHasNotReadWhereALineMayHoldIt) {
+    const DropCase& c = GetParam();
+    PseudoTerminalPair far;
+    ASSERT_TRUE(far.IsOpen());
+    ASSERT_TRUE(far.WatchDiscards());
+    {
+        // Another program's phrase waits at the far end.
+        QtSerialPort other;
+        ASSERT_TRUE(other.SetPort(far.SlaveName()));
+        ASSERT_TRUE(other.SetSettings("9600,n,8,1"));
+        ASSERT_TRUE(other.Open());
+        ASSERT_TRUE(other.WriteTogether("\\WAIT"));
+        ASSERT_TRUE(WaitUntil([&] { return far.Unread() == 5; }));
+    }
+    QtSerialPort port;
+    ASSERT_TRUE(port.SetPort(far.SlaveName()));
+    ASSERT_TRUE(port.SetSettings("9600,n,8,1"));
+    ASSERT_TRUE(port.SetHandshaking(c.handshaking));
+    ASSERT_TRUE(port.Open());
+    if (c.writtenFirst) {
+        ASSERT_TRUE(port.WriteTogether("ab"));
+        ASSERT_TRUE(WaitUntil([&] { return far.Unread() == 7; }));
+    }
+    EXPECT_EQ(port.DropQueued(), 0) << "a pseudo-terminal counts nothing";
+    EXPECT_EQ(far.TakeDiscard(), c.discarded);
+    EXPECT_FALSE(far.TakeDiscard()) << "told once";
+    // The far end reads on after the news; the system keeps what had reached it, for the
+    // reader to drop.
+    ASSERT_TRUE(port.WriteTogether("z"));
+    std::string read;
+    ASSERT_TRUE(WaitUntil([&] {
+        while (const std::optional<std::uint8_t> byte = far.ReadByte())
+            read += static_cast<char>(*byte);
+        return read.ends_with('z');
+    }));
+    EXPECT_EQ(read, c.writtenFirst ? "\\WAITabz" : "\\WAITz");
+    EXPECT_FALSE(far.TakeDiscard());
+}
+
+const DropCase DropCases[] = {
+    {{"with flow control, after writing"}, Handshaking::RtsCts, true, true},
+    {{"with flow control, before writing"}, Handshaking::RtsCts, false, true},
+    {{"without flow control, before writing"}, Handshaking::None, false, true},
+    {{"without flow control, after writing"}, Handshaking::None, true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, QtSerialPortDrop, testing::ValuesIn(DropCases), CaseName<DropCase>);
 
 TEST(QtSerialPortTest, WhatArrivedIsReadOnce) {
     PseudoTerminal pty;

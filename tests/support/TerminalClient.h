@@ -47,6 +47,9 @@ class TerminalClient {
         return true;
     }
 
+    // Discards what it wrote that the far end has not read, as a port drops its queue.
+    [[nodiscard]] bool Discard() { return ::tcflush(fd_, TCOFLUSH) == 0; }
+
   private:
     int fd_;
 };
