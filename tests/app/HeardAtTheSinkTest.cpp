@@ -165,6 +165,35 @@ TEST_F(HeardAtTheSink, ASayStoppedBySignalIsSilentAtOnce) {
         << "the sink still sounded after the stop";
 }
 
+// `tellomat stop` sent to a running `tellomat chip` is heard at once: the chip drops what its
+// sound output still holds.
+TEST_F(HeardAtTheSink, AStopSentToARunningChipIsSilentAtOnce) {
+    const auto chip = StartTellomat(folder, {"chip"});
+    ASSERT_TRUE(chip->waitForReadyRead(20000));
+    const QString device = QString::fromLocal8Bit(chip->readLine()).trimmed();
+    ASSERT_TRUE(device.startsWith("/dev/")) << device.toStdString();
+    std::string text;
+    for (int i = 0; i < 20; ++i)
+        text += "\\AY \\OW ";
+    SinkRecording recording(server);
+    ASSERT_TRUE(recording.Recording());
+    const auto say =
+        StartTellomat(folder, {"say", QString::fromStdString(text), "--port", device, "--flow"});
+    std::this_thread::sleep_for(milliseconds(1500));
+    const Finished stopped = Tellomat(folder, {"stop", "--port", device});
+    const Clock::time_point sent = Clock::now();
+    EXPECT_EQ(stopped.exitCode, 0) << stopped.err.toStdString();
+    (void)WaitForEnd(*say);
+    std::this_thread::sleep_for(milliseconds(400));
+    const std::vector<std::int16_t> heard = recording.Stop();
+    const SoundMatch match = MatchSound(heard, heard, SinkRecording::SampleRate);
+    ASSERT_GT(match.heard, 0.5) << "the phrase was not heard before the stop";
+    EXPECT_LE(recording.At(match.lastHeard), sent + milliseconds(60))
+        << "the sink still sounded after the stop";
+    kill(static_cast<pid_t>(chip->processId()), SIGTERM);
+    EXPECT_EQ(WaitForEnd(*chip).exitCode, 143);
+}
+
 // The sound server goes away while `tellomat chip` plays, and comes back: the chip and the
 // send go on, nothing hangs or crashes, and the server that is there again plays the next
 // phrase, without a restart.
