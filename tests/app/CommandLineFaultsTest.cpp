@@ -19,12 +19,8 @@ const char* const Dictionary = "[words]\nhello=\\HE \\EH \\LO \\OWWW\n";
 
 // The program run with its standard output going to `output` (a file or a device).
 Finished TellomatWritingTo(const TempFolder& data, QStringList arguments, const QString& output) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.remove("QT_QPA_PLATFORM");
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(ScriptEnvironment());
     process.setStandardOutputFile(output);
     arguments.prepend(QString::fromStdString(data.Path().string()));
     arguments.prepend("--data-dir");

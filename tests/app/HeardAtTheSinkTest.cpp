@@ -48,6 +48,47 @@ class HeardAtTheSink : public testing::Test {
     TempFolder folder;
 };
 
+// What the sink heard of one `say`, and when `say` ended.
+struct SaidAtTheSink {
+    Finished said;
+    std::vector<std::int16_t> heard;
+    Clock::time_point ended;
+    SinkRecording::Clock::time_point lastHeard;
+    SoundMatch match;
+};
+
+// Records the sink while `say` runs with the arguments, and compares it with `made`.
+SaidAtTheSink SayWhileRecording(SoundServer& server, const TempFolder& folder,
+                                const QStringList& arguments,
+                                const std::vector<std::int16_t>& made) {
+    SaidAtTheSink run;
+    SinkRecording recording(server);
+    EXPECT_TRUE(recording.Recording());
+    std::this_thread::sleep_for(milliseconds(200));
+    run.said = Tellomat(folder, QStringList{"say"} + arguments);
+    run.ended = Clock::now();
+    std::this_thread::sleep_for(milliseconds(400));
+    run.heard = recording.Stop();
+    run.match = MatchSound(run.heard, made, SinkRecording::SampleRate);
+    run.lastHeard = recording.At(run.match.lastHeard);
+    return run;
+}
+
+// What the sink heard is what was made, whole and without a gap, and `say` ended once it had
+// been played, not before.
+void ExpectHeardAsMade(const SaidAtTheSink& run) {
+    ASSERT_EQ(run.said.exitCode, 0) << run.said.err.toStdString();
+    ASSERT_GT(run.match.heard, 0) << "nothing reached the sink";
+    EXPECT_NEAR(run.match.heard, run.match.made, 0.020);
+    EXPECT_GE(run.match.correlation, 0.95);
+    EXPECT_EQ(run.match.gaps, 0) << "first at "
+                                 << (run.match.gapsAt.empty() ? 0 : run.match.gapsAt[0]) << " s of "
+                                 << run.match.made << " s";
+    EXPECT_GE(run.ended, run.lastHeard - milliseconds(10))
+        << "say ended before its sound had played";
+    EXPECT_LE(run.ended, run.lastHeard + milliseconds(150)) << "say ended long after its sound";
+}
+
 struct PhraseCase : NamedCase {
     std::string text;
     // The latency the sound server is asked for (PULSE_LATENCY_MSEC), or the program's own.
@@ -61,28 +102,12 @@ class SayAtTheSink : public HeardAtTheSink, public testing::WithParamInterface<P
 TEST_P(SayAtTheSink, IsWhatWavMakesAndEndsWhenItHasPlayed) {
     const std::vector<std::int16_t> made = Made(GetParam().text);
     ASSERT_FALSE(made.empty());
-    SinkRecording recording(server);
-    ASSERT_TRUE(recording.Recording());
-    std::this_thread::sleep_for(milliseconds(200));
     if (GetParam().latency)
         setenv("PULSE_LATENCY_MSEC", GetParam().latency, 1);
-    const Finished said =
-        Tellomat(folder, {"say", QString::fromStdString(GetParam().text), "--port", "virtual"});
-    const Clock::time_point ended = Clock::now();
+    const SaidAtTheSink run = SayWhileRecording(
+        server, folder, {QString::fromStdString(GetParam().text), "--port", "virtual"}, made);
     unsetenv("PULSE_LATENCY_MSEC");
-    std::this_thread::sleep_for(milliseconds(400));
-    const std::vector<std::int16_t> heard = recording.Stop();
-    ASSERT_EQ(said.exitCode, 0) << said.err.toStdString();
-
-    const SoundMatch match = MatchSound(heard, made, SinkRecording::SampleRate);
-    ASSERT_GT(match.heard, 0) << "nothing reached the sink";
-    EXPECT_NEAR(match.heard, match.made, 0.020);
-    EXPECT_GE(match.correlation, 0.95);
-    EXPECT_EQ(match.gaps, 0) << "first at " << (match.gapsAt.empty() ? 0 : match.gapsAt[0])
-                             << " s of " << match.made << " s";
-    const Clock::time_point lastPlayed = recording.At(match.lastHeard);
-    EXPECT_GE(ended, lastPlayed - milliseconds(10)) << "say ended before its sound had played";
-    EXPECT_LE(ended, lastPlayed + milliseconds(150)) << "say ended long after its sound";
+    ExpectHeardAsMade(run);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,21 +133,10 @@ TEST_F(HeardAtTheSink, AStoredPhrasePlayedWithPlayIsHeardWholeAndWaitedFor) {
     ASSERT_EQ(stored.exitCode, 0) << stored.err.toStdString();
     const std::vector<std::int16_t> made = Made("\\PLAY \\3");
     ASSERT_FALSE(made.empty());
-    SinkRecording recording(server);
-    ASSERT_TRUE(recording.Recording());
-    std::this_thread::sleep_for(milliseconds(200));
-    const Finished said = Tellomat(folder, {"say", "\\PLAY \\3", "--port", "virtual"});
-    const Clock::time_point ended = Clock::now();
-    std::this_thread::sleep_for(milliseconds(400));
-    const std::vector<std::int16_t> heard = recording.Stop();
-    ASSERT_EQ(said.exitCode, 0) << said.err.toStdString();
-    const SoundMatch match = MatchSound(heard, made, SinkRecording::SampleRate);
-    EXPECT_GT(match.made, 0.4) << "the WAV does not hold the stored phrase";
-    EXPECT_NEAR(match.heard, match.made, 0.020);
-    EXPECT_GE(match.correlation, 0.95);
-    EXPECT_EQ(match.gaps, 0);
-    EXPECT_GE(ended, recording.At(match.lastHeard) - milliseconds(10));
-    EXPECT_LE(ended, recording.At(match.lastHeard) + milliseconds(150));
+    const SaidAtTheSink run =
+        SayWhileRecording(server, folder, {"\\PLAY \\3", "--port", "virtual"}, made);
+    EXPECT_GT(run.match.made, 0.4) << "the WAV does not hold the stored phrase";
+    ExpectHeardAsMade(run);
 }
 
 // A phrase that plays nothing is no WAV: the file is left as it was.

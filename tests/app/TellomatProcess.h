@@ -12,6 +12,15 @@
 
 #include <memory>
 
+// The environment a script runs the program in: this one's, without a display.
+inline QProcessEnvironment ScriptEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    return environment;
+}
+
 // The program started as a script starts it: no display, the data folder given. `runAs` is a
 // command that runs it (setpriv and its options); `errorFile` a file standard error goes to
 // (a terminal device) instead of a pipe.
@@ -19,12 +28,8 @@ inline std::unique_ptr<QProcess> StartTellomat(const TempFolder& data, QStringLi
                                                const QStringList& runAs = {},
                                                const QByteArray& input = {},
                                                const QString& errorFile = {}) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.remove("QT_QPA_PLATFORM");
     auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(environment);
+    process->setProcessEnvironment(ScriptEnvironment());
     if (!errorFile.isEmpty())
         process->setStandardErrorFile(errorFile, QIODevice::Append);
     arguments.prepend(QString::fromStdString(data.Path().string()));
