@@ -10,8 +10,6 @@
 #include <QStandardPaths>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <unistd.h>
@@ -64,23 +62,6 @@ std::filesystem::path ProgramFolderOfThisCopy(const std::optional<std::string>& 
         folders.dataDir = QDir(QString::fromStdString(*dataDir)).absolutePath().toStdString();
     return ProgramFilesFolder(folders);
 }
-
-namespace {
-
-// Qt Multimedia takes its connection to the sound server down at exit while libpulse's own
-// thread may still be reading from it, and libpulse then aborts now and then (an assertion in
-// pa_pdispatch_run). Once the sound output was used the run ends here without tearing down:
-// every file is written and standard output finished by now, and the system closes the rest.
-int EndOfRun(int exitCode) {
-    if (!SoundOutputLoaded())
-        return exitCode;
-    std::cout.flush();
-    std::cerr.flush();
-    std::fflush(nullptr);
-    std::_Exit(exitCode);
-}
-
-} // namespace
 
 int RunCommandLine(int argc, char** argv, const SubcommandLine& line,
                    const std::string& installedBin) {

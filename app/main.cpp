@@ -7,6 +7,7 @@
 #include "platform/EndOnSignal.h"
 #include "platform/ProgramFont.h"
 #include "platform/QtDialogs.h"
+#include "platform/SoundOutputLibrary.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -105,9 +106,14 @@ int main(int argc, char** argv) {
 
     UseProgramFont();
     QtDialogs dialogs;
-    ProgramWindows windows(ProgramFilesIn(folder.toStdString()), dialogs, RunOptionsOf(parser));
-    frmUtility& window = windows.Main();
-    const EndOnSignal ending(window, [&window] { window.Link().StopSending(); });
-    windows.Show();
-    return app->exec();
+    int exitCode = 0;
+    {
+        ProgramWindows windows(ProgramFilesIn(folder.toStdString()), dialogs, RunOptionsOf(parser));
+        frmUtility& window = windows.Main();
+        const EndOnSignal ending(window, [&window] { window.Link().StopSending(); });
+        windows.Show();
+        exitCode = app->exec();
+    }
+    // The windows have saved what they save and are gone.
+    return EndOfRun(exitCode);
 }

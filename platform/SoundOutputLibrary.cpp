@@ -1,7 +1,10 @@
 #include "platform/SoundOutputLibrary.h"
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <dlfcn.h>
+#include <iostream>
 
 #include <algorithm>
 #include <filesystem>
@@ -62,4 +65,13 @@ std::unique_ptr<SoundOutputDevice> OpenSoundOutput(PcmPull pull) {
 
 bool SoundOutputLoaded() {
     return ModuleLoaded;
+}
+
+int EndOfRun(int exitCode) {
+    if (!SoundOutputLoaded())
+        return exitCode;
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
 }

@@ -14,3 +14,10 @@
 
 // True once the sound module has been asked for in this run.
 [[nodiscard]] bool SoundOutputLoaded();
+
+// The end of a run, once everything is written and closed: returns the exit code, or ends the
+// process with it at once when the sound module was loaded. Qt Multimedia takes its connection
+// to the sound server down at exit while libpulse's own thread may still be reading from it,
+// and libpulse then aborts now and then (an assertion in pa_pdispatch_run); the system closes
+// the connection instead.
+[[nodiscard]] int EndOfRun(int exitCode);
