@@ -4,7 +4,8 @@
 // a private PulseAudio server's null sink. Against the WAV the program makes of the same bytes:
 // the gaps (10 ms windows 40 dB below the phrase's level at the sink where the WAV sounds; goal
 // 0), the sounding length at the sink beside the WAV's, and how well their envelopes
-// correlate. `--runs N` sets how many sends (3 unless given; each plays the whole phrase).
+// correlate; beside the floor of the same run, the same send with nothing else running. `--runs
+// N` sets how many sends of each (3 unless given; each plays the whole phrase).
 #include "bench/support/BenchSupport.h"
 #include "bench/support/ChipHeard.h"
 #include "bench/support/Figures.h"
@@ -56,8 +57,8 @@ std::vector<int> ProgramCores() {
 // every core the program may use is taken.
 class Spinning {
   public:
-    explicit Spinning(const std::vector<int>& cores) {
-        for (int i = 0; i < BusyLoops; ++i) {
+    Spinning(const std::vector<int>& cores, int loops) {
+        for (int i = 0; i < loops; ++i) {
             threads_.emplace_back([this] {
                 volatile unsigned long turns = 0;
                 while (!stop_.load(std::memory_order_relaxed))
@@ -89,11 +90,12 @@ void RunEventsFor(Clock::duration span) {
     RunEventsUntil([end] { return Clock::now() >= end; }, 10s);
 }
 
-// One send of the phrase to a fresh virtual chip with flow control, the busy loops spinning
-// from the send until the sink has played it; what the sink heard against `made`.
+// One send of the phrase to a fresh virtual chip with flow control, the busy loops (when
+// `loaded`) spinning from the send until the sink has played it; what the sink heard against
+// `made`.
 std::optional<SoundMatch> SendOnce(const SoundServer& server, const std::string& bytes,
                                    const std::vector<std::int16_t>& made,
-                                   const std::vector<int>& cores) {
+                                   const std::vector<int>& cores, bool loaded) {
     AnsweringDialogs dialogs(DialogAnswer::Yes);
     ChipWithSound chip(dialogs);
     chip.line.flowControl = true;
@@ -108,7 +110,7 @@ std::optional<SoundMatch> SendOnce(const SoundServer& server, const std::string&
         60s);
     bool played = false;
     {
-        const Spinning busy(cores);
+        const Spinning busy(cores, loaded ? BusyLoops : 0);
         chip.line.link.SendToChip(bytes, true);
         played = RunEventsUntil(
             [&] { return chip.line.Chip().TakeTimes().size() >= bytes.size() && chip.Played(); },
@@ -156,33 +158,49 @@ int main(int argc, char** argv) {
         coreList += (coreList.empty() ? "" : ", ") + std::to_string(core);
     std::printf("The %d-code phrase (%.1f s in the WAV the program makes of it) sent to the "
                 "virtual chip at 9600 baud with flow control, while %d busy loops spin on the "
-                "cores this process runs on (%s), heard at the sink:\n",
+                "cores this process runs on (%s), heard at the sink, beside the same send with "
+                "nothing else running:\n",
                 SpeechPhraseCodes, static_cast<double>(made.size()) / SinkRecording::SampleRate,
                 BusyLoops, coreList.c_str());
 
-    std::vector<double> gaps, heardLength, madeLength, correlation;
-    for (int run = 0; run < runs; ++run) {
-        const std::optional<SoundMatch> match = SendOnce(server, bytes, made, cores);
-        if (!match)
-            continue;
-        if (match->heard == 0) {
-            std::printf("  run %d: nothing reached the sink\n", run + 1);
-            continue;
+    struct Figures {
+        std::vector<double> gaps, heardLength, madeLength, correlation;
+    };
+    Figures idle, loaded;
+    for (int run = 0; run < runs; ++run)
+        for (const bool load : {false, true}) {
+            const std::optional<SoundMatch> match = SendOnce(server, bytes, made, cores, load);
+            const char* what = load ? "busy" : "idle";
+            if (!match)
+                continue;
+            if (match->heard == 0) {
+                std::printf("  run %d, %s: nothing reached the sink\n", run + 1, what);
+                continue;
+            }
+            Figures& figures = load ? loaded : idle;
+            figures.gaps.push_back(match->gaps);
+            figures.heardLength.push_back(match->heard);
+            figures.madeLength.push_back(match->made);
+            figures.correlation.push_back(match->correlation);
+            if (!match->gapsAt.empty()) {
+                std::printf("  run %d, %s: %d gaps, the first at", run + 1, what, match->gaps);
+                for (std::size_t i = 0; i < match->gapsAt.size() && i < 8; ++i)
+                    std::printf(" %.2f", match->gapsAt[i]);
+                std::printf(" s into the phrase\n");
+            }
         }
-        gaps.push_back(match->gaps);
-        heardLength.push_back(match->heard);
-        madeLength.push_back(match->made);
-        correlation.push_back(match->correlation);
-        if (!match->gapsAt.empty()) {
-            std::printf("  run %d: %d gaps, the first at", run + 1, match->gaps);
-            for (std::size_t i = 0; i < match->gapsAt.size() && i < 8; ++i)
-                std::printf(" %.2f", match->gapsAt[i]);
-            std::printf(" s into the phrase\n");
-        }
-    }
-    PrintSpread("gaps at the sink (observed; goal 0)", SpreadOf(gaps), "windows", 56, 0);
-    PrintSpread("sounding length at the sink (observed)", SpreadOf(heardLength), "s", 56, 3);
-    PrintSpread("sounding length of the WAV", SpreadOf(madeLength), "s", 56, 3);
-    PrintSpread("envelope correlation with the WAV (observed)", SpreadOf(correlation), "", 56, 3);
+    PrintSpread("gaps at the sink, busy loops spinning (observed; goal 0)", SpreadOf(loaded.gaps),
+                "windows", 64, 0);
+    PrintSpread("floor: gaps at the sink, nothing else running (observed)", SpreadOf(idle.gaps),
+                "windows", 64, 0);
+    PrintSpread("sounding length at the sink, busy (observed)", SpreadOf(loaded.heardLength), "s",
+                64, 3);
+    PrintSpread("sounding length at the sink, idle (observed)", SpreadOf(idle.heardLength), "s", 64,
+                3);
+    PrintSpread("sounding length of the WAV", SpreadOf(loaded.madeLength), "s", 64, 3);
+    PrintSpread("envelope correlation with the WAV, busy (observed)", SpreadOf(loaded.correlation),
+                "", 64, 3);
+    PrintSpread("envelope correlation with the WAV, idle (observed)", SpreadOf(idle.correlation),
+                "", 64, 3);
     return 0;
 }
