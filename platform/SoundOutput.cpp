@@ -15,9 +15,7 @@ namespace {
 constexpr int SampleRate = 22050;
 constexpr long long BytesPerSample = sizeof(std::int16_t);
 
-// The buffer asked of the sound server: 100 ms. The server may grant less; the feed keeps
-// whatever it grants full.
-constexpr int BufferWanted = SampleRate / 10 * static_cast<int>(BytesPerSample);
+static_assert(SoundOutput::BufferWantedBytes == SampleRate / 10 * BytesPerSample);
 
 // How often the feed hands the device what it has room for while something plays.
 constexpr int FeedMilliseconds = 5;
@@ -79,7 +77,7 @@ void SoundOutput::FindDevice() {
     if (!device_.isFormatSupported(format))
         return;
     sink_ = new QAudioSink(device_, format, this);
-    sink_->setBufferSize(BufferWanted);
+    sink_->setBufferSize(SoundOutput::BufferWantedBytes);
     // The sink tells of a failed server from inside its own calls: it is given up afterwards,
     // from the event loop.
     connect(

@@ -25,6 +25,10 @@ class QIODevice;
 class SoundOutput : public QObject, public SoundOutputDevice {
     Q_OBJECT
   public:
+    // The buffer asked of the sound server, in bytes: 100 ms. The server may grant less; the
+    // feed keeps whatever it grants full.
+    static constexpr int BufferWantedBytes = 22050 / 10 * 2;
+
     explicit SoundOutput(PcmPull pull, QObject* parent = nullptr);
     ~SoundOutput() override;
 

@@ -8,6 +8,7 @@
 //   vowel at three places, averaged).
 #include "bench/support/BenchParts.h"
 #include "bench/support/Figures.h"
+#include "bench/support/SpeechPhrase.h"
 #include "chip/SpeechPitch.h"
 #include "chip/SpeechRenderer.h"
 #include "codes/SoundPhonemes.h"
@@ -24,26 +25,14 @@
 namespace {
 
 constexpr int Runs = 7;
-constexpr int PhraseCodes = 2000;
 
-// Words of four to six sounds drawn from every speech code in a fixed order, so that every run
-// renders the same phrase.
+// The phrase's words as the sounds the renderer takes, at the default voice.
 std::vector<std::vector<SpeechSound>> PhraseWords() {
     std::vector<std::vector<SpeechSound>> words;
-    unsigned seed = 12345;
-    auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 16) & 0x7fff;
-    };
-    int codes = 0;
-    while (codes < PhraseCodes) {
-        const int length = std::min(4 + static_cast<int>(next() % 3), PhraseCodes - codes);
+    for (const std::vector<int>& codes : SpeechPhraseWords()) {
         std::vector<SpeechSound> word;
-        for (int i = 0; i < length; ++i) {
-            const int code = 128 + static_cast<int>(next() % 72);
+        for (const int code : codes)
             word.push_back({code, SamplesFor(SpeechLength(code)), 0, 5, LevelOfVolume(96)});
-        }
-        codes += length;
         words.push_back(word);
     }
     return words;
@@ -68,7 +57,7 @@ void MeasureSpeed() {
         for (const SpeechSound& sound : word)
             samples += sound.samples;
     const double playing = 1000.0 * static_cast<double>(samples) / PcmSampleRate;
-    std::printf("Rendering a %d-code phrase of %zu words, %.1f s of speech:\n", PhraseCodes,
+    std::printf("Rendering a %d-code phrase of %zu words, %.1f s of speech:\n", SpeechPhraseCodes,
                 words.size(), playing / 1000);
 
     SpeechRenderer warmUp(SpeechEngine::Shared());
