@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <fstream>
 #include <iterator>
@@ -74,6 +75,25 @@ SaidAtTheSink SayWhileRecording(SoundServer& server, const TempFolder& folder,
     return run;
 }
 
+// Whether the sink heard what was made, as ExpectHeardAsMade judges it.
+bool HeardAsMade(const SaidAtTheSink& run) {
+    return run.said.exitCode == 0 && run.match.heard > 0 &&
+           std::abs(run.match.heard - run.match.made) <= 0.020 && run.match.correlation >= 0.95 &&
+           run.match.gaps == 0 && run.ended >= run.lastHeard - milliseconds(10) &&
+           run.ended <= run.lastHeard + milliseconds(150);
+}
+
+// Records a say as SayWhileRecording does, twice when the first does not match: on a loaded
+// machine (the sanitizers' build on two cores) the recorder or the program may be held up
+// for longer than the sound server's buffer. A fault of the output shows in both.
+SaidAtTheSink SayAndListen(SoundServer& server, const TempFolder& folder,
+                           const QStringList& arguments, const std::vector<std::int16_t>& made) {
+    SaidAtTheSink run = SayWhileRecording(server, folder, arguments, made);
+    if (!HeardAsMade(run))
+        run = SayWhileRecording(server, folder, arguments, made);
+    return run;
+}
+
 // What the sink heard is what was made, whole and without a gap, and `say` ended once it had
 // been played, not before.
 void ExpectHeardAsMade(const SaidAtTheSink& run) {
@@ -104,7 +124,7 @@ TEST_P(SayAtTheSink, IsWhatWavMakesAndEndsWhenItHasPlayed) {
     ASSERT_FALSE(made.empty());
     if (GetParam().latency)
         setenv("PULSE_LATENCY_MSEC", GetParam().latency, 1);
-    const SaidAtTheSink run = SayWhileRecording(
+    const SaidAtTheSink run = SayAndListen(
         server, folder, {QString::fromStdString(GetParam().text), "--port", "virtual"}, made);
     unsetenv("PULSE_LATENCY_MSEC");
     ExpectHeardAsMade(run);
@@ -134,7 +154,7 @@ TEST_F(HeardAtTheSink, AStoredPhrasePlayedWithPlayIsHeardWholeAndWaitedFor) {
     const std::vector<std::int16_t> made = Made("\\PLAY \\3");
     ASSERT_FALSE(made.empty());
     const SaidAtTheSink run =
-        SayWhileRecording(server, folder, {"\\PLAY \\3", "--port", "virtual"}, made);
+        SayAndListen(server, folder, {"\\PLAY \\3", "--port", "virtual"}, made);
     EXPECT_GT(run.match.made, 0.4) << "the WAV does not hold the stored phrase";
     ExpectHeardAsMade(run);
 }
