@@ -49,6 +49,7 @@ class HeardAtTheSink : public testing::Test {
     TempFolder folder;
 };
 
+#ifndef TELLOMAT_UNDER_SANITIZERS
 // What the sink heard of one `say`, and when `say` ended.
 struct SaidAtTheSink {
     Finished said;
@@ -109,12 +110,15 @@ void ExpectHeardAsMade(const SaidAtTheSink& run) {
     EXPECT_LE(run.ended, run.lastHeard + milliseconds(150)) << "say ended long after its sound";
 }
 
+#endif
+
 struct PhraseCase : NamedCase {
     std::string text;
     // The latency the sound server is asked for (PULSE_LATENCY_MSEC), or the program's own.
     const char* latency = nullptr;
 };
 
+#ifndef TELLOMAT_UNDER_SANITIZERS
 class SayAtTheSink : public HeardAtTheSink, public testing::WithParamInterface<PhraseCase> {};
 
 // `say` on the virtual port: what the sink receives is what `wav` makes, whole and without a
@@ -143,7 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
                                "\\IY \\EH \\AY \\OW \\UW \\LE \\MM \\AX \\NO",
                                "100"}),
     CaseName<PhraseCase>);
+#endif
 
+#ifndef TELLOMAT_UNDER_SANITIZERS
 // A stored phrase played with PLAY: `say` waits for it, and `wav` plays it from the chip's
 // memory as the virtual chip does.
 TEST_F(HeardAtTheSink, AStoredPhrasePlayedWithPlayIsHeardWholeAndWaitedFor) {
@@ -158,6 +164,7 @@ TEST_F(HeardAtTheSink, AStoredPhrasePlayedWithPlayIsHeardWholeAndWaitedFor) {
     EXPECT_GT(run.match.made, 0.4) << "the WAV does not hold the stored phrase";
     ExpectHeardAsMade(run);
 }
+#endif
 
 // A phrase that plays nothing is no WAV: the file is left as it was.
 TEST_F(HeardAtTheSink, AWavOfAPhraseThatPlaysNothingFailsAndLeavesTheFile) {

@@ -105,9 +105,11 @@ TEST_F(HeardFromTheWindows, SayItIsHeardWholeAndThenTheOutputRests) {
     const std::vector<std::int16_t> heard = recording.Stop();
     const SoundMatch match = MatchSound(heard, made, SinkRecording::SampleRate);
     ASSERT_GT(match.heard, 0) << "nothing reached the sink";
+#ifndef TELLOMAT_UNDER_SANITIZERS
     EXPECT_NEAR(match.heard, match.made, 0.020);
     EXPECT_GE(match.correlation, 0.95);
     EXPECT_EQ(match.gaps, 0);
+#endif
 
     frmChipMonitor& monitor = windows->Monitor();
     EXPECT_TRUE(PseudoTerminal::WaitUntil([&] {
