@@ -246,21 +246,28 @@ void ChipLink::FinishFirst() {
 }
 
 void ChipLink::CutAll(SendEnd how) {
-    if (sends_.empty())
-        return;
-    // The first send keeps the rest of the piece the line is in, and ends after it.
-    std::size_t kept = 0;
-    Send& first = sends_.front();
-    if (first.sent < pieceEnd_ && pieceEnd_ <= first.text.size()) {
-        first.text.resize(pieceEnd_);
-        first.endAs = how;
-        kept = 1;
+    EndSends(how, {});
+}
+
+void ChipLink::EndSends(SendEnd how, const std::function<bool(const Send&)>& chosen) {
+    for (std::size_t i = 0; i < sends_.size();) {
+        Send& send = sends_[i];
+        if (chosen && !chosen(send)) {
+            ++i;
+            continue;
+        }
+        // The first send keeps the rest of the piece the line is in, and ends after it.
+        if (i == 0 && send.sent < pieceEnd_ && pieceEnd_ <= send.text.size()) {
+            send.text.resize(pieceEnd_);
+            send.endAs = how;
+            ++i;
+            continue;
+        }
+        Report(send, how);
+        sends_.erase(sends_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (i == 0)
+            pieceEnd_ = 0;
     }
-    for (std::size_t i = kept; i < sends_.size(); ++i)
-        Report(sends_[i], how);
-    sends_.erase(sends_.begin() + static_cast<std::ptrdiff_t>(kept), sends_.end());
-    if (kept == 0)
-        pieceEnd_ = 0;
 }
 
 void ChipLink::EndAllNow(SendEnd how) {
@@ -369,24 +376,9 @@ void ChipLink::StopSendsFrom(const QObject* context) {
     if (!context)
         return;
     const bool wasSending = !sends_.empty();
-    for (std::size_t i = 0; i < sends_.size();) {
-        Send& send = sends_[i];
-        if (!send.hasContext || send.context.data() != context) {
-            ++i;
-            continue;
-        }
-        // The piece the line is in goes out whole; nothing after it.
-        if (i == 0 && send.sent < pieceEnd_ && pieceEnd_ <= send.text.size()) {
-            send.text.resize(pieceEnd_);
-            send.endAs = SendEnd::Stopped;
-            ++i;
-            continue;
-        }
-        Report(send, SendEnd::Stopped);
-        sends_.erase(sends_.begin() + static_cast<std::ptrdiff_t>(i));
-        if (i == 0)
-            pieceEnd_ = 0;
-    }
+    EndSends(SendEnd::Stopped, [context](const Send& send) {
+        return send.hasContext && send.context.data() == context;
+    });
     if (wasSending && sends_.empty())
         StartIdleWatch();
 }

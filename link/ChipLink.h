@@ -167,6 +167,8 @@ class ChipLink {
     void FinishFirst();
     // Every send ends now as `how`, but for the rest of the piece the line is in.
     void CutAll(SendEnd how);
+    // The same for the sends `chosen` picks (all when empty).
+    void EndSends(SendEnd how, const std::function<bool(const Send&)>& chosen);
     void EndAllNow(SendEnd how);
     void Report(Send& send, SendEnd how);
     void EndFailedSend();
