@@ -182,12 +182,16 @@ void frmUtility::cmdTestSerialPort_Click() {
 void frmUtility::TellPortNotOpened(const ChipLink::NotOpened& notice) {
     // Test Serial Connection asks about the port, so it always hears the answer; every other
     // send tells it once for the port it tried, not at every click of a palette.
-    if (unloaded_ || (notice.send != testSend_ && portToldAbout_ == notice.portText))
+    // One message at a time: the failures of sends made while it is up are not stacked on it.
+    if (unloaded_ || tellingPort_ ||
+        (notice.send != testSend_ && portToldAbout_ == notice.portText))
         return;
     portToldAbout_ = notice.portText;
     const QString message = TextFromBytes(PortBoxToolTip(
         notice.portText, notice.advice, AvailableSerialPorts(), ThisPlatformsPortNaming()));
+    tellingPort_ = true;
     (void)dialogs_.Ask(message.toStdString(), "Tellomat", DialogButtons::OK);
+    tellingPort_ = false;
 }
 
 void frmUtility::PaintPortBox(PortBoxState state) {

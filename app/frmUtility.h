@@ -83,7 +83,8 @@ class frmUtility : public QWidget {
     // the last send of Test Serial Connection, whose failure is told every time.
     std::optional<std::string> portToldAbout_;
     ChipLink::SendId testSend_ = 0;
-    std::string storedPort_; // the "Port" value read at start-up, and the box's text of it
+    bool tellingPort_ = false; // such a message is up
+    std::string storedPort_;   // the "Port" value read at start-up, and the box's text of it
     QString storedPortText_;
     SectionAsRead serialAsRead_; // "Port" and "FlowControl" as read at start-up
     ChipLink link_;

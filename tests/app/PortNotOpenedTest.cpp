@@ -9,6 +9,7 @@
 #include "platform/QtDialogs.h"
 #include "platform/QtSerialPort.h"
 #include "platform/SettingsFile.h"
+#include "tests/link/PseudoTerminal.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/TempFolder.h"
@@ -86,6 +87,11 @@ class PortNotOpened : public testing::Test {
         QTest::mouseClick(FindControl<QPushButton>(window.get(), "cmdTestSerialPort"),
                           Qt::LeftButton);
     }
+    // Clicks the control once it is back from its last send.
+    static void ClickWhenReady(QWidget* control) {
+        ASSERT_TRUE(QTest::qWaitFor([control] { return control->isEnabled(); }, 10000));
+        QTest::mouseClick(control, Qt::LeftButton);
+    }
     QString ShownToolTip() {
         QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), PortBox()->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(PortBox(), &help);
@@ -151,14 +157,7 @@ struct OtherSendCase : NamedCase {
     const char* control;
 };
 
-class OtherSends : public PortNotOpened, public testing::WithParamInterface<OtherSendCase> {
-  protected:
-    // Clicks the control once it is back from its last send.
-    void ClickWhenReady(QWidget* control) {
-        ASSERT_TRUE(QTest::qWaitFor([control] { return control->isEnabled(); }, 10000));
-        QTest::mouseClick(control, Qt::LeftButton);
-    }
-};
+class OtherSends : public PortNotOpened, public testing::WithParamInterface<OtherSendCase> {};
 
 // The first failure for a port is told; the same port again is not, until the box names
 // another; Test Serial Connection tells it all the same.
@@ -230,5 +229,36 @@ const OtherSendCase OtherSendCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Senders, OtherSends, testing::ValuesIn(OtherSendCases),
                          CaseName<OtherSendCase>);
+
+// A port that has worked and fails later under the same name (a device unplugged) is news.
+TEST_F(PortNotOpened, APortThatWorkedAndFailsAgainIsToldOnceMore) {
+    SettingsFile settings(folder / "Tellomat.ini");
+    frmBaudRate sender(window->Link(), dialogs, settings, window.get());
+    sender.show();
+    QWidget* control = FindControl<QWidget>(&sender, "btnSendSyncChar");
+    PseudoTerminal pty;
+    const std::filesystem::path port = folder / "port";
+    SetPort(port);
+
+    ClickWhenReady(control);
+    ASSERT_TRUE(boxes.WaitFor(1));
+    std::filesystem::create_symlink(pty.SlaveName(), port);
+    ClickWhenReady(control);
+    ASSERT_TRUE(pty.WaitForBytes(1)) << "the port works";
+    window->Link().CloseSerialPort();
+    std::filesystem::remove(port);
+    ClickWhenReady(control);
+    ASSERT_TRUE(boxes.WaitFor(2));
+    ClickWhenReady(control);
+    SetPort(folder / "other");
+    ClickWhenReady(control);
+    ASSERT_TRUE(boxes.WaitFor(3));
+
+    std::vector<std::string> ports;
+    for (const MessageBoxesAnswered::Shown& said : boxes.shown)
+        ports.push_back(said.text.section('\n', 0, 0).toStdString());
+    EXPECT_EQ(ports, (std::vector<std::string>{"Port: " + port.string(), "Port: " + port.string(),
+                                               "Port: " + (folder / "other").string()}));
+}
 
 } // namespace
