@@ -12,6 +12,7 @@
 #include "tests/link/PseudoTerminal.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/NamedCase.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
 
 #include <QAbstractButton>
@@ -50,6 +51,7 @@ class MessageBoxesAnswered {
                 return;
             answering_ = box;
             shown.push_back({box->windowTitle(), box->text()});
+            SaveScreenshot(box, "frmUtility-port-not-opened");
             QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
         });
         look_.start(1);
