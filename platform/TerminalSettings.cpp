@@ -19,7 +19,7 @@ constexpr std::array<std::pair<speed_t, int>, 8> UsualRates{{{B1200, 1200},
                                                              {B57600, 57600},
                                                              {B115200, 115200}}};
 
-// The system's speed codes stand in the order of the rates they code.
+// The speed codes above are those of UsualBaudRates, rate for rate.
 constexpr bool CodesEveryUsualRate() {
     for (std::size_t i = 0; i < UsualRates.size(); ++i)
         if (UsualRates[i].second != UsualBaudRates[i])
