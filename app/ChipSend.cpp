@@ -20,9 +20,16 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
+
+// The long-phrase question as a terminal says it: the windows' question asks for a button,
+// which a script has not got.
+constexpr std::string_view LongPhraseOnTerminal =
+    "flow control is off and the phrase has 64 codes or more, so the chip may not play some "
+    "of the codes after the 64th";
 
 // The link's questions with nobody at a window: the long phrase without flow control goes
 // out only with --yes; otherwise the question is told and refused.
@@ -31,7 +38,9 @@ class CommandLineDialogs final : public Dialogs {
     CommandLineDialogs(std::string name, bool answerYes, std::ostream& err)
         : name_(std::move(name)), answerYes_(answerYes), err_(err) {}
 
-    DialogAnswer Ask(const std::string& text, const std::string&, DialogButtons buttons) override {
+    DialogAnswer Ask(const std::string& asked, const std::string&, DialogButtons buttons) override {
+        const std::string text =
+            asked == LongPhraseWarning() ? std::string(LongPhraseOnTerminal) : asked;
         if (buttons != DialogButtons::YesNo && buttons != DialogButtons::YesNoCancel) {
             err_ << "tellomat " << name_ << ": " << text << "\n";
             return buttons == DialogButtons::OKCancel ? DialogAnswer::Cancel : DialogAnswer::OK;
@@ -40,7 +49,8 @@ class CommandLineDialogs final : public Dialogs {
             return DialogAnswer::Yes;
         refused_ = true;
         err_ << "tellomat " << name_ << ": " << text << "\n"
-             << "tellomat " << name_ << ": not sent; add --yes to send it anyway\n";
+             << "tellomat " << name_
+             << ": not sent; add --yes to send it anyway, or --flow for flow control\n";
         return DialogAnswer::No;
     }
     std::string InputBox(const std::string&, const std::string&, const std::string&) override {

@@ -14,23 +14,38 @@
 #include <iostream>
 #include <unistd.h>
 
-std::string_view QtOptionWithValue(std::string_view word) {
+namespace {
+
+template <std::size_t Count>
+std::string_view QtOptionAmong(std::string_view word,
+                               const std::array<std::string_view, Count>& names) {
     if (word.starts_with("--"))
         word.remove_prefix(2);
     else if (word.starts_with("-"))
         word.remove_prefix(1);
     else
         return {};
-    for (const std::string_view name : QtOptionsWithValue)
+    for (const std::string_view name : names)
         if (word == name)
             return name;
     return {};
+}
+
+} // namespace
+
+std::string_view QtOptionWithValue(std::string_view word) {
+    return QtOptionAmong(word, QtOptionsWithValue);
+}
+
+std::string_view QtOptionWithoutValue(std::string_view word) {
+    return QtOptionAmong(word, QtOptionsWithoutValue);
 }
 
 std::optional<SubcommandLine> FindSubcommand(const std::vector<std::string>& arguments) {
     constexpr std::string_view DataDirEquals = "--data-dir=";
     SubcommandLine line;
     bool named = false;
+    bool helpAsked = false;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& word = arguments[i];
         // --data-dir counts before the subcommand and after it alike.
@@ -42,11 +57,18 @@ std::optional<SubcommandLine> FindSubcommand(const std::vector<std::string>& arg
             line.words.push_back(word);
         else if (!QtOptionWithValue(word).empty())
             ++i;
-        else if (!word.starts_with("-")) {
+        else if (word == "--help" || word == "-h")
+            helpAsked = true;
+        else if (word.starts_with("-") && QtOptionWithoutValue(word).empty()) {
+            if (line.misplacedOption.empty())
+                line.misplacedOption = word;
+        } else if (!word.starts_with("-")) {
             line.name = word;
             named = true;
         }
     }
+    if (named && helpAsked)
+        line.words.insert(line.words.begin(), "--help");
     return named ? std::optional(line) : std::nullopt;
 }
 
@@ -69,6 +91,12 @@ int RunCommandLine(int argc, char** argv, const SubcommandLine& line,
     QCoreApplication::setApplicationName(QStringLiteral("tellomat"));
     if (line.dataDir && line.dataDir->empty()) {
         std::cerr << "tellomat: --data-dir needs a folder\n";
+        return SubcommandUsageError;
+    }
+    if (!line.misplacedOption.empty()) {
+        std::cerr << "tellomat: " << line.misplacedOption << " is no option before a subcommand; "
+                  << "a subcommand's options follow its name\n"
+                  << "Try 'tellomat help " << line.name << "'.\n";
         return SubcommandUsageError;
     }
     const std::filesystem::path folder = ProgramFolderOfThisCopy(line.dataDir, installedBin);

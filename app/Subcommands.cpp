@@ -124,6 +124,31 @@ std::optional<std::string> OneText(const Run& run, std::string_view name, int& e
     return TextOf(run.arguments.positional.front(), run.streams.in);
 }
 
+// The rates --baud takes, in words: "1200, 2400, ... and 115200".
+std::string UsualBaudRatesInWords() {
+    std::string words;
+    for (std::size_t i = 0; i < UsualBaudRates.size(); ++i) {
+        if (i > 0)
+            words += i + 1 == UsualBaudRates.size() ? " and " : ", ";
+        words += std::to_string(UsualBaudRates[i]);
+    }
+    return words;
+}
+
+// The rate --baud gives, in `rate` (left empty when the option is not given). Every
+// subcommand with the option takes the same rates, those a terminal device takes; false,
+// with the usage error in exitCode, for any other value.
+bool GivenBaudRate(const Run& run, std::string_view name, std::optional<int>& rate, int& exitCode) {
+    const auto baud = run.arguments.values.find("baud");
+    if (baud == run.arguments.values.end())
+        return true;
+    rate = WholeNumberIn(baud->second, 1, UsualBaudRates.back());
+    if (rate && IsUsualBaudRate(*rate))
+        return true;
+    exitCode = run.UsageError(name, "--baud takes one of the rates " + UsualBaudRatesInWords());
+    return false;
+}
+
 const std::vector<OptionRule> LineRules{{"port", true}, {"baud", true}};
 const std::vector<OptionRule> FlowRules{{"flow", false}, {"no-flow", false}};
 
@@ -141,13 +166,11 @@ std::optional<ChipSendLine> LineOf(const Run& run, std::string_view name, int& e
     const auto& values = run.arguments.values;
     if (const auto port = values.find("port"); port != values.end())
         line.PortText = port->second;
-    if (const auto baud = values.find("baud"); baud != values.end()) {
-        if (!WholeNumberIn(baud->second, 1, 4000000)) {
-            exitCode = run.UsageError(name, "--baud takes a line rate such as 9600");
-            return std::nullopt;
-        }
-        line.BaudRate = baud->second;
-    }
+    std::optional<int> rate;
+    if (!GivenBaudRate(run, name, rate, exitCode))
+        return std::nullopt;
+    if (rate)
+        line.BaudRate = std::to_string(*rate);
     if (run.arguments.Has("flow") && run.arguments.Has("no-flow")) {
         exitCode = run.UsageError(name, "--flow and --no-flow cannot both be given");
         return std::nullopt;
@@ -268,11 +291,11 @@ int Chip(const Run& run) {
     ChipOnTerminalOptions options{.BaudRate = DefaultBaudRate,
                                   .Sound = !run.arguments.Has("no-sound"),
                                   .MemoryFile = run.files.chipMemory};
-    if (const auto baud = run.arguments.values.find("baud"); baud != run.arguments.values.end()) {
-        const std::optional<int> rate = WholeNumberIn(baud->second, 1, 4000000);
-        if (!rate || !IsUsualBaudRate(*rate))
-            return run.UsageError("chip", "--baud takes one of the rates 1200, 2400, 4800, 9600, "
-                                          "19200, 38400, 57600 and 115200");
+    std::optional<int> rate;
+    int exitCode = SubcommandDone;
+    if (!GivenBaudRate(run, "chip", rate, exitCode))
+        return exitCode;
+    if (rate) {
         options.BaudRate = *rate;
     } else if (const std::optional<int> stored =
                    WholeNumberIn(SettingsFile(run.files.settings).BaudRate(), 1, 4000000);
@@ -572,7 +595,7 @@ const std::vector<Subcommand>& Subcommands() {
          "  The chip reads at the rate the other program sets and writes nothing back; it\n"
          "  keeps its memory in VirtualChip.bin in the data folder, as --port virtual does.\n"
          "  --baud N     the line rate until the other program sets one (the stored rate\n"
-         "               unless given): 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200\n"
+         "               unless given)\n"
          "  --no-sound   plays nothing on the PC's sound output\n",
          {{"baud", true}, {"no-sound", false}},
          Chip},
@@ -589,10 +612,17 @@ const std::vector<Subcommand>& Subcommands() {
 }
 
 void ShowHelpOf(const Subcommand& subcommand, std::ostream& out) {
-    out << "Usage: tellomat [--data-dir DIR] " << subcommand.synopsis << "\n"
-        << subcommand.summary << "; TEXT may be - to read standard input.\n";
+    out << "Usage: tellomat [--data-dir DIR] " << subcommand.synopsis << "\n" << subcommand.summary;
+    if (subcommand.synopsis.find("TEXT") != std::string_view::npos)
+        out << "; TEXT may be - to read standard input";
+    else if (subcommand.synopsis.find("WORD") != std::string_view::npos)
+        out << "; WORD may be - for the words of standard input";
+    out << ".\n";
     if (!subcommand.details.empty())
         out << "\n" << subcommand.details;
+    const auto takesBaud = [](const OptionRule& rule) { return rule.name == "baud"; };
+    if (std::any_of(subcommand.rules.begin(), subcommand.rules.end(), takesBaud))
+        out << "\n  --baud takes the rates " << UsualBaudRatesInWords() << ".\n";
 }
 
 // "--help" (or "-h") among a subcommand's options asks for its help, as `help NAME` does;

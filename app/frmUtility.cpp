@@ -34,13 +34,20 @@ frmUtility::frmUtility(const ProgramFiles& files, Dialogs& dialogs,
                 .FlowControl = [this] { return chkFlow->isChecked(); },
                 .BaudRate = [this] { return settings_.BaudRate(); },
                 .PaintPortBox = [this](PortBoxState state) { PaintPortBox(state); },
-                .ShowPortAdvice = [this](const std::string& advice) { portAdvice_ = advice; },
+                .ShowPortAdvice =
+                    [this](const std::string& advice) {
+                        portAdvice_ = advice;
+                        // A port that worked and fails later is news again.
+                        if (advice.empty())
+                            portToldAbout_.reset();
+                    },
             }) {
     setObjectName("frmUtility");
     setWindowTitle(QStringLiteral("Kestrova Phrase Translator for Quelvox  V.1.4"));
     SetFixedClientSizeInTwips(this, 6345, 2265);
     BuildControls();
     Form_Load();
+    link_.TellNotOpened([this](const ChipLink::NotOpened& notice) { TellPortNotOpened(notice); });
     // Parsed at start, on the dictionary's own thread, so that the first translation finds
     // the entries ready; the watch follows the file from here on.
     dictionary_.FileChanged();
@@ -169,7 +176,22 @@ void frmUtility::txtComPort_LostFocus() {
 }
 
 void frmUtility::cmdTestSerialPort_Click() {
-    link_.SendToChip(TestString(), false);
+    testSend_ = link_.SendToChip(TestString(), false);
+}
+
+void frmUtility::TellPortNotOpened(const ChipLink::NotOpened& notice) {
+    // Test Serial Connection asks about the port, so it always hears the answer; every other
+    // send tells it once for the port it tried, not at every click of a palette.
+    // One message at a time: the failures of sends made while it is up are not stacked on it.
+    if (unloaded_ || tellingPort_ ||
+        (notice.send != testSend_ && portToldAbout_ == notice.portText))
+        return;
+    portToldAbout_ = notice.portText;
+    const QString message = TextFromBytes(PortBoxToolTip(
+        notice.portText, notice.advice, AvailableSerialPorts(), ThisPlatformsPortNaming()));
+    tellingPort_ = true;
+    (void)dialogs_.Ask(message.toStdString(), "Tellomat", DialogButtons::OK);
+    tellingPort_ = false;
 }
 
 void frmUtility::PaintPortBox(PortBoxState state) {

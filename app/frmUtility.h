@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class Dialogs;
@@ -64,6 +65,7 @@ class frmUtility : public QWidget {
     void Command1_Click();
     void txtComPort_LostFocus();
     void cmdTestSerialPort_Click();
+    void TellPortNotOpened(const ChipLink::NotOpened& notice);
     void PaintPortBox(PortBoxState state);
     [[nodiscard]] std::string PortBoxBytes() const;
 
@@ -77,7 +79,12 @@ class frmUtility : public QWidget {
     bool unloaded_ = false;
     std::function<void()> tellAtUnload_;
     std::string portAdvice_; // why the last open failed, for the port box's tooltip
-    std::string storedPort_; // the "Port" value read at start-up, and the box's text of it
+    // The port box's text that a failed open was last told for, until an open succeeds; and
+    // the last send of Test Serial Connection, whose failure is told every time.
+    std::optional<std::string> portToldAbout_;
+    ChipLink::SendId testSend_ = 0;
+    bool tellingPort_ = false; // such a message is up
+    std::string storedPort_;   // the "Port" value read at start-up, and the box's text of it
     QString storedPortText_;
     SectionAsRead serialAsRead_; // "Port" and "FlowControl" as read at start-up
     ChipLink link_;

@@ -12,9 +12,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #ifndef TELLOMAT_INSTALLED_BINDIR
 #define TELLOMAT_INSTALLED_BINDIR ""
@@ -30,52 +32,81 @@ QString ProgramFolder(const QCommandLineParser& parser, const QCommandLineOption
         ProgramFolderOfThisCopy(given, TELLOMAT_INSTALLED_BINDIR).string());
 }
 
-// Names the program and reads its command line; --help (which names the folder of the
-// program's files) and --version answer and exit here. Returns that folder.
-QString ReadCommandLine(const QCoreApplication& application, QCommandLineParser& parser) {
-    QCoreApplication::setApplicationName(QStringLiteral("tellomat"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
-    const QCommandLineOption dataDir(
-        QStringLiteral("data-dir"),
-        QStringLiteral("Keep the settings, dictionary, sound presets and virtual chip memory "
-                       "files in <dir>."),
-        QStringLiteral("dir"));
+QCommandLineOption DataDirOption() {
+    return {QStringLiteral("data-dir"),
+            QStringLiteral("Keep the settings, dictionary, sound presets and virtual chip memory "
+                           "files in <dir>."),
+            QStringLiteral("dir")};
+}
+
+// The window run's options, with Qt's own let through: those Qt has not taken out of the
+// arguments (the display options on a platform other than X11, say, or all of them before
+// Qt has started) pass with their values, a word with one dash as one option as Qt writes
+// them.
+void DeclareOptions(QCommandLineParser& parser) {
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption(dataDir);
+    parser.addOption(DataDirOption());
     AddRunOptions(parser);
-    // Qt's own options are Qt's: those Qt has not taken out of the arguments (the display
-    // options on a platform other than X11, say) are let through with their values, a word
-    // with one dash as one option as Qt writes them.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const std::string_view name : QtOptionsWithValue) {
+    const auto addHidden = [&parser](std::string_view name, const QString& valueName) {
         QCommandLineOption option(
             QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())), QString(),
-            QStringLiteral("value"));
+            valueName);
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
-    }
-    // A first reading finds --data-dir, so that the help can name the folder in use.
-    const bool understood = parser.parse(application.arguments());
-    const QString folder = ProgramFolder(parser, dataDir);
-    parser.setApplicationDescription(
-        QStringLiteral("Editor and controller for the Quelvox speech and sound chip.\n"
-                       "Files are kept in %1\n\n%2")
-            .arg(folder, QString::fromStdString(SubcommandSummary())));
-    // A line Qt's parser cannot read is a usage error, as for the subcommands.
+    };
+    for (const std::string_view name : QtOptionsWithValue)
+        addHidden(name, QStringLiteral("value"));
+    for (const std::string_view name : QtOptionsWithoutValue)
+        addHidden(name, QString());
+}
+
+// A line Qt's parser cannot read, or an empty --data-dir (which would quietly mean the
+// current folder, seldom what was meant), is a usage error, as for the subcommands: said and
+// ended here with exit code 2.
+void ExitOnUsageError(const QCommandLineParser& parser, bool understood) {
     if (!understood) {
         std::fprintf(stderr, "tellomat: %s\nTry 'tellomat --help' for more information.\n",
                      parser.errorText().toLocal8Bit().constData());
         std::exit(2);
     }
-    parser.process(application);
-    // An empty folder would quietly mean the current one, which is seldom what was meant.
-    if (parser.isSet(dataDir) && parser.value(dataDir).isEmpty()) {
+    if (parser.isSet(DataDirOption()) && parser.value(DataDirOption()).isEmpty()) {
         std::fputs("tellomat: --data-dir needs a folder; \"\" names none.\n"
                    "Try 'tellomat --help' for more information.\n",
                    stderr);
         std::exit(2);
     }
+}
+
+// Reads the command line before anything is started, so that a usage error is one whatever
+// the display; true when it asks for the help or the version, which need no display either
+// (--help-all names the options of Qt's windows too, and so is answered by a window run).
+bool AnswersWithoutWindows(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QCommandLineParser parser;
+    DeclareOptions(parser);
+    ExitOnUsageError(parser, parser.parse(arguments));
+    return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"));
+}
+
+// Names the program and reads its command line; --help (which names the folder of the
+// program's files) and --version answer and exit here. Returns that folder.
+QString ReadCommandLine(const QCoreApplication& application, QCommandLineParser& parser) {
+    QCoreApplication::setApplicationName(QStringLiteral("tellomat"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    DeclareOptions(parser);
+    // A first reading finds --data-dir, so that the help can name the folder in use.
+    const bool understood = parser.parse(application.arguments());
+    const QString folder = ProgramFolder(parser, DataDirOption());
+    parser.setApplicationDescription(
+        QStringLiteral("Editor and controller for the Quelvox speech and sound chip.\n"
+                       "Files are kept in %1\n\n%2")
+            .arg(folder, QString::fromStdString(SubcommandSummary())));
+    ExitOnUsageError(parser, understood);
+    parser.process(application);
     return folder;
 }
 
@@ -86,8 +117,8 @@ int main(int argc, char** argv) {
     if (const auto line = FindSubcommand(std::vector<std::string>(argv, argv + argc)))
         return RunCommandLine(argc, argv, *line, TELLOMAT_INSTALLED_BINDIR);
 
-    if (!DisplayNamed(argc, argv)) {
-        // --help and --version still work without a display.
+    if (AnswersWithoutWindows(argc, argv) || !DisplayNamed(argc, argv)) {
+        // --help and --version work without a display, and end here.
         QCoreApplication console(argc, argv);
         QCommandLineParser parser;
         (void)ReadCommandLine(console, parser);

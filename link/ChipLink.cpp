@@ -89,6 +89,15 @@ ChipLink::SendId ChipLink::SendToChip(const std::string& text, bool isPhrase, Se
     OpenSerialPort(true, isPhrase);
     if (!port_->IsOpen()) {
         Report(send, SendEnd::NotOpened);
+        if (tellNotOpened_)
+            QMetaObject::invokeMethod(
+                &reporter_,
+                [this, notice = NotOpened{send.id, controls_.PortText(),
+                                          port_->LastOpenFailureAdvice()}] {
+                    if (tellNotOpened_)
+                        tellNotOpened_(notice);
+                },
+                Qt::QueuedConnection);
         if (sends_.empty())
             StartIdleWatch();
         return send.id;

@@ -116,6 +116,19 @@ class ChipLink {
     // cut by the drop is completed first. `report` hears how the stop's own send ended.
     void ShutUp(SendReport report = {});
 
+    // A send that could not open the port: the send, the port box's text it tried, and why the
+    // open failed with what to do about it.
+    struct NotOpened {
+        SendId send = 0;
+        std::string portText;
+        std::string advice;
+    };
+    // Who hears of every such send. Told from the event loop, behind the send's own report,
+    // never inside SendToChip, so the hearer may ask the user there.
+    void TellNotOpened(std::function<void(const NotOpened&)> tell) {
+        tellNotOpened_ = std::move(tell);
+    }
+
     // True while any send has characters left to hand over.
     [[nodiscard]] bool Sending() const { return !sends_.empty(); }
     // True while that send has not ended.
@@ -184,6 +197,7 @@ class ChipLink {
     std::unique_ptr<SerialPort> port_;
     Dialogs& dialogs_;
     ChipLinkControls controls_;
+    std::function<void(const NotOpened&)> tellNotOpened_;
     // The sends not yet ended, the first one on the line; its piece in progress ends at
     // pieceEnd_ (no further than its sent count between pieces).
     std::deque<Send> sends_;

@@ -1,5 +1,6 @@
 #include "platform/TerminalSettings.h"
 
+#include <algorithm>
 #include <array>
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -17,6 +18,15 @@ constexpr std::array<std::pair<speed_t, int>, 8> UsualRates{{{B1200, 1200},
                                                              {B38400, 38400},
                                                              {B57600, 57600},
                                                              {B115200, 115200}}};
+
+// The speed codes above are those of UsualBaudRates, rate for rate.
+constexpr bool CodesEveryUsualRate() {
+    for (std::size_t i = 0; i < UsualRates.size(); ++i)
+        if (UsualRates[i].second != UsualBaudRates[i])
+            return false;
+    return UsualRates.size() == UsualBaudRates.size();
+}
+static_assert(CodesEveryUsualRate());
 
 } // namespace
 
@@ -39,10 +49,8 @@ bool TerminalHardwareHandshaking(int descriptor) {
 }
 
 bool IsUsualBaudRate(int baudRate) {
-    for (const auto& [code, rate] : UsualRates)
-        if (rate == baudRate)
-            return true;
-    return false;
+    return std::find(UsualBaudRates.begin(), UsualBaudRates.end(), baudRate) !=
+           UsualBaudRates.end();
 }
 
 bool SetTerminalBaudRate(const std::string& device, int baudRate) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 // The line settings a program last gave a terminal device, read through any descriptor open
@@ -11,7 +12,12 @@
 // Whether RTS/CTS handshaking is on; false when it cannot be read.
 [[nodiscard]] bool TerminalHardwareHandshaking(int descriptor);
 
-// True for the rates TerminalBaudRate reads back: 1200 to 115200.
+// The rates TerminalBaudRate reads back and SetTerminalBaudRate sets, slowest first: the
+// rates the command line takes.
+inline constexpr std::array<int, 8> UsualBaudRates{1200,  2400,  4800,  9600,
+                                                   19200, 38400, 57600, 115200};
+
+// True for one of UsualBaudRates.
 [[nodiscard]] bool IsUsualBaudRate(int baudRate);
 
 // Sets the terminal device's baud rate, in and out, leaving its other settings as they are;

@@ -101,7 +101,7 @@ TEST_F(SendingSubcommands, ALongPhraseWithoutFlowControlGoesOutOnlyWithYes) {
     const QString phrase = QString("\\IY ").repeated(70);
     Finished run = Tellomat(data, {"say", phrase, "--no-flow"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains("longer than 64 codes")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("64 codes or more")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("--yes")) << run.err.toStdString();
     PseudoTerminal::RunEventsFor(std::chrono::milliseconds(200));
     EXPECT_EQ(pty.Count(), 0U);
@@ -181,7 +181,7 @@ const SendErrorCase SendErrorCases[] = {
     {"missing numbered port", {"stop", "--port", "99"}, 1, "/dev/ttyS98"},
     {"text naming no port", {"test", "--port", "abc"}, 1, "names no serial port"},
     {"a plain file is no port", {"stop", "--port", "/etc/hostname"}, 1, "/etc/hostname"},
-    {"bad baud", {"stop", "--baud", "fast"}, 2, "--baud takes a line rate"},
+    {"bad baud", {"stop", "--baud", "fast"}, 2, "--baud takes one of the rates"},
     {"both flow options", {"say", "\\IY", "--flow", "--no-flow"}, 2, "cannot both be given"},
     {"node out of range", {"events", "write", "--node", "8"}, 2, "--node takes a whole number"},
     {"stray argument", {"stop", "now"}, 2, "takes no arguments"},
@@ -358,7 +358,7 @@ TEST_F(OnTheVirtualChip, TheStoredFlowControlLetsALongPhraseGoWithoutTheQuestion
 
     run = Tellomat(data, {"say", phrase, "--no-flow"});
     EXPECT_EQ(run.exitCode, 1) << "without flow control it asks, and nobody said --yes";
-    EXPECT_TRUE(run.err.contains("Flow Control is currently disabled")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("flow control is off")) << run.err.toStdString();
 
     data.Write("Tellomat.ini", "[Serial]\nPort=virtual\nFlowControl=0\n");
     run = Tellomat(data, {"say", phrase, "--flow"});
