@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class DictionaryFile;
 
@@ -37,6 +38,18 @@ struct PhraseCut {
 [[nodiscard]] std::string GetEEPROMPhraseString(const EepromPhrases& sayData,
                                                 const DictionaryFile& dictionary,
                                                 std::optional<PhraseCut>* cut = nullptr);
+
+// The same for one state of the dictionary, the words it lacks said by `proposals` where given,
+// and what each phrase's translation said by proposal or left out added to `spans` when given.
+struct PhraseSpan {
+    int phrase = 0;
+    WordSpan span;
+};
+[[nodiscard]] std::string EepromPhraseString(const EepromPhrases& sayData,
+                                             const DictionaryEntries& entries,
+                                             const WordProposals& proposals,
+                                             std::optional<PhraseCut>* cut = nullptr,
+                                             std::vector<PhraseSpan>* spans = nullptr);
 
 // What the program tells of that cut: "phrase N: " and the translation's cut.
 [[nodiscard]] std::string PhraseCutMessage(const PhraseCut& cut);
