@@ -20,12 +20,3 @@ void ProposalCache::Add(std::string word, std::string proposal) {
 bool ProposalCache::Knows(std::string_view word) const {
     return proposals_.contains(std::string(word));
 }
-
-MadeProposals MakeProposals(const std::vector<std::string>& words,
-                            const std::function<std::string(std::string_view)>& propose) {
-    MadeProposals made;
-    made.reserve(words.size());
-    for (const std::string& word : words)
-        made.emplace_back(word, propose(word));
-    return made;
-}

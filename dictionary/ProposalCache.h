@@ -5,12 +5,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
-#include <vector>
 
 // The proposals a window has had made, kept for every translation after: proposals take a few
 // milliseconds a word, too long to make on the window thread for a long Say Data, so they are
-// made elsewhere (MakeProposals) for the words a translation named as unproposed and added
+// made elsewhere (phrase/ProposalSupply) for the words a translation named as unproposed and added
 // here, and the window translates again. Used on one thread.
 class ProposalCache {
   public:
@@ -27,9 +25,3 @@ class ProposalCache {
   private:
     std::unordered_map<std::string, std::string> proposals_;
 };
-
-// Each word with the proposal `propose` makes for it, in order; for a thread of its own.
-using MadeProposals = std::vector<std::pair<std::string, std::string>>;
-[[nodiscard]] MadeProposals
-MakeProposals(const std::vector<std::string>& words,
-              const std::function<std::string(std::string_view)>& propose);

@@ -114,7 +114,7 @@ void frmEEPROM::Phrase_Click(int Index) {
     runState_.WordToMove.clear();
     runState_.PhraseToMove = phrases_[static_cast<std::size_t>(Index)];
     {
-        frmPhrase editor(link_, dialogs_, runState_, dictionary_, this);
+        frmPhrase editor(link_, dialogs_, runState_, dictionary_, settings_, this);
         editor.exec();
     }
     // The editor's Done has put its Say Data here; any other way of closing it left the old

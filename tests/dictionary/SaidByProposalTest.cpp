@@ -112,9 +112,8 @@ TEST(ProposalCache, NamesTheWordsItDoesNotKnowUntilTheirProposalsAreIn) {
     EXPECT_EQ(first.text, "\\HE\\LO");
     EXPECT_EQ(first.notes.unproposed, (std::vector<std::string>{"world", "zzzz"}));
 
-    for (auto& [word, proposal] : MakeProposals(
-             first.notes.unproposed, [](std::string_view w) { return ProposeSayData(w); }))
-        cache.Add(word, proposal);
+    for (const std::string& word : first.notes.unproposed)
+        cache.Add(word, ProposeSayData(word));
     EXPECT_TRUE(cache.Knows("world"));
     const MnemonicTranslation second = TranslateToMnemonics(text, entries, {}, cache.Source());
     const std::string world = Joined(ProposeSayData("world"));
