@@ -297,6 +297,20 @@ std::string WordSpanMessage(const WordSpan& span) {
     return span.word;
 }
 
+std::string ProposalNote(const std::vector<WordSpan>& spans) {
+    std::vector<std::string> words;
+    for (const WordSpan& span : spans)
+        if (span.said == WordSaid::ByProposal &&
+            std::find(words.begin(), words.end(), span.word) == words.end())
+            words.push_back(span.word);
+    if (words.empty())
+        return {};
+    std::string note = words.size() == 1 ? "said by its proposal: " : "said by their proposals: ";
+    for (std::size_t i = 0; i < words.size(); ++i)
+        note += (i == 0 ? "" : ", ") + words[i];
+    return note;
+}
+
 std::string TranslationCutMessage(TranslationCut cut) {
     switch (cut) {
     case TranslationCut::None:

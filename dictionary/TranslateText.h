@@ -85,6 +85,10 @@ std::ostream& operator<<(std::ostream& out, const WordSpan& span);
 // in the dictionary; said by its proposal", "\BOGUS names no code; left out".
 [[nodiscard]] std::string WordSpanMessage(const WordSpan& span);
 
+// The chip monitor's note of the words of a translation said by their proposals, each once:
+// "said by its proposal: yes", "said by their proposals: yes, zebra"; empty for none.
+[[nodiscard]] std::string ProposalNote(const std::vector<WordSpan>& spans);
+
 // Beside the text or codes of a translation: the words of the text that were not said by an
 // entry or codes, in order, and the words whose proposal the source did not know yet (each
 // once, as first met; words of entries' values among them).

@@ -240,6 +240,8 @@ void frmPhrase::btnSaySelection_Click() {
 void frmPhrase::SaySayData(QPushButton* button, bool selectionOnly) {
     Translated(selectionOnly, button,
                [this, button](TranslatedSayData translated, std::shared_ptr<void> busy) {
+                   if (const std::string note = ProposalNote(translated.notes.spans); !note.empty())
+                       link_.NoteForMonitor(note);
                    Send(translated.codes, button, std::move(busy));
                });
     txtSayData->setFocus();
