@@ -50,10 +50,17 @@ std::string PhraseCutMessage(const PhraseCut& cut) {
 }
 
 std::size_t EepromImageSize(const EepromPhrases& sayData, const DictionaryFile& dictionary) {
-    const std::shared_ptr<const DictionaryEntries> entries = dictionary.Entries();
+    return EepromImageSize(sayData, *dictionary.Entries(), {});
+}
+
+std::size_t EepromImageSize(const EepromPhrases& sayData, const DictionaryEntries& entries,
+                            const WordProposals& proposals, std::vector<std::string>* unproposed) {
     std::size_t size = PhraseCount;
     for (const std::string& phrase : sayData) {
-        const CountedTranslation counted = CountSayDataCodes(phrase, *entries);
+        const CountedTranslation counted = CountSayDataCodes(phrase, entries, proposals);
+        if (unproposed)
+            unproposed->insert(unproposed->end(), counted.notes.unproposed.begin(),
+                               counted.notes.unproposed.end());
         if (counted.mnemonicLength > 0)
             size += counted.codeCount + 1;
     }

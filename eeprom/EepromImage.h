@@ -57,6 +57,12 @@ struct PhraseSpan {
 // The size of that image, found without making it (the EEPROM editor's used count).
 [[nodiscard]] std::size_t EepromImageSize(const EepromPhrases& sayData,
                                           const DictionaryFile& dictionary);
+// The same for one state of the dictionary and the proposals given; the words whose proposal
+// the source did not know yet added to `unproposed` when given.
+[[nodiscard]] std::size_t EepromImageSize(const EepromPhrases& sayData,
+                                          const DictionaryEntries& entries,
+                                          const WordProposals& proposals,
+                                          std::vector<std::string>* unproposed = nullptr);
 
 // The start-table value of an empty phrase and the byte that ends every stored phrase.
 inline constexpr unsigned char EmptyPhraseEntry = 255;

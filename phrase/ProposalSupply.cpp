@@ -4,7 +4,7 @@
 #include "platform/SettingsFile.h"
 
 ProposalSupply::ProposalSupply(SettingsFile& settings, QObject* parent)
-    : QObject(parent), settings_(settings), on_(settings.SayProposals()) {
+    : QObject(parent), settings_(settings) {
     setObjectName(QStringLiteral("ProposalSupply"));
 }
 
@@ -14,13 +14,16 @@ ProposalSupply::~ProposalSupply() {
         maker_.join();
 }
 
+bool ProposalSupply::On() const {
+    return settings_.SayProposals();
+}
+
 void ProposalSupply::SetOn(bool on) {
-    on_ = on;
     settings_.SetSayProposals(on);
 }
 
 WordProposals ProposalSupply::Source() const {
-    return on_ ? cache_.Source() : WordProposals();
+    return On() ? cache_.Source() : WordProposals();
 }
 
 void ProposalSupply::Ask(const std::vector<std::string>& words) {

@@ -24,9 +24,9 @@ class ProposalSupply : public QObject {
     // Waits for the word being proposed, not for the rest.
     ~ProposalSupply() override;
 
-    // Whether the window says missing words by their proposals, as the settings file held it
-    // when the window opened or as the user set it since.
-    [[nodiscard]] bool On() const { return on_; }
+    // Whether the window says missing words by their proposals, as the settings file holds it
+    // now: another window may have changed it.
+    [[nodiscard]] bool On() const;
     // Stores the setting; a failed write is kept in the settings file to be told.
     void SetOn(bool on);
 
@@ -46,7 +46,6 @@ class ProposalSupply : public QObject {
     void Arrived(MadeProposals made);
 
     SettingsFile& settings_;
-    bool on_ = true;
     ProposalCache cache_;
     std::set<std::string, std::less<>> asked_; // being made or waiting to be
     std::vector<std::string> waiting_;         // for the next thread
