@@ -51,8 +51,11 @@ frmPhrase::frmPhrase(ChipLink& link, Dialogs& dialogs, RunState& runState,
     // The window has no Cancel: Escape would throw away the Say Data being composed.
     : ToolWindow(parent, "frmPhrase", " Quelvox Phrase Editor", EscapeKey::DoesNothing),
       link_(link), dialogs_(dialogs), runState_(runState), dictionary_(dictionary),
-      settings_(settings), proposals_(new ProposalSupply(settings, this)) {
+      settings_(settings) {
     BuildLayout();
+    // Made after the controls, so that it goes after them: the marks in the Say Data box use
+    // it to the last.
+    proposals_ = new ProposalSupply(settings_, this);
     ConnectHandlers();
     connect(proposals_, &ProposalSupply::proposalsArrived, this, &frmPhrase::ProposalsArrived);
     // Words the dictionary says nothing for are underlined, a proposal in their context menu.
