@@ -62,7 +62,8 @@ UnknownWordMarks::UnknownWordMarks(QPlainTextEdit& box, DictionaryFile& dictiona
       dialogs_(dialogs), actions_(std::move(actions)) {
     setObjectName(QStringLiteral("UnknownWordMarks"));
     box_.setContextMenuPolicy(Qt::CustomContextMenu);
-    box_.viewport()->installEventFilter(this);
+    viewport_ = box_.viewport();
+    viewport_->installEventFilter(this);
     connect(&box_, &QPlainTextEdit::textChanged, this, &UnknownWordMarks::Update);
     connect(&proposals_, &ProposalSupply::proposalsArrived, this, &UnknownWordMarks::Update);
     connect(&box_, &QWidget::customContextMenuRequested, this, &UnknownWordMarks::ShowContextMenu);
@@ -115,14 +116,16 @@ std::optional<WordSpan> UnknownWordMarks::MarkAt(int position) const {
 }
 
 bool UnknownWordMarks::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != box_.viewport() || event->type() != QEvent::ToolTip)
+    // The viewport as it was found at the start: events come to it while the box is being
+    // destroyed, when the box can no longer be asked for it.
+    if (event->type() != QEvent::ToolTip || watched != viewport_)
         return QObject::eventFilter(watched, event);
     const auto* help = static_cast<QHelpEvent*>(event);
     const QTextCursor at = box_.cursorForPosition(help->pos());
     // Only a point on the word's own characters, not the blank beside it.
     const std::optional<WordSpan> word = MarkAt(at.position());
     if (word && box_.cursorRect(at).adjusted(-2, 0, 2, 0).contains(help->pos()))
-        QToolTip::showText(help->globalPos(), TooltipOf(*word), box_.viewport());
+        QToolTip::showText(help->globalPos(), TooltipOf(*word), viewport_);
     else
         QToolTip::hideText();
     return true;

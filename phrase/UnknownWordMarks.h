@@ -16,6 +16,7 @@ class QAction;
 class ProposalSupply;
 class QMenu;
 class QPlainTextEdit;
+class QWidget;
 class SettingsFile;
 
 // Marks the words of a Say Data box as the translation says them: a word that says nothing (no
@@ -63,6 +64,7 @@ class UnknownWordMarks : public QObject {
     void EditProposal(const SayDataWord& word, const std::string& proposal);
 
     QPlainTextEdit& box_;
+    QWidget* viewport_ = nullptr;
     DictionaryFile& dictionary_;
     SettingsFile& settings_;
     ProposalSupply& proposals_;
