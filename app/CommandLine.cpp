@@ -103,7 +103,8 @@ int RunCommandLine(int argc, char** argv, const SubcommandLine& line,
     CheckedOutput output(STDOUT_FILENO);
     std::ostream out(&output);
     const int exitCode = RunSubcommand(line.name, line.words, ProgramFilesIn(folder),
-                                       {std::cin, out, std::cerr, ::isatty(STDERR_FILENO) == 1});
+                                       {std::cin, out, std::cerr, ::isatty(STDERR_FILENO) == 1},
+                                       line.dataDir.has_value());
     // The chip's output is a running account that ends when nobody reads it; every other
     // subcommand's output is its result, and a result cut short is a failure. A reader that
     // went away (a pipe into head) wanted no more: that ends quietly.

@@ -66,11 +66,14 @@ ProgramWindows::ProgramWindows(const ProgramFiles& files, Dialogs& dialogs, RunO
     // call over.
     port_->SetChipMade([this](VirtualChip&) { (void)Monitor(); });
     monitorKey_ = std::make_unique<MonitorKey>([this] { Monitor().ShowMonitor(); });
+    window_->Link().SetNoteListener(
+        [this](const std::string& note) { Monitor().AddProgramNote(note); });
 }
 
 ProgramWindows::~ProgramWindows() {
     // The port goes with the main window, after the monitor: nothing may build one meanwhile.
     port_->SetChipMade({});
+    window_->Link().SetNoteListener({});
 }
 
 frmChipMonitor& ProgramWindows::Monitor() {

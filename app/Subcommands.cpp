@@ -18,19 +18,24 @@
 #include "eeprom/EventConfiguration.h"
 #include "link/ScpStrings.h"
 #include "phrase/VoiceSettings.h"
+#include "platform/AtomicFile.h"
 #include "platform/PlainText.h"
 #include "platform/SerialPortName.h"
 #include "platform/SettingsFile.h"
 #include "platform/TerminalSettings.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +43,19 @@ struct Run {
     const SubcommandArguments& arguments;
     const ProgramFiles& files;
     SubcommandStreams streams;
+    bool folderGiven = false; // with --data-dir
+
+    // A subcommand that only reads the data folder refuses one given that is not there: a
+    // mistyped --data-dir would read as a fresh folder, every word unknown. False when refused.
+    [[nodiscard]] bool FolderThere(std::string_view name) const {
+        const std::filesystem::path folder = files.settings.parent_path();
+        std::error_code error;
+        if (!folderGiven || std::filesystem::is_directory(folder, error))
+            return true;
+        streams.err << "tellomat " << name << ": --data-dir " << folder.string()
+                    << ": no such folder\n";
+        return false;
+    }
 
     int UsageError(std::string_view name, const std::string& message) const {
         streams.err << "tellomat " << name << ": " << message << "\n"
@@ -50,35 +68,106 @@ struct Run {
     }
     // The exit code of a subcommand that ended with `code` after it wrote or sent what a
     // translation gave: a cut translation, told here after the rest, fails it.
+    // Under --strict a translation that left something out fails the run, after its
+    // output and send as they would be without.
     int AfterTranslation(std::string_view name, const std::string& cutMessage, int code) const {
+        if (leftOut && arguments.Has("strict") && code == SubcommandDone)
+            code = SubcommandFailed;
         if (cutMessage.empty())
             return code;
         streams.out.flush();
         (void)Failure(name, cutMessage);
         return code == SubcommandDone ? SubcommandFailed : code;
     }
+
+    // Where the words the dictionary lacks get their Say Data: the speech engine, unless the
+    // settings file's "SayProposals" or --dictionary-only turns it off.
+    [[nodiscard]] WordProposals Proposals() const {
+        if (arguments.Has("dictionary-only") || !SettingsFile(files.settings).SayProposals())
+            return {};
+        return [](std::string_view word) -> std::optional<std::string> {
+            return ProposeSayData(word);
+        };
+    }
+
+    // Names on standard error what a translation said by proposal or left out, each thing once
+    // in the run however often the text holds it.
+    void Tell(std::string_view name, const std::vector<WordSpan>& spans,
+              std::string_view where = {}) const {
+        for (const WordSpan& span : spans) {
+            std::string message = std::string(where) + WordSpanMessage(span);
+            if (LeftOut(span.said))
+                leftOut = true;
+            if (told.insert(message).second)
+                streams.err << "tellomat " << name << ": " << message << "\n";
+        }
+    }
+
+    mutable bool leftOut = false;
+    mutable std::set<std::string, std::less<>> told;
 };
 
 struct Subcommand {
     std::string_view name;
     std::string_view synopsis;
     std::string_view summary;
-    std::string_view details; // the options, a line each
+    std::string details; // the options, a line each
     std::vector<OptionRule> rules;
     std::function<int(const Run&)> run;
 };
 
+// All of an input stream. Standard input itself is read from its descriptor: a read that fails
+// (standard input a folder) is told in `failure`, where the stream would give an empty text.
+std::optional<std::string> ReadAll(std::istream& in, std::string& failure) {
+    if (&in != &std::cin)
+        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got > 0) {
+            text.append(buffer, static_cast<std::size_t>(got));
+        } else if (got == 0) {
+            return text;
+        } else if (errno != EINTR) {
+            failure = std::strerror(errno);
+            return std::nullopt;
+        }
+    }
+}
+
 // A TEXT argument: the word itself, or for "-" all of standard input without the line break
-// that ends its last line.
-std::string TextOf(const std::string& word, std::istream& in) {
+// that ends its last line; nothing, the failure told, when standard input cannot be read.
+std::optional<std::string> TextOf(const std::string& word, std::istream& in, std::ostream& err,
+                                  std::string_view name) {
     if (word != "-")
         return word;
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (text.ends_with('\n'))
-        text.pop_back();
-    if (text.ends_with('\r'))
-        text.pop_back();
+    std::string failure;
+    std::optional<std::string> text = ReadAll(in, failure);
+    if (!text) {
+        err << "tellomat " << name << ": cannot read standard input: " << failure << "\n";
+        return std::nullopt;
+    }
+    if (text->ends_with('\n'))
+        text->pop_back();
+    if (text->ends_with('\r'))
+        text->pop_back();
     return text;
+}
+
+// The dictionary's entries, read once; nothing, the reason told, when the file is there but
+// cannot be read (a folder named Tellomat.Dic): a run that went on would say every word as if
+// the dictionary were empty. A missing file is an empty dictionary.
+std::shared_ptr<const DictionaryEntries> ReadDictionary(const ProgramFiles& files,
+                                                        std::ostream& err, std::string_view name) {
+    FileRead read = ReadRegularFile(files.dictionary);
+    if (read.state == FileReadState::NotRegular || read.state == FileReadState::Unreadable) {
+        err << "tellomat " << name
+            << ": the dictionary cannot be read: " << files.dictionary.string() << ": "
+            << read.failure << "\n";
+        return nullptr;
+    }
+    return std::make_shared<const DictionaryEntries>(std::move(read.content));
 }
 
 // A whole number from `lowest` to `highest`, written in decimal digits alone.
@@ -90,6 +179,16 @@ std::optional<int> WholeNumberIn(std::string_view text, int lowest, int highest)
         return std::nullopt;
     return value;
 }
+
+// What a translating subcommand takes besides its own options.
+const std::vector<OptionRule> TranslationRules{{"strict", false}, {"dictionary-only", false}};
+constexpr std::string_view TranslationDetails =
+    "  --dictionary-only\n"
+    "                  words the dictionary lacks say nothing, whatever the setting\n"
+    "                  \"Say Missing Words by Their Proposals\" (SayProposals in Tellomat.ini)\n"
+    "  --strict        exit 1 when anything is left out: a word that says nothing, a\n"
+    "                  mnemonic that names no code, a number above 255 (each is named on\n"
+    "                  standard error, once, as are the words said by their proposals)\n";
 
 const std::vector<OptionRule> VoiceRules{
     {"volume", true}, {"speed", true}, {"pitch", true}, {"bend", true}};
@@ -121,7 +220,27 @@ std::optional<std::string> OneText(const Run& run, std::string_view name, int& e
         exitCode = run.UsageError(name, "needs one TEXT (or - to read standard input)");
         return std::nullopt;
     }
-    return TextOf(run.arguments.positional.front(), run.streams.in);
+    std::optional<std::string> text =
+        TextOf(run.arguments.positional.front(), run.streams.in, run.streams.err, name);
+    if (!text)
+        exitCode = SubcommandFailed;
+    return text;
+}
+
+// The translation of a TEXT through the dictionary and, as the settings and options say, the
+// proposals; what it said by proposal or left out told. Nothing, with the failure told, when
+// the dictionary cannot be read.
+std::optional<TranslatedSayData> TranslatedText(const Run& run, std::string_view name,
+                                                const std::string& text, int& exitCode) {
+    const std::shared_ptr<const DictionaryEntries> entries =
+        ReadDictionary(run.files, run.streams.err, name);
+    if (!entries) {
+        exitCode = SubcommandFailed;
+        return std::nullopt;
+    }
+    TranslatedSayData translated = TranslateAndEncodeSayData(text, *entries, run.Proposals());
+    run.Tell(name, translated.notes.spans);
+    return translated;
 }
 
 // The rates --baud takes, in words: "1200, 2400, ... and 115200".
@@ -247,10 +366,11 @@ std::optional<std::string> SayItCodes(const Run& run, std::string_view name, int
             return std::nullopt;
         codes = *prefix;
     }
-    const TranslatedSayData translated =
-        TranslateAndEncodeSayData(*text, *DictionaryFile(run.files.dictionary).Entries());
-    cut = TranslationCutMessage(translated.cut);
-    return codes + translated.codes;
+    const std::optional<TranslatedSayData> translated = TranslatedText(run, name, *text, exitCode);
+    if (!translated)
+        return std::nullopt;
+    cut = TranslationCutMessage(translated->cut);
+    return codes + translated->codes;
 }
 
 int Say(const Run& run) {
@@ -272,6 +392,8 @@ int Say(const Run& run) {
 }
 
 int Wav(const Run& run) {
+    if (!run.FolderThere("wav"))
+        return SubcommandFailed;
     const auto file = run.arguments.values.find("o");
     if (file == run.arguments.values.end() || file->second.empty())
         return run.UsageError("wav", "needs -o FILE, the WAV file to write");
@@ -306,18 +428,27 @@ int Chip(const Run& run) {
 }
 
 int Translate(const Run& run) {
+    if (!run.FolderThere("translate"))
+        return SubcommandFailed;
     int exitCode = SubcommandDone;
     const std::optional<std::string> text = OneText(run, "translate", exitCode);
     if (!text)
         return exitCode;
-    const DictionaryFile dictionary(run.files.dictionary);
-    const MnemonicTranslation translation = TranslateToMnemonics(*text, *dictionary.Entries());
+    const std::shared_ptr<const DictionaryEntries> entries =
+        ReadDictionary(run.files, run.streams.err, "translate");
+    if (!entries)
+        return SubcommandFailed;
+    const MnemonicTranslation translation =
+        TranslateToMnemonics(*text, *entries, {}, run.Proposals());
+    run.Tell("translate", translation.notes.spans);
     run.streams.out << translation.text << "\n";
     return run.AfterTranslation("translate", TranslationCutMessage(translation.cut),
                                 SubcommandDone);
 }
 
 int Codes(const Run& run) {
+    if (!run.FolderThere("codes"))
+        return SubcommandFailed;
     int exitCode = SubcommandDone;
     const std::optional<std::string> text = OneText(run, "codes", exitCode);
     if (!text)
@@ -343,10 +474,12 @@ int Codes(const Run& run) {
             return exitCode;
         codes = *prefix;
     }
-    const TranslatedSayData translated =
-        TranslateAndEncodeSayData(*text, *DictionaryFile(run.files.dictionary).Entries());
-    codes += translated.codes;
-    const std::string cut = TranslationCutMessage(translated.cut);
+    const std::optional<TranslatedSayData> translated =
+        TranslatedText(run, "codes", *text, exitCode);
+    if (!translated)
+        return exitCode;
+    codes += translated->codes;
+    const std::string cut = TranslationCutMessage(translated->cut);
     if (codes.empty() && *format == CodeFormat::C)
         return run.AfterTranslation(
             "codes", cut,
@@ -355,11 +488,30 @@ int Codes(const Run& run) {
     return run.AfterTranslation("codes", cut, SubcommandDone);
 }
 
+// The EEPROM phrase image of the stored phrases, translated as a TEXT is, with what each phrase
+// said by proposal or left out told; nothing, the failure told, when the dictionary cannot be
+// read.
+std::optional<std::string> PhraseImage(const Run& run, std::optional<PhraseCut>& cut) {
+    const std::shared_ptr<const DictionaryEntries> entries =
+        ReadDictionary(run.files, run.streams.err, "eeprom");
+    if (!entries)
+        return std::nullopt;
+    std::vector<PhraseSpan> spans;
+    std::string image = EepromPhraseString(LoadEepromPhrases(SettingsFile(run.files.settings)),
+                                           *entries, run.Proposals(), &cut, &spans);
+    for (const PhraseSpan& said : spans)
+        run.Tell("eeprom", {said.span}, "phrase " + std::to_string(said.phrase) + ": ");
+    return image;
+}
+
 int EepromShow(const Run& run) {
-    const SettingsFile settings(run.files.settings);
+    if (!run.FolderThere("eeprom"))
+        return SubcommandFailed;
     std::optional<PhraseCut> cut;
-    const std::string image = GetEEPROMPhraseString(LoadEepromPhrases(settings),
-                                                    DictionaryFile(run.files.dictionary), &cut);
+    const std::optional<std::string> made = PhraseImage(run, cut);
+    if (!made)
+        return SubcommandFailed;
+    const std::string& image = *made;
     std::ostream& out = run.streams.out;
     out << FormatCodes(image, CodeFormat::Hex, {}) << UsedText(UsedCount(image)) << "\n";
     // The phrases as the chip reads them back from the image; the chip holds no more of an
@@ -398,17 +550,22 @@ int EepromSet(const Run& run) {
         return run.Failure("eeprom", "the settings could not be saved: " +
                                          run.files.settings.string() + ": " + notMade.message());
     SettingsFile settings(run.files.settings);
-    SaveEepromPhrase(settings, *number, TextOf(words[2], run.streams.in));
+    const std::optional<std::string> text =
+        TextOf(words[2], run.streams.in, run.streams.err, "eeprom");
+    if (!text)
+        return SubcommandFailed;
+    SaveEepromPhrase(settings, *number, *text);
     if (const std::optional<std::string> failure = settings.TakeWriteFailure())
         return run.Failure("eeprom", "the settings could not be saved: " + *failure);
     return SubcommandDone;
 }
 
 int EepromWrite(const Run& run) {
-    const SettingsFile settings(run.files.settings);
     std::optional<PhraseCut> cut;
-    const std::string image = GetEEPROMPhraseString(LoadEepromPhrases(settings),
-                                                    DictionaryFile(run.files.dictionary), &cut);
+    const std::optional<std::string> made = PhraseImage(run, cut);
+    if (!made)
+        return SubcommandFailed;
+    const std::string& image = *made;
     if (image.size() > MaximumImageSize)
         return run.Failure("eeprom", std::string(ImageTooLargeMessage));
     return run.AfterTranslation(
@@ -451,6 +608,8 @@ int Events(const Run& run) {
     if (words.size() != 1 || words.front() != "show" || run.arguments.Has("port") ||
         run.arguments.Has("baud") || run.arguments.Has("node"))
         return run.UsageError("events", "say show, or write with its options");
+    if (!run.FolderThere("events"))
+        return SubcommandFailed;
     const EventConfigurationBytes bytes =
         EncodeEventConfiguration(LoadEventSettings(SettingsFile(run.files.settings)));
     std::ostream& out = run.streams.out;
@@ -465,11 +624,16 @@ int Events(const Run& run) {
     return SubcommandDone;
 }
 
-// The words of the arguments, "-" standing for the words of standard input.
-std::vector<std::string> WordsOf(const std::vector<std::string>& arguments, std::istream& in) {
+// The words of the arguments, "-" standing for the words of standard input; nothing, the
+// failure told, when standard input cannot be read.
+std::optional<std::vector<std::string>> WordsOf(const Run& run) {
     std::vector<std::string> words;
-    for (const std::string& argument : arguments) {
-        std::istringstream split(argument == "-" ? TextOf("-", in) : argument);
+    for (const std::string& argument : run.arguments.positional) {
+        const std::optional<std::string> text =
+            TextOf(argument, run.streams.in, run.streams.err, "propose");
+        if (!text)
+            return std::nullopt;
+        std::istringstream split(*text);
         for (std::string word; split >> word;)
             words.push_back(word);
     }
@@ -479,8 +643,11 @@ std::vector<std::string> WordsOf(const std::vector<std::string>& arguments, std:
 int Propose(const Run& run) {
     if (run.arguments.positional.empty())
         return run.UsageError("propose", "needs one WORD or more (or - to read standard input)");
+    const std::optional<std::vector<std::string>> words = WordsOf(run);
+    if (!words)
+        return SubcommandFailed;
     bool allProposed = true;
-    for (const std::string& word : WordsOf(run.arguments.positional, run.streams.in)) {
+    for (const std::string& word : *words) {
         const std::string proposal = ProposeSayData(word);
         // A key of the dictionary file cannot hold "=", and a word that says nothing has no
         // entry to give.
@@ -508,13 +675,12 @@ int Help(const Run& run);
 
 const std::vector<Subcommand>& Subcommands() {
     static const std::vector<Subcommand> subcommands{
-        {"translate",
-         "translate TEXT",
-         "the mnemonic text of a Say Data, through the dictionary",
-         "",
-         {},
-         Translate},
-        {"codes", "codes TEXT [--prefix] [--format list|bytes|hex|c] [--name NAME]",
+        {"translate", "translate TEXT [--strict] [--dictionary-only]",
+         "the mnemonic text of a Say Data, through the dictionary", std::string(TranslationDetails),
+         TranslationRules, Translate},
+        {"codes",
+         "codes TEXT [--prefix] [--format list|bytes|hex|c] [--name NAME] [--strict]\n"
+         "       [--dictionary-only]",
          "the codes of a Say Data, for a firmware",
          "  --format list   the code list, \"128, 131\" (the default)\n"
          "  --format bytes  the raw bytes\n"
@@ -523,11 +689,14 @@ const std::vector<Subcommand>& Subcommands() {
          "  --name NAME     the C array's name (phrase unless given)\n"
          "  --prefix        the voice-control prefix in front, from --volume N (0-127),\n"
          "                  --speed N (0-127), --pitch N (0-255), --bend N (0-15), each the\n"
-         "                  phrase editor's default unless given\n",
-         With({{"prefix", false}, {"format", true}, {"name", true}}, VoiceRules), Codes},
+         "                  phrase editor's default unless given\n" +
+             std::string(TranslationDetails),
+         With(With({{"prefix", false}, {"format", true}, {"name", true}}, VoiceRules),
+              TranslationRules),
+         Codes},
         {"say",
          "say TEXT [--port P] [--baud N] [--volume N --speed N --pitch N --bend N] [--no-prefix]\n"
-         "       [--flow | --no-flow] [--yes] [--no-sound]",
+         "       [--flow | --no-flow] [--yes] [--no-sound] [--strict] [--dictionary-only]",
          "says a phrase on the chip, as the phrase editor's Say It",
          "  Returns when the port holds nothing more; on the virtual chip, when the chip has\n"
          "  played it all (and the PC's sound output has played it), or waits at a WAIT (told\n"
@@ -543,11 +712,15 @@ const std::vector<Subcommand>& Subcommands() {
          "                  not all play (refused unless given)\n"
          "  --port P        a port number, a device or virtual (the stored port unless given)\n"
          "  --baud N        the line rate (the stored rate unless given)\n"
-         "  --no-sound      the virtual chip plays in silence\n",
-         With(With({{"no-prefix", false}, {"yes", false}, {"no-sound", false}}, VoiceRules),
-              With(FlowRules, LineRules)),
+         "  --no-sound      the virtual chip plays in silence\n" +
+             std::string(TranslationDetails),
+         With(With(With({{"no-prefix", false}, {"yes", false}, {"no-sound", false}}, VoiceRules),
+                   With(FlowRules, LineRules)),
+              TranslationRules),
          Say},
-        {"wav", "wav TEXT -o FILE [--no-prefix] [--volume N --speed N --pitch N --bend N]",
+        {"wav",
+         "wav TEXT -o FILE [--no-prefix] [--volume N --speed N --pitch N --bend N] [--strict]\n"
+         "       [--dictionary-only]",
          "writes what the virtual chip plays of a phrase as a WAV file",
          "  The bytes Say It sends, played by the virtual chip fed as a flow-controlled line\n"
          "  feeds it, as 16-bit mono sound at 22,050 samples a second. The chip starts with\n"
@@ -557,9 +730,12 @@ const std::vector<Subcommand>& Subcommands() {
          "                  standard output\n"
          "  --volume N --speed N --pitch N --bend N\n"
          "                  the voice-control prefix, as for say\n"
-         "  --no-prefix     no voice-control prefix\n",
-         With({{"o", true}, {"no-prefix", false}}, VoiceRules), Wav},
-        {"eeprom", "eeprom show | eeprom write [--port P] [--baud N] | eeprom set N TEXT",
+         "  --no-prefix     no voice-control prefix\n" +
+             std::string(TranslationDetails),
+         With(With({{"o", true}, {"no-prefix", false}}, VoiceRules), TranslationRules), Wav},
+        {"eeprom",
+         "eeprom show | eeprom write [--port P] [--baud N] | eeprom set N TEXT\n"
+         "       (show and write also [--strict] [--dictionary-only])",
          "the sixteen stored phrases: show the image, write it to the chip, store phrase N",
          "  show        the image in hex, the used count, and each phrase's offset, length and\n"
          "              codes, a line each\n"
@@ -568,8 +744,9 @@ const std::vector<Subcommand>& Subcommands() {
          "              SIGTERM)\n"
          "  set N TEXT  stores phrase N (0 to 15) in the settings file\n"
          "  --port P    a port number, a device or virtual (the stored port unless given)\n"
-         "  --baud N    the line rate (the stored rate unless given)\n",
-         LineRules, Eeprom},
+         "  --baud N    the line rate (the stored rate unless given)\n" +
+             std::string(TranslationDetails),
+         With(LineRules, TranslationRules), Eeprom},
         {"events", "events show | events write [--node N] [--port P] [--baud N]",
          "the stored event configuration: show it in words, write it to the chip",
          "  show       each event in the words the chip monitor uses\n"
@@ -667,7 +844,7 @@ bool IsSubcommandName(std::string_view word) {
 }
 
 int RunSubcommand(std::string_view name, const std::vector<std::string>& words,
-                  const ProgramFiles& files, SubcommandStreams streams) {
+                  const ProgramFiles& files, SubcommandStreams streams, bool folderGiven) {
     const Subcommand* subcommand = Find(name);
     if (!subcommand) {
         streams.err << "tellomat: no such subcommand: " << name << "\n"
@@ -684,7 +861,7 @@ int RunSubcommand(std::string_view name, const std::vector<std::string>& words,
                     << "Try 'tellomat help " << name << "'.\n";
         return SubcommandUsageError;
     }
-    const Run run{std::get<SubcommandArguments>(read), files, streams};
+    const Run run{std::get<SubcommandArguments>(read), files, streams, folderGiven, false, {}};
     return subcommand->run(run);
 }
 

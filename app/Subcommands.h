@@ -29,9 +29,9 @@ struct SubcommandStreams {
 [[nodiscard]] bool IsSubcommandName(std::string_view word);
 
 // Runs the subcommand `name` (which may be no subcommand: a usage error) with the words after
-// it. Returns the exit code.
+// it; `folderGiven` when the data folder was given with --data-dir. Returns the exit code.
 int RunSubcommand(std::string_view name, const std::vector<std::string>& words,
-                  const ProgramFiles& files, SubcommandStreams streams);
+                  const ProgramFiles& files, SubcommandStreams streams, bool folderGiven = false);
 
 // One line for each subcommand, for the program's --help.
 [[nodiscard]] std::string SubcommandSummary();

@@ -143,7 +143,7 @@ void frmUtility::EditPhrases_Click() {
     // From here the editor always starts empty, whatever the last one handed back.
     runState_.PhraseToMove.clear();
     runState_.WordToMove.clear();
-    frmPhrase editor(link_, dialogs_, runState_, dictionary_, this);
+    frmPhrase editor(link_, dialogs_, runState_, dictionary_, settings_, this);
     editor.exec();
 }
 

@@ -507,6 +507,15 @@ bool frmChipMonitor::AppendTraffic(const std::vector<ChipNote>& notes, const cha
     return true;
 }
 
+void frmChipMonitor::AddProgramNote(const std::string& note) {
+    (void)ShowWhatChanged();
+    const std::string line = "program  " + note;
+    if (paused_)
+        heldWhilePaused_.push_back(line);
+    else
+        txtTraffic->AppendLines({TextFromBytes(line)});
+}
+
 void frmChipMonitor::Refresh() {
     (void)ShowWhatChanged();
 }

@@ -64,6 +64,10 @@ class frmChipMonitor : public QWidget {
     // Takes what the chip and the port have noted and updates every view now.
     void Refresh();
 
+    // A line of the program's own in the traffic view, after what the chip has noted so far:
+    // what a window says of the phrase it is about to send.
+    void AddProgramNote(const std::string& note);
+
     // The text of the traffic view as Save Log writes it.
     [[nodiscard]] std::string TrafficText() const;
 

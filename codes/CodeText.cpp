@@ -4,6 +4,8 @@
 #include "codes/CodeTable.h"
 #include "platform/NumberReading.h"
 
+#include <optional>
+
 namespace {
 
 // Only ASCII letters matter: every other byte becomes a separator anyway.
@@ -42,7 +44,43 @@ void EncodeToken(std::string_view token, std::string& codes) {
     }
 }
 
+// Why EncodeToken gives nothing for an upper-case token; nothing when it gives a code.
+std::optional<LeftOutReason> WhyLeftOut(std::string_view token) {
+    if (token == "\\0")
+        return std::nullopt;
+    const double number = ReadNumber(token.substr(1));
+    if (number > 0)
+        return number <= 255 ? std::nullopt : std::optional(LeftOutReason::NumberAbove255);
+    if (FindCode(token) < NoSuchCode)
+        return std::nullopt;
+    return LeftOutReason::NamesNoCode;
+}
+
 } // namespace
+
+std::vector<LeftOutToken> LeftOutTokens(std::string_view text) {
+    std::vector<LeftOutToken> leftOut;
+    std::string written;
+    std::string upper;
+    auto close = [&] {
+        if (upper.empty())
+            return;
+        if (const std::optional<LeftOutReason> why = WhyLeftOut("\\" + upper))
+            leftOut.push_back({"\\" + written, *why});
+        written.clear();
+        upper.clear();
+    };
+    for (char c : text) {
+        if (!IsTokenCharacter(UpperAscii(c))) {
+            close();
+            continue;
+        }
+        written += c;
+        upper += UpperAscii(c);
+    }
+    close();
+    return leftOut;
+}
 
 std::string NormalizeCodeText(std::string_view text) {
     // A run of separators (anything but letters, digits and "#") becomes one backslash

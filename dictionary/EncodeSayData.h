@@ -13,14 +13,18 @@
 
 // Both steps' results, for a caller that also needs to know what the translation gave (the
 // EEPROM image, where a phrase is empty when its translation is), with one translation.
+// Words the dictionary lacks are said by the proposals given, when given.
 struct TranslatedSayData {
     std::size_t mnemonicLength = 0; // of the translation
     std::string codes;
     TranslationCut cut = TranslationCut::None;
+    TranslationNotes notes;
 };
 [[nodiscard]] TranslatedSayData TranslateAndEncodeSayData(std::string_view sayData,
-                                                          const DictionaryEntries& entries);
+                                                          const DictionaryEntries& entries,
+                                                          const WordProposals& proposals = {});
 
 // How many codes EncodeSayData gives, and the length of the translation, without making them.
 [[nodiscard]] CountedTranslation CountSayDataCodes(std::string_view sayData,
-                                                   const DictionaryEntries& entries);
+                                                   const DictionaryEntries& entries,
+                                                   const WordProposals& proposals = {});

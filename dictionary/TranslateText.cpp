@@ -49,42 +49,48 @@ template <class Sink> class Translator {
   public:
     // The bounds are pooled over `text`, the whole text to be translated.
     Translator(const DictionaryEntries& entries, const TranslationLimits& limits,
-               std::string_view text)
-        : entries_(entries), limits_(limits.PooledOver(text.size())), workLeft_(limits_.work) {}
+               std::string_view text, const WordProposals& proposals)
+        : entries_(entries), proposals_(proposals), limits_(limits.PooledOver(text.size())),
+          workLeft_(limits_.work) {}
 
     void Translate(std::string_view text, int nesting) {
         std::string word;
         long run = 0; // characters in the run of the previous class
         CharacterClass previous = CharacterClass::None;
+        Place place; // of the word, in the text
 
         // The blank after the text closes its last word and a closing run of commas.
-        auto step = [&](char c) {
+        auto step = [&](char c, std::size_t at) {
             const CharacterClass current = ClassOf(c);
             // A character of no class (full stop, apostrophe, line break...) is skipped as if
             // it were not there.
             if (current == CharacterClass::None)
                 return;
             if (current != previous) {
-                CloseRun(previous, word, run, nesting);
+                CloseRun(previous, word, run, nesting, place);
                 word.clear();
                 run = 0;
                 previous = current;
+                place.begin = at;
             }
-            if (current == CharacterClass::Word)
+            if (current == CharacterClass::Word) {
                 word += c;
+                place.end = at + 1;
+            }
             ++run;
         };
-        for (char c : text) {
+        for (std::size_t at = 0; at < text.size(); ++at) {
             if (spent_)
                 return;
-            step(c);
+            step(text[at], at);
         }
-        step(' ');
+        step(' ', text.size());
     }
 
     Sink sink;
     std::size_t mnemonicLength = 0;
     TranslationCut cut = TranslationCut::None;
+    TranslationNotes notes;
 
   private:
     // What the translation of one dictionary value gave and took, kept so that the same value
@@ -101,10 +107,16 @@ template <class Sink> class Translator {
         int depth = -1; // how much deeper than the value its deepest look-up was; -1 for none
     };
 
-    void CloseRun(CharacterClass kind, const std::string& word, long run, int nesting) {
+    struct Place {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+    };
+
+    void CloseRun(CharacterClass kind, const std::string& word, long run, int nesting,
+                  Place place) {
         switch (kind) {
         case CharacterClass::Word:
-            CloseWord(word, nesting);
+            CloseWord(word, nesting, place);
             break;
         case CharacterClass::Blank:
             if (run == 2)
@@ -121,9 +133,17 @@ template <class Sink> class Translator {
         }
     }
 
-    void CloseWord(const std::string& word, int nesting) {
+    // Only the words of the text itself are told; the words of entries' values are the
+    // user's own spelling of a word of the text.
+    void CloseWord(const std::string& word, int nesting, Place place) {
         if (word.front() == '\\') {
             Append(word);
+            if (nesting == 0 && !spent_)
+                for (LeftOutToken& token : LeftOutTokens(word))
+                    notes.spans.push_back({std::move(token.token), place.begin, place.end,
+                                           token.reason == LeftOutReason::NumberAbove255
+                                               ? WordSaid::NumberAbove255
+                                               : WordSaid::NamesNoCode});
             return;
         }
         if (spent_)
@@ -137,7 +157,42 @@ template <class Sink> class Translator {
         ++lookups_;
         deepest_ = std::max(deepest_, nesting);
         const std::optional<std::string_view> found = entries_.Find(DictionarySection, word);
-        const std::string_view value = found ? DictionaryValue(*found) : std::string_view();
+        // The user's own entry always wins, a blank one too: only a word the dictionary lacks
+        // is said by its proposal.
+        const std::string_view value = found ? DictionaryValue(*found) : Proposal(word);
+        const std::size_t lengthBefore = mnemonicLength;
+        SayValue(value, nesting);
+        if (nesting != 0 || spent_)
+            return;
+        if (!found)
+            notes.spans.push_back(
+                {word, place.begin, place.end,
+                 value.empty() ? WordSaid::NotInDictionary : WordSaid::ByProposal});
+        else if (mnemonicLength == lengthBefore)
+            notes.spans.push_back({word, place.begin, place.end, WordSaid::EntrySaysNothing});
+    }
+
+    // The proposal for a word the dictionary lacks, asked of the source once for each word of
+    // the translation; it stays in place while the translation runs, so that the translation of
+    // one kept for a word met again is found by its address as an entry's is.
+    std::string_view Proposal(const std::string& word) {
+        if (!proposals_)
+            return {};
+        std::string key = word;
+        for (char& c : key)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        auto known = proposed_.find(key);
+        if (known == proposed_.end()) {
+            std::optional<std::string> proposal = proposals_(word);
+            if (!proposal)
+                notes.unproposed.push_back(key);
+            known = proposed_.emplace(std::move(key), proposal.value_or(std::string())).first;
+        }
+        return known->second;
+    }
+
+    void SayValue(std::string_view value, int nesting) {
         if (!Spend(value.size()) || value.empty())
             return;
         if (const auto kept = kept_.find(value.data()); kept != kept_.end()) {
@@ -191,6 +246,8 @@ template <class Sink> class Translator {
     }
 
     const DictionaryEntries& entries_;
+    const WordProposals& proposals_;
+    std::unordered_map<std::string, std::string> proposed_; // by the word in lower case
     const TranslationLimits limits_;
     long lookups_ = 0;
     std::size_t workLeft_;
@@ -220,6 +277,40 @@ TranslationLimits TranslationLimits::PooledOver(std::size_t characters) const {
     return pooled;
 }
 
+std::ostream& operator<<(std::ostream& out, const WordSpan& span) {
+    return out << WordSpanMessage(span) << " (at " << span.begin << " to " << span.end << ")";
+}
+
+std::string WordSpanMessage(const WordSpan& span) {
+    switch (span.said) {
+    case WordSaid::ByProposal:
+        return span.word + " is not in the dictionary; said by its proposal";
+    case WordSaid::NotInDictionary:
+        return span.word + " is not in the dictionary and has no proposal; left out";
+    case WordSaid::EntrySaysNothing:
+        return span.word + " has a dictionary entry that says nothing; left out";
+    case WordSaid::NamesNoCode:
+        return span.word + " names no code; left out";
+    case WordSaid::NumberAbove255:
+        return span.word + " is a number above 255; left out";
+    }
+    return span.word;
+}
+
+std::string ProposalNote(const std::vector<WordSpan>& spans) {
+    std::vector<std::string> words;
+    for (const WordSpan& span : spans)
+        if (span.said == WordSaid::ByProposal &&
+            std::find(words.begin(), words.end(), span.word) == words.end())
+            words.push_back(span.word);
+    if (words.empty())
+        return {};
+    std::string note = words.size() == 1 ? "said by its proposal: " : "said by their proposals: ";
+    for (std::size_t i = 0; i < words.size(); ++i)
+        note += (i == 0 ? "" : ", ") + words[i];
+    return note;
+}
+
 std::string TranslationCutMessage(TranslationCut cut) {
     switch (cut) {
     case TranslationCut::None:
@@ -237,10 +328,11 @@ std::string TranslationCutMessage(TranslationCut cut) {
 }
 
 MnemonicTranslation TranslateToMnemonics(std::string_view text, const DictionaryEntries& entries,
-                                         const TranslationLimits& limits) {
-    Translator<TextSink> translator(entries, limits, text);
+                                         const TranslationLimits& limits,
+                                         const WordProposals& proposals) {
+    Translator<TextSink> translator(entries, limits, text, proposals);
     translator.Translate(text, 0);
-    return {std::move(translator.sink.text), translator.cut};
+    return {std::move(translator.sink.text), translator.cut, std::move(translator.notes)};
 }
 
 std::string TranslateText(std::string_view text, const DictionaryEntries& entries,
@@ -254,15 +346,19 @@ std::string TranslateText(std::string_view text, const DictionaryFile& dictionar
 }
 
 EncodedTranslation TranslateToCodes(std::string_view text, const DictionaryEntries& entries,
-                                    const TranslationLimits& limits) {
-    Translator<CodesSink> translator(entries, limits, text);
+                                    const TranslationLimits& limits,
+                                    const WordProposals& proposals) {
+    Translator<CodesSink> translator(entries, limits, text, proposals);
     translator.Translate(text, 0);
-    return {std::move(translator.sink.codes), translator.mnemonicLength, translator.cut};
+    return {std::move(translator.sink.codes), translator.mnemonicLength, translator.cut,
+            std::move(translator.notes)};
 }
 
 CountedTranslation CountTranslatedCodes(std::string_view text, const DictionaryEntries& entries,
-                                        const TranslationLimits& limits) {
-    Translator<CountSink> translator(entries, limits, text);
+                                        const TranslationLimits& limits,
+                                        const WordProposals& proposals) {
+    Translator<CountSink> translator(entries, limits, text, proposals);
     translator.Translate(text, 0);
-    return {translator.sink.count, translator.mnemonicLength, translator.cut};
+    return {translator.sink.count, translator.mnemonicLength, translator.cut,
+            std::move(translator.notes)};
 }

@@ -3,8 +3,12 @@
 #include "dictionary/DictionaryFile.h"
 
 #include <cstddef>
+#include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Turns Say Data (plain words, mnemonics, blanks and commas) into mnemonic text: mnemonics
 // pass unchanged, every plain word is replaced by the translation of its dictionary entry
@@ -44,6 +48,55 @@ struct TranslationLimits {
     [[nodiscard]] TranslationLimits PooledOver(std::size_t characters) const;
 };
 
+// Where a word the dictionary lacks gets its Say Data, asked once a word of a translation
+// (letter case aside): its proposal as mnemonic text, "" when it has none, or nothing when the
+// source does not know it yet (a cache still being filled off the window thread), so that the
+// word says nothing this time and is named in TranslationNotes::unproposed. Without a source
+// (the setting "Say Missing Words by Their Proposals" off) a missing word says nothing.
+using WordProposals = std::function<std::optional<std::string>(std::string_view word)>;
+
+// How a word of the text was said, where it was not said by the user's own entry or by codes.
+enum class WordSaid {
+    ByProposal,       // a plain word the dictionary lacks, said by its proposal
+    NotInDictionary,  // a plain word the dictionary lacks, with no proposal: left out
+    EntrySaysNothing, // a plain word whose entry is blank or translates to nothing: left out
+    NamesNoCode,      // a mnemonic's token that names no code: left out
+    NumberAbove255,   // a mnemonic's number that no byte holds: left out
+};
+
+// One such word of the text: where it lies (from its first to just after its last word
+// character, as SayDataWord) and what is told of it: the plain word, or the mnemonic's token
+// that gives no code ("\BOGUS" in "\IY\BOGUS").
+struct WordSpan {
+    std::string word;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    WordSaid said = WordSaid::ByProposal;
+    bool operator==(const WordSpan&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const WordSpan& span);
+
+// Whether the word was left out (said nothing), not said by a proposal.
+[[nodiscard]] inline bool LeftOut(WordSaid said) {
+    return said != WordSaid::ByProposal;
+}
+
+// What the program tells of the word, after "tellomat SUB: " or in a tooltip: "hello is not
+// in the dictionary; said by its proposal", "\BOGUS names no code; left out".
+[[nodiscard]] std::string WordSpanMessage(const WordSpan& span);
+
+// The chip monitor's note of the words of a translation said by their proposals, each once:
+// "said by its proposal: yes", "said by their proposals: yes, zebra"; empty for none.
+[[nodiscard]] std::string ProposalNote(const std::vector<WordSpan>& spans);
+
+// Beside the text or codes of a translation: the words of the text that were not said by an
+// entry or codes, in order, and the words whose proposal the source did not know yet (each
+// once, as first met; words of entries' values among them).
+struct TranslationNotes {
+    std::vector<WordSpan> spans;
+    std::vector<std::string> unproposed;
+};
+
 // Which bound left part of a translation out, the first one met; None when it is whole.
 enum class TranslationCut { None, Nesting, Lookups, Work };
 
@@ -54,10 +107,12 @@ enum class TranslationCut { None, Nesting, Lookups, Work };
 struct MnemonicTranslation {
     std::string text;
     TranslationCut cut = TranslationCut::None;
+    TranslationNotes notes;
 };
 [[nodiscard]] MnemonicTranslation TranslateToMnemonics(std::string_view text,
                                                        const DictionaryEntries& entries,
-                                                       const TranslationLimits& limits = {});
+                                                       const TranslationLimits& limits = {},
+                                                       const WordProposals& proposals = {});
 
 [[nodiscard]] std::string TranslateText(std::string_view text, const DictionaryFile& dictionary,
                                         const TranslationLimits& limits = {});
@@ -72,17 +127,21 @@ struct EncodedTranslation {
     std::string codes;
     std::size_t mnemonicLength = 0;
     TranslationCut cut = TranslationCut::None;
+    TranslationNotes notes;
 };
 [[nodiscard]] EncodedTranslation TranslateToCodes(std::string_view text,
                                                   const DictionaryEntries& entries,
-                                                  const TranslationLimits& limits = {});
+                                                  const TranslationLimits& limits = {},
+                                                  const WordProposals& proposals = {});
 
 // Only how many codes the translation gives, and the length of its mnemonic text.
 struct CountedTranslation {
     std::size_t codeCount = 0;
     std::size_t mnemonicLength = 0;
     TranslationCut cut = TranslationCut::None;
+    TranslationNotes notes;
 };
 [[nodiscard]] CountedTranslation CountTranslatedCodes(std::string_view text,
                                                       const DictionaryEntries& entries,
-                                                      const TranslationLimits& limits = {});
+                                                      const TranslationLimits& limits = {},
+                                                      const WordProposals& proposals = {});

@@ -25,12 +25,20 @@ std::string EepromPhraseImage(const PhraseCodes& phrases) {
 std::string GetEEPROMPhraseString(const EepromPhrases& sayData, const DictionaryFile& dictionary,
                                   std::optional<PhraseCut>* cut) {
     // One state of the dictionary for all sixteen phrases.
-    const std::shared_ptr<const DictionaryEntries> entries = dictionary.Entries();
+    return EepromPhraseString(sayData, *dictionary.Entries(), {}, cut);
+}
+
+std::string EepromPhraseString(const EepromPhrases& sayData, const DictionaryEntries& entries,
+                               const WordProposals& proposals, std::optional<PhraseCut>* cut,
+                               std::vector<PhraseSpan>* spans) {
     PhraseCodes codes;
     for (std::size_t i = 0; i < sayData.size(); ++i) {
-        TranslatedSayData phrase = TranslateAndEncodeSayData(sayData[i], *entries);
+        TranslatedSayData phrase = TranslateAndEncodeSayData(sayData[i], entries, proposals);
         if (cut && !*cut && phrase.cut != TranslationCut::None)
             *cut = PhraseCut{static_cast<int>(i), phrase.cut};
+        if (spans)
+            for (WordSpan& span : phrase.notes.spans)
+                spans->push_back({static_cast<int>(i), std::move(span)});
         if (phrase.mnemonicLength > 0)
             codes[i] = std::move(phrase.codes);
     }
@@ -42,10 +50,17 @@ std::string PhraseCutMessage(const PhraseCut& cut) {
 }
 
 std::size_t EepromImageSize(const EepromPhrases& sayData, const DictionaryFile& dictionary) {
-    const std::shared_ptr<const DictionaryEntries> entries = dictionary.Entries();
+    return EepromImageSize(sayData, *dictionary.Entries(), {});
+}
+
+std::size_t EepromImageSize(const EepromPhrases& sayData, const DictionaryEntries& entries,
+                            const WordProposals& proposals, std::vector<std::string>* unproposed) {
     std::size_t size = PhraseCount;
     for (const std::string& phrase : sayData) {
-        const CountedTranslation counted = CountSayDataCodes(phrase, *entries);
+        const CountedTranslation counted = CountSayDataCodes(phrase, entries, proposals);
+        if (unproposed)
+            unproposed->insert(unproposed->end(), counted.notes.unproposed.begin(),
+                               counted.notes.unproposed.end());
         if (counted.mnemonicLength > 0)
             size += counted.codeCount + 1;
     }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class DictionaryFile;
 
@@ -38,12 +39,30 @@ struct PhraseCut {
                                                 const DictionaryFile& dictionary,
                                                 std::optional<PhraseCut>* cut = nullptr);
 
+// The same for one state of the dictionary, the words it lacks said by `proposals` where given,
+// and what each phrase's translation said by proposal or left out added to `spans` when given.
+struct PhraseSpan {
+    int phrase = 0;
+    WordSpan span;
+};
+[[nodiscard]] std::string EepromPhraseString(const EepromPhrases& sayData,
+                                             const DictionaryEntries& entries,
+                                             const WordProposals& proposals,
+                                             std::optional<PhraseCut>* cut = nullptr,
+                                             std::vector<PhraseSpan>* spans = nullptr);
+
 // What the program tells of that cut: "phrase N: " and the translation's cut.
 [[nodiscard]] std::string PhraseCutMessage(const PhraseCut& cut);
 
 // The size of that image, found without making it (the EEPROM editor's used count).
 [[nodiscard]] std::size_t EepromImageSize(const EepromPhrases& sayData,
                                           const DictionaryFile& dictionary);
+// The same for one state of the dictionary and the proposals given; the words whose proposal
+// the source did not know yet added to `unproposed` when given.
+[[nodiscard]] std::size_t EepromImageSize(const EepromPhrases& sayData,
+                                          const DictionaryEntries& entries,
+                                          const WordProposals& proposals,
+                                          std::vector<std::string>* unproposed = nullptr);
 
 // The start-table value of an empty phrase and the byte that ends every stored phrase.
 inline constexpr unsigned char EmptyPhraseEntry = 255;

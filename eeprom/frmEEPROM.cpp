@@ -5,6 +5,7 @@
 #include "eeprom/EepromSettings.h"
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
+#include "phrase/ProposalSupply.h"
 #include "phrase/frmPhrase.h"
 #include "platform/BackgroundColour.h"
 #include "platform/BusyStep.h"
@@ -36,7 +37,9 @@ void PaintBackground(QLabel* label, const QColor& colour) {
 frmEEPROM::frmEEPROM(ChipLink& link, Dialogs& dialogs, RunState& runState,
                      DictionaryFile& dictionary, SettingsFile& settings, QWidget* parent)
     : ToolWindow(parent, "frmEEPROM", "Quelvox EEPROM Editor", EscapeKey::DoesNothing), link_(link),
-      dialogs_(dialogs), runState_(runState), dictionary_(dictionary), settings_(settings) {
+      dialogs_(dialogs), runState_(runState), dictionary_(dictionary), settings_(settings),
+      proposals_(new ProposalSupply(settings, this)) {
+    connect(proposals_, &ProposalSupply::proposalsArrived, this, &frmEEPROM::ProposalsArrived);
     SetFixedClientSize(EepromClientWidth, EepromClientHeight);
     BuildControls();
     Form_Load();
@@ -101,11 +104,27 @@ void frmEEPROM::done(int result) {
 }
 
 std::string frmEEPROM::GetEEPROMPhraseString() const {
-    return ::GetEEPROMPhraseString(phrases_, dictionary_);
+    return EepromPhraseString(phrases_, *dictionary_.Entries(), proposals_->Source());
+}
+
+std::size_t frmEEPROM::ImageSize() {
+    std::vector<std::string> unproposed;
+    const std::size_t size =
+        EepromImageSize(phrases_, *dictionary_.Entries(), proposals_->Source(), &unproposed);
+    if (!unproposed.empty())
+        proposals_->Ask(unproposed);
+    return size;
+}
+
+void frmEEPROM::ProposalsArrived() {
+    ReportUsed();
+    if (waitingWrite_)
+        WriteImage(std::move(waitingWrite_));
 }
 
 void frmEEPROM::ReportUsed() {
-    const int used = UsedCount(EepromImageSize(phrases_, dictionary_));
+    // Counted with the proposals made so far; counted again as more come in.
+    const int used = UsedCount(ImageSize());
     txtUsed->setText(QString::fromStdString(UsedText(used)));
     PaintIndicator(txtUsed, UsedColourOf(used));
 }
@@ -114,7 +133,7 @@ void frmEEPROM::Phrase_Click(int Index) {
     runState_.WordToMove.clear();
     runState_.PhraseToMove = phrases_[static_cast<std::size_t>(Index)];
     {
-        frmPhrase editor(link_, dialogs_, runState_, dictionary_, this);
+        frmPhrase editor(link_, dialogs_, runState_, dictionary_, settings_, this);
         editor.exec();
     }
     // The editor's Done has put its Say Data here; any other way of closing it left the old
@@ -130,15 +149,26 @@ void frmEEPROM::lbs_Click(int Index) {
 
 void frmEEPROM::btnWrite_Click() {
     // The button rests, and the pointer is busy, until the write has ended.
-    auto step = std::make_shared<BusyStep>(btnWrite);
+    WriteImage(std::make_shared<BusyStep>(btnWrite));
+}
+
+void frmEEPROM::WriteImage(std::shared_ptr<BusyStep> step) {
+    const std::shared_ptr<const DictionaryEntries> entries = dictionary_.Entries();
+    std::vector<std::string> unproposed;
     // An image too large is told without being made: phrases of huge expansions would take
     // long to build for nothing.
-    if (EepromImageSize(phrases_, dictionary_) > MaximumImageSize) {
+    const std::size_t size = EepromImageSize(phrases_, *entries, proposals_->Source(), &unproposed);
+    if (!unproposed.empty()) {
+        waitingWrite_ = std::move(step);
+        proposals_->Ask(unproposed);
+        return;
+    }
+    if (size > MaximumImageSize) {
         dialogs_.Ask(std::string(ImageTooLargeMessage), "Tellomat", DialogButtons::OK);
         return;
     }
     std::optional<PhraseCut> cut;
-    const std::string image = ::GetEEPROMPhraseString(phrases_, dictionary_, &cut);
+    const std::string image = EepromPhraseString(phrases_, *entries, proposals_->Source(), &cut);
     link_.SendToChip(EepromPhraseImageWrite(image), false, {this, [step](SendEnd) {}});
     if (cut)
         dialogs_.Ask(SentenceOf(PhraseCutMessage(*cut)), "Tellomat", DialogButtons::OK);

@@ -5,11 +5,15 @@
 #include "platform/ToolWindow.h"
 
 #include <array>
+#include <cstddef>
+#include <memory>
 
 class ChipLink;
 class ClickableLabel;
 class Dialogs;
 class DictionaryFile;
+class BusyStep;
+class ProposalSupply;
 class QLabel;
 class QPushButton;
 class SettingsFile;
@@ -42,6 +46,11 @@ class frmEEPROM : public ToolWindow {
     void Phrase_Click(int Index);
     void lbs_Click(int Index);
     void btnWrite_Click();
+    // Writes the image once every missing word's proposal is made, the button resting.
+    void WriteImage(std::shared_ptr<BusyStep> step);
+    void ProposalsArrived();
+    // The image's size; the proposals still to be made asked for.
+    [[nodiscard]] std::size_t ImageSize();
     void btnShutUp_Click();
     void btnDone_Click();
 
@@ -50,6 +59,9 @@ class frmEEPROM : public ToolWindow {
     RunState& runState_;
     DictionaryFile& dictionary_;
     SettingsFile& settings_;
+    // Words the dictionary lacks are said by their proposals, as in the phrase editor.
+    ProposalSupply* proposals_ = nullptr;
+    std::shared_ptr<BusyStep> waitingWrite_;
     bool unloaded_ = false;
     // The phrase texts as bytes, exactly as their labels show them.
     EepromPhrases phrases_;

@@ -137,6 +137,16 @@ class ChipLink {
     // How many characters the sends still have to write; 0 when none is running.
     [[nodiscard]] std::size_t PendingCount() const;
 
+    // A window's word on what it is about to send ("said by its proposal: yes"), for the chip
+    // monitor's traffic view, which listens here; nobody hears it without a listener.
+    void NoteForMonitor(const std::string& note) const {
+        if (noteListener_)
+            noteListener_(note);
+    }
+    void SetNoteListener(std::function<void(const std::string&)> listener) {
+        noteListener_ = std::move(listener);
+    }
+
     [[nodiscard]] bool IsPortOpen() const { return port_->IsOpen(); }
     // True from the end of a send until the idle close, while the line drains too.
     [[nodiscard]] bool IdleTimerArmed() const {
@@ -144,6 +154,8 @@ class ChipLink {
     }
 
   private:
+    std::function<void(const std::string&)> noteListener_;
+
     struct Send {
         SendId id = 0;
         std::string text;

@@ -10,6 +10,7 @@
 #include "phrase/DictionaryMessages.h"
 #include "phrase/PaletteCell.h"
 #include "phrase/PaletteClick.h"
+#include "phrase/ProposalSupply.h"
 #include "phrase/SayDataInsertion.h"
 #include "phrase/UnknownWordMarks.h"
 #include "phrase/WordWalk.h"
@@ -21,6 +22,7 @@
 #include "platform/NumberBoxRule.h"
 #include "platform/PlainText.h"
 #include "platform/RunState.h"
+#include "platform/SettingsFile.h"
 #include "platform/WrappingButton.h"
 #include "platform/WrappingCheckBox.h"
 
@@ -45,15 +47,20 @@ QString WithLineBreaks(QString text) {
 } // namespace
 
 frmPhrase::frmPhrase(ChipLink& link, Dialogs& dialogs, RunState& runState,
-                     DictionaryFile& dictionary, QWidget* parent)
+                     DictionaryFile& dictionary, SettingsFile& settings, QWidget* parent)
     // The window has no Cancel: Escape would throw away the Say Data being composed.
     : ToolWindow(parent, "frmPhrase", " Quelvox Phrase Editor", EscapeKey::DoesNothing),
-      link_(link), dialogs_(dialogs), runState_(runState), dictionary_(dictionary) {
+      link_(link), dialogs_(dialogs), runState_(runState), dictionary_(dictionary),
+      settings_(settings) {
     BuildLayout();
+    // Made after the controls, so that it goes after them: the marks in the Say Data box use
+    // it to the last.
+    proposals_ = new ProposalSupply(settings_, this);
     ConnectHandlers();
+    connect(proposals_, &ProposalSupply::proposalsArrived, this, &frmPhrase::ProposalsArrived);
     // Words the dictionary says nothing for are underlined, a proposal in their context menu.
     new UnknownWordMarks(
-        *txtSayData, dictionary_, dialogs_,
+        *txtSayData, dictionary_, settings_, *proposals_, dialogs_,
         {[this](const std::string& sounds) { SayThisAllophoneList(sounds); },
          [this](const std::string& word) { txtDict->setText(TextFromBytes(word)); }});
     Form_Load();
@@ -105,11 +112,11 @@ void frmPhrase::Form_Load() {
     chkApplyControlsBeforeSayData->setChecked(true);
 }
 
-void frmPhrase::Send(const std::string& codes, QPushButton* button) {
+void frmPhrase::Send(const std::string& codes, QPushButton* button, std::shared_ptr<void> busy) {
     // The pointer is busy, and the button rests, until the send has ended.
-    const std::shared_ptr<void> busy =
-        button ? std::shared_ptr<void>(std::make_shared<BusyStep>(button))
-               : std::shared_ptr<void>(std::make_shared<BusyCursor>());
+    if (!busy)
+        busy = button ? std::shared_ptr<void>(std::make_shared<BusyStep>(button))
+                      : std::shared_ptr<void>(std::make_shared<BusyCursor>());
     link_.SendToChip(codes, true, {this, [busy](SendEnd) {}});
 }
 
@@ -181,9 +188,9 @@ std::string frmPhrase::SayDataPrefix() const {
     return chkApplyControlsBeforeSayData->isChecked() ? GetControlCodes() : "";
 }
 
-TranslatedSayData frmPhrase::SayDataTranslation(bool selectionOnly) const {
+TranslatedSayData frmPhrase::SayDataTranslation(const std::string& sayData) const {
     TranslatedSayData translated =
-        TranslateAndEncodeSayData(SayDataBytes(selectionOnly), *dictionary_.Entries());
+        TranslateAndEncodeSayData(sayData, *dictionary_.Entries(), proposals_->Source());
     translated.codes.insert(0, SayDataPrefix());
     return translated;
 }
@@ -193,14 +200,33 @@ void frmPhrase::TellTranslationCut(TranslationCut cut) {
         dialogs_.Ask(SentenceOf(TranslationCutMessage(cut)), "Tellomat", DialogButtons::OK);
 }
 
-std::string frmPhrase::SayDataCodes(bool selectionOnly) {
-    TranslatedSayData translated;
-    {
-        const BusyCursor busy; // a long Say Data takes a while to translate
-        translated = SayDataTranslation(selectionOnly);
+void frmPhrase::Translated(bool selectionOnly, QPushButton* button, WithTranslation then) {
+    std::shared_ptr<void> busy = button ? std::shared_ptr<void>(std::make_shared<BusyStep>(button))
+                                        : std::shared_ptr<void>(std::make_shared<BusyCursor>());
+    std::string sayData = SayDataBytes(selectionOnly);
+    TranslatedSayData translated = SayDataTranslation(sayData);
+    if (translated.notes.unproposed.empty()) {
+        TellTranslationCut(translated.cut);
+        then(std::move(translated), std::move(busy));
+        return;
     }
-    TellTranslationCut(translated.cut);
-    return std::move(translated.codes);
+    // The Say Data as it was when the button was pressed is said once the proposals are in.
+    waiting_.push_back({std::move(sayData), std::move(busy), std::move(then)});
+    proposals_->Ask(translated.notes.unproposed);
+}
+
+void frmPhrase::ProposalsArrived() {
+    while (!waiting_.empty()) {
+        TranslatedSayData translated = SayDataTranslation(waiting_.front().sayData);
+        if (!translated.notes.unproposed.empty()) {
+            proposals_->Ask(translated.notes.unproposed);
+            return;
+        }
+        WaitingTranslation ready = std::move(waiting_.front());
+        waiting_.pop_front();
+        TellTranslationCut(translated.cut);
+        ready.then(std::move(translated), std::move(ready.busy));
+    }
 }
 
 void frmPhrase::SayThisAllophoneList(const std::string& zAllophoneList) {
@@ -215,8 +241,12 @@ void frmPhrase::btnSaySelection_Click() {
 }
 
 void frmPhrase::SaySayData(QPushButton* button, bool selectionOnly) {
-    const std::string codes = SayDataCodes(selectionOnly);
-    Send(codes, button);
+    Translated(selectionOnly, button,
+               [this, button](TranslatedSayData translated, std::shared_ptr<void> busy) {
+                   if (const std::string note = ProposalNote(translated.notes.spans); !note.empty())
+                       link_.NoteForMonitor(note);
+                   Send(translated.codes, button, std::move(busy));
+               });
     txtSayData->setFocus();
 }
 
@@ -233,14 +263,13 @@ void frmPhrase::Command2_Click() {
 }
 
 void frmPhrase::ListCodes(QPushButton* button, bool selectionOnly) {
-    TranslatedSayData translated;
-    {
-        const BusyStep step(button);
-        translated = SayDataTranslation(selectionOnly);
-    }
-    TellTranslationCut(translated.cut);
-    txtSayData->setFocus();
-    ShowThisCodeList(translated.codes);
+    // The button rests while the listing is made; the listing window is shown after.
+    Translated(selectionOnly, button,
+               [this](TranslatedSayData translated, std::shared_ptr<void> busy) {
+                   busy.reset();
+                   txtSayData->setFocus();
+                   ShowThisCodeList(translated.codes);
+               });
 }
 
 void frmPhrase::ShowThisCodeList(const std::string& zQuelvoxCodes) {
@@ -347,5 +376,8 @@ bool frmPhrase::GetNextWord() {
 
 void frmPhrase::btnNextWord_Click() {
     if (GetNextWord())
-        Send(SayDataCodes(false));
+        Translated(false, nullptr,
+                   [this](TranslatedSayData translated, std::shared_ptr<void> busy) {
+                       Send(translated.codes, nullptr, std::move(busy));
+                   });
 }

@@ -8,7 +8,10 @@
 #include "platform/ToolWindow.h"
 
 #include <array>
+#include <deque>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 class ChipLink;
@@ -17,12 +20,14 @@ class DictionaryFile;
 class Dialogs;
 class FocusLineEdit;
 class PaletteCell;
+class ProposalSupply;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSlider;
+class SettingsFile;
 class WrappingButton;
 class WrappingCheckBox;
 struct RunState;
@@ -34,7 +39,7 @@ class frmPhrase : public ToolWindow {
     Q_OBJECT
   public:
     frmPhrase(ChipLink& link, Dialogs& dialogs, RunState& runState, DictionaryFile& dictionary,
-              QWidget* parent = nullptr);
+              SettingsFile& settings, QWidget* parent = nullptr);
 
     // The eight-code voice-control prefix from the sliders as they stand.
     [[nodiscard]] std::string GetControlCodes() const;
@@ -60,8 +65,9 @@ class frmPhrase : public ToolWindow {
     // Every send of this window goes through here, so that closing it knows whether one of
     // its own sends is under way (the EEPROM editor beneath may have one of its own).
     // Sends a phrase with the busy pointer; the button, when given, rests until the send has
-    // ended.
-    void Send(const std::string& codes, QPushButton* button = nullptr);
+    // ended. A step the button is resting for already (`busy`) goes on until then.
+    void Send(const std::string& codes, QPushButton* button = nullptr,
+              std::shared_ptr<void> busy = nullptr);
 
     void BuildLayout();
     void BuildPalette();
@@ -96,14 +102,19 @@ class frmPhrase : public ToolWindow {
     // What goes in front of the codes of a Say Data: the voice prefix when "Apply Controls
     // Before Playing 'Say Data'" is ticked, else nothing.
     [[nodiscard]] std::string SayDataPrefix() const;
-    // The codes that saying the Say Data (or its selection) sends: the prefix, then the Say
-    // Data encoded through the dictionary.
-    // The codes of the Say Data, or of its selection, and whether a bound cut its translation.
-    [[nodiscard]] TranslatedSayData SayDataTranslation(bool selectionOnly) const;
+    // The codes that saying Say Data sends: the prefix, then the Say Data encoded through the
+    // dictionary and, while the setting is on, the proposals made so far; whether a bound cut
+    // its translation, and the words whose proposals are still to be made.
+    [[nodiscard]] TranslatedSayData SayDataTranslation(const std::string& sayData) const;
     // A translation that a bound cut is told in a message, once for the action.
     void TellTranslationCut(TranslationCut cut);
-    // The codes, with the cut told.
-    [[nodiscard]] std::string SayDataCodes(bool selectionOnly);
+    // Hands the translation of the Say Data (or its selection, as it is now) to `then`, the cut
+    // told: at once when every missing word's proposal is made, else from the event loop once
+    // they are, the button resting meanwhile (and `then` given its step to keep).
+    using WithTranslation = std::function<void(TranslatedSayData, std::shared_ptr<void> busy)>;
+    void Translated(bool selectionOnly, QPushButton* button, WithTranslation then);
+    // Goes on with the translations waiting for proposals, in the order they were asked.
+    void ProposalsArrived();
     [[nodiscard]] QLineEdit* ValueBoxOf(int code) const;
 
     // The controls, each also named by its object name for the tests.
@@ -142,6 +153,14 @@ class frmPhrase : public ToolWindow {
     Dialogs& dialogs_;
     RunState& runState_;
     DictionaryFile& dictionary_;
+    SettingsFile& settings_;
+    ProposalSupply* proposals_ = nullptr;
+    struct WaitingTranslation {
+        std::string sayData;
+        std::shared_ptr<void> busy;
+        WithTranslation then;
+    };
+    std::deque<WaitingTranslation> waiting_;
     std::map<PhraseFrame, QGroupBox*> frames_;
     // The Say Data and word box go back in the encoding they came in.
     TextEncoding sayDataEncoding_ = TextEncoding::Utf8;

@@ -21,6 +21,7 @@ constexpr std::string_view PortKey = "Port";
 constexpr std::string_view FlowControlKey = "FlowControl";
 constexpr std::string_view BaudRateKey = "BaudRate";
 constexpr std::string_view DefaultFlowControl = "1";
+constexpr std::string_view SayProposalsKey = "SayProposals";
 
 } // namespace
 
@@ -78,6 +79,14 @@ bool SettingsFile::FlowControl() const {
 void SettingsFile::SetFlowControl(bool ticked) {
     // A check box state is stored as its number, not as "True"/"False".
     WriteIniSetting(SerialSection, FlowControlKey, ticked ? 1 : 0);
+}
+
+bool SettingsFile::SayProposals() const {
+    return FlowControlTicked(ReadIniSetting(DictionarySettingsSection, SayProposalsKey, "1"));
+}
+
+void SettingsFile::SetSayProposals(bool on) {
+    WriteIniSetting(DictionarySettingsSection, SayProposalsKey, on ? 1 : 0);
 }
 
 void SettingsFile::SetSerialSettings(std::string_view portText, bool flowTicked) {

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-// The settings file: sections "Serial" and "EEPROM". Nothing is cached; every read goes to
-// the file, so what one window writes the next read anywhere sees.
+// The settings file: sections "Serial", "EEPROM" and "Dictionary". Nothing is cached; every read
+// goes to the file, so what one window writes the next read anywhere sees.
 class Dialogs;
 
 class SettingsFile {
@@ -92,6 +92,12 @@ class SettingsFile {
     // the baud rate window wrote it; a hand-edited file may hold anything).
     [[nodiscard]] std::string BaudRate() const;
     void SetBaudRate(std::string_view rate);
+
+    // Section "Dictionary", key "SayProposals": whether words the dictionary lacks are said by
+    // their proposals, stored as "1" or "0" and read as FlowControl is, on when absent.
+    static constexpr std::string_view DictionarySettingsSection = "Dictionary";
+    [[nodiscard]] bool SayProposals() const;
+    void SetSayProposals(bool on);
 
     [[nodiscard]] const std::filesystem::path& Path() const { return file_; }
 

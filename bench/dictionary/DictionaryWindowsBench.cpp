@@ -95,12 +95,13 @@ void MeasureFirstSayIt(const std::filesystem::path& folder) {
     chip.baudRate = "115200";
     chip.link.SendToChip("", true); // the port is open before any click
     RunState state;
+    SettingsFile settings(folder / "Tellomat.ini");
     std::vector<double> atOnce, afterParse, later;
     for (int run = 0; run < Runs; ++run) {
         for (const bool waitForParse : {false, true}) {
             DictionaryFile dictionary(file);
             dictionary.FileChanged(); // as the main window does at start
-            frmPhrase window(chip.link, dialogs, state, dictionary);
+            frmPhrase window(chip.link, dialogs, state, dictionary, settings);
             window.show();
             window.findChild<QPlainTextEdit*>(QStringLiteral("txtSayData"))
                 ->setPlainText(QString::fromStdString(sayData));
@@ -174,9 +175,10 @@ void MeasureQuestion(const std::filesystem::path& folder) {
             LinkOnPty chip(dialogs);
             chip.flowControl = false; // so that the question comes
             RunState state;
+            SettingsFile settings(folder / "Tellomat.ini");
             DictionaryFile dictionary(file);
             (void)dictionary.Entries(); // parsed at start
-            frmPhrase window(chip.link, dialogs, state, dictionary);
+            frmPhrase window(chip.link, dialogs, state, dictionary, settings);
             window.show();
             window.findChild<QPlainTextEdit*>(QStringLiteral("txtSayData"))
                 ->setPlainText(isHuge ? QStringLiteral("big")

@@ -18,9 +18,11 @@
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/Pronunciation.h"
 #include "dictionary/UnknownWords.h"
+#include "phrase/ProposalSupply.h"
 #include "phrase/UnknownWordMarks.h"
 #include "platform/AtomicFile.h"
 #include "platform/ProgramFont.h"
+#include "platform/SettingsFile.h"
 #include "platform/SpeechEngine.h"
 
 #include <QApplication>
@@ -232,7 +234,11 @@ void MeasureUnderlines() {
     QPlainTextEdit marking;
     QPlainTextEdit plain;
     AnsweringDialogs dialogs(DialogAnswer::OK);
-    new UnknownWordMarks(marking, dictionary, dialogs,
+    // The words that say nothing are marked, as with the setting off: no proposals are made.
+    SettingsFile settings(std::filesystem::temp_directory_path() / "TellomatProposalsBench.ini");
+    settings.SetSayProposals(false);
+    ProposalSupply proposals(settings, nullptr);
+    new UnknownWordMarks(marking, dictionary, settings, proposals, dialogs,
                          {[](const std::string&) {}, [](const std::string&) {}});
     for (QPlainTextEdit* box : {&marking, &plain}) {
         box->resize(600, 100);

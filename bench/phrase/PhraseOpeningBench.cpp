@@ -9,6 +9,7 @@
 #include "platform/ProgramFont.h"
 #include "platform/QtDialogs.h"
 #include "platform/RunState.h"
+#include "platform/SettingsFile.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -36,13 +37,14 @@ int main(int argc, char** argv) {
     QtDialogs dialogs;
     const std::unique_ptr<ChipLink> link = MakeIdleLink(dialogs);
     DictionaryFile dictionary(std::filesystem::temp_directory_path() / "Tellomat.Dic");
+    SettingsFile settings(std::filesystem::temp_directory_path() / "Tellomat.ini");
 
     constexpr int Openings = 30;
     std::vector<double> milliseconds;
     for (int i = 0; i < Openings; ++i) {
         const auto start = std::chrono::steady_clock::now();
         {
-            frmPhrase window(*link, dialogs, state, dictionary);
+            frmPhrase window(*link, dialogs, state, dictionary, settings);
             window.show();
             QCoreApplication::processEvents();
             if (i == 0 && !screenshot.empty())

@@ -16,6 +16,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/ProgramFont.h"
 #include "platform/RunState.h"
+#include "platform/SettingsFile.h"
 #include "tests/link/LinkOnPty.h"
 
 #include <QApplication>
@@ -117,8 +118,9 @@ int main(int argc, char** argv) {
     chip.baudRate = std::to_string(Rate);
     RunState state;
     DictionaryFile dictionary(folder / "Tellomat.Dic");
+    SettingsFile settings(folder / "Tellomat.ini");
     {
-        frmPhrase window(chip.link, dialogs, state, dictionary);
+        frmPhrase window(chip.link, dialogs, state, dictionary, settings);
         window.show();
         QCoreApplication::processEvents();
         window.findChild<QPlainTextEdit*>(QStringLiteral("txtSayData"))

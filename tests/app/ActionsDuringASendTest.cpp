@@ -96,6 +96,8 @@ class ActionsDuringASend : public testing::TestWithParam<OnPort> {
     [[nodiscard]] bool OnVirtualChip() const { return GetParam().virtualChip; }
 
     void SetUp() override {
+        // The unknown word says nothing: what goes out is the dictionary's alone.
+        SettingsFile(folder / "Tellomat.ini").SetSayProposals(false);
         windows = std::make_unique<ProgramWindows>(
             ProgramFilesIn(folder.Path()), dialogs,
             RunOptions{.VirtualChip = OnVirtualChip(), .Sound = false});

@@ -3,8 +3,11 @@
 // first send, not at start-up.
 #include "app/ProgramWindows.h"
 #include "chip/ChipPort.h"
+#include "phrase/frmPhrase.h"
 #include "platform/LogView.h"
 #include "tests/link/PseudoTerminal.h"
+#include "tests/support/FindControl.h"
+#include "tests/support/ModalWindow.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
 
@@ -116,6 +119,34 @@ TEST_F(ProgramWindowsTest, ASendBeforeTheMonitorWasBuiltStillOpensIt) {
     ASSERT_TRUE(WaitUntil([&] { return windows->Monitor().isVisible(); }));
     auto* traffic = windows->Monitor().findChild<LogView*>(QStringLiteral("txtTraffic"));
     EXPECT_TRUE(WaitUntil([&] { return traffic->Text().contains("IY (128) vowel"); }));
+    windows->Main().close();
+}
+
+// The monitor's traffic view says, before the phrase, which words of a Say It were said by
+// their proposals: each once, and not the words the dictionary holds.
+TEST_F(ProgramWindowsTest, TheMonitorNotesTheWordsSaidByTheirProposals) {
+    folder.Write("Tellomat.Dic", "[words]\nhello=\\HE \\EH \\LO \\OW\n");
+    const auto windows = Start({.VirtualChip = true, .Sound = false});
+    WithModalWindow<frmPhrase>(
+        FindControl<QPushButton>(&windows->Main(), "EditPhrases"), &windows->Main(),
+        [&](frmPhrase& window) {
+            FindControl<QPlainTextEdit>(&window, "txtSayData")
+                ->setPlainText(QStringLiteral("yes hello zebra yes"));
+            QTest::mouseClick(FindControl<QPushButton>(&window, "bntSayIt"), Qt::LeftButton);
+            EXPECT_TRUE(WaitUntil([&] {
+                return windows->Monitor().isVisible() && !windows->Main().Link().Sending();
+            }));
+            window.close();
+        });
+    auto* traffic = windows->Monitor().findChild<LogView*>(QStringLiteral("txtTraffic"));
+    ASSERT_NE(traffic, nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return traffic->Text().contains("VOLUME"); }))
+        << traffic->Text().toStdString();
+    const QString text = traffic->Text();
+    const qsizetype note = text.indexOf("program  said by their proposals: yes, zebra\n");
+    EXPECT_GE(note, 0) << text.toStdString();
+    EXPECT_LT(note, text.indexOf("VOLUME")) << "the note comes before the phrase";
+    EXPECT_EQ(text.count("said by"), 1) << text.toStdString();
     windows->Main().close();
 }
 

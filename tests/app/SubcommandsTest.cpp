@@ -51,6 +51,8 @@ class Subcommands : public testing::Test {
     Subcommands() {
         data.Write("Tellomat.Dic", "[words]\nhello=\\HE \\EH \\LO \\OWWW\nworld=\\WW \\AXRR \\LO "
                                    "\\OD\ngreeting=hello\n");
+        // Words the dictionary lacks say nothing here, as they do without proposals.
+        data.Write("Tellomat.ini", "[Dictionary]\nSayProposals=0\n");
     }
     TempFolder data;
 };

@@ -1,13 +1,16 @@
 #include "eeprom/frmEEPROM.h"
 
 #include "codes/CodeTable.h"
+#include "codes/CodeText.h"
 #include "dictionary/DictionaryFile.h"
+#include "dictionary/Pronunciation.h"
 #include "link/ScpStrings.h"
 #include "phrase/frmPhrase.h"
 #include "platform/IndexedName.h"
 #include "platform/RunState.h"
 #include "platform/SettingsFile.h"
 #include "tests/support/CaptionFit.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ModalWindow.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/Placement.h"
@@ -181,6 +184,39 @@ TEST_F(EepromEditor, AllEmptyCounts37AndWritesSixteenEmptyEntries) {
     EXPECT_EQ(Received(WriteLength(16)), ImageWrite(std::vector<int>(16, 255)));
     EXPECT_TRUE(dialogs.asked.empty());
 }
+
+struct ProposalCase : NamedCase {
+    bool sayProposals;
+};
+
+class EepromProposals : public EepromEditor, public testing::WithParamInterface<ProposalCase> {};
+
+// A stored phrase of a word the dictionary lacks is counted and written with the word's
+// proposal while the setting is on, and as an empty phrase while it is off.
+TEST_P(EepromProposals, FollowTheSetting) {
+    settings.SetSayProposals(GetParam().sayProposals);
+    StorePhrase(0, "yes");
+    Open();
+    std::vector<int> image(16, 255);
+    if (GetParam().sayProposals) {
+        const std::string yes = EncodeCodeText(ProposeSayData("yes"));
+        ASSERT_FALSE(yes.empty());
+        image[0] = 16;
+        for (char code : yes)
+            image.push_back(static_cast<unsigned char>(code));
+        image.push_back(255);
+    }
+    const std::string used = UsedText(static_cast<int>(image.size()) + ReservedBytes);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Used()->text().toStdString() == used; }, 10000))
+        << Used()->text().toStdString() << " for " << used;
+    Click(Button("btnWrite"));
+    EXPECT_EQ(Received(WriteLength(static_cast<int>(image.size()))), ImageWrite(image));
+}
+
+const ProposalCase ProposalCases[] = {{{"the setting on"}, true}, {{"the setting off"}, false}};
+
+INSTANTIATE_TEST_SUITE_P(Table, EepromProposals, testing::ValuesIn(ProposalCases),
+                         CaseName<ProposalCase>);
 
 TEST_F(EepromEditor, EnterOnAFocusedButtonClicksIt) {
     Open();

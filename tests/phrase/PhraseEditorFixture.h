@@ -5,6 +5,7 @@
 #include "phrase/frmPhrase.h"
 #include "platform/IndexedName.h"
 #include "platform/RunState.h"
+#include "platform/SettingsFile.h"
 #include "tests/support/WindowOnPty.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ class PhraseEditorTest : public WindowOnPty<frmPhrase> {
     ~PhraseEditorTest() override { dictionary.RemoveListener(listener_); }
 
     void Open() {
-        window = std::make_unique<frmPhrase>(chip.link, dialogs, state, dictionary);
+        window = std::make_unique<frmPhrase>(chip.link, dialogs, state, dictionary, settings);
         Show();
     }
 
@@ -107,6 +108,7 @@ class PhraseEditorTest : public WindowOnPty<frmPhrase> {
 
     RunState state;
     DictionaryFile dictionary{folder / "Tellomat.Dic"};
+    SettingsFile settings{folder / "Tellomat.ini"};
     DictionaryWatch watch{dictionary};
 
   private:

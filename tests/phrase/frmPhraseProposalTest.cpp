@@ -35,6 +35,8 @@ class ProposalTest : public PhraseEditorTest {
   protected:
     void SetUp() override {
         folder.Write("Tellomat.Dic", Words);
+        // Words the dictionary lacks say nothing, and are marked so.
+        folder.Write("Tellomat.ini", "[Dictionary]\nSayProposals=0\n");
         PhraseEditorTest::SetUp();
     }
 
@@ -79,8 +81,8 @@ class ProposalTest : public PhraseEditorTest {
 
 TEST_F(ProposalTest, UnderlinesExactlyTheWordsThatSayNothing) {
     SetSayData(QStringLiteral("hello there, \\IY \\XX cat. empty silent don't\nknow 12 hello"), 0);
-    const std::vector<Underline> expected = {
-        {"there"}, {"empty"}, {"silent"}, {"don't\u2029know"}, {"12"}};
+    const std::vector<Underline> expected = {{"there"},           {"\\XX"}, {"empty"}, {"silent"},
+                                             {"don't\u2029know"}, {"12"}};
     EXPECT_EQ(Underlines(), expected);
     SaveScreenshot(window.get(), QStringLiteral("frmPhrase-unknown-words"));
 }
