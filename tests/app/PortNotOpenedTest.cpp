@@ -196,23 +196,23 @@ TEST_P(OtherSends, TellTheFailureOnceForEachPortTheBoxNames) {
 
 const OtherSendCase OtherSendCases[] = {
     {{"Say It"},
-     [](frmUtility& main, Dialogs& dialogs, DictionaryFile& dictionary, SettingsFile&) {
-         auto editor =
-             std::make_unique<frmPhrase>(main.Link(), dialogs, main.State(), dictionary, &main);
+     [](frmUtility& main, Dialogs& dialogs, DictionaryFile& dictionary, SettingsFile& settings) {
+         auto editor = std::make_unique<frmPhrase>(main.Link(), dialogs, main.State(), dictionary,
+                                                   settings, &main);
          FindControl<QPlainTextEdit>(editor.get(), "txtSayData")->setPlainText("\\IY");
          return std::unique_ptr<QWidget>(std::move(editor));
      },
      "bntSayIt"},
     {{"a palette sound"},
-     [](frmUtility& main, Dialogs& dialogs, DictionaryFile& dictionary, SettingsFile&) {
-         return std::unique_ptr<QWidget>(
-             std::make_unique<frmPhrase>(main.Link(), dialogs, main.State(), dictionary, &main));
+     [](frmUtility& main, Dialogs& dialogs, DictionaryFile& dictionary, SettingsFile& settings) {
+         return std::unique_ptr<QWidget>(std::make_unique<frmPhrase>(
+             main.Link(), dialogs, main.State(), dictionary, settings, &main));
      },
      "Command1(140)"},
     {{"Shut Up"},
-     [](frmUtility& main, Dialogs& dialogs, DictionaryFile& dictionary, SettingsFile&) {
-         return std::unique_ptr<QWidget>(
-             std::make_unique<frmPhrase>(main.Link(), dialogs, main.State(), dictionary, &main));
+     [](frmUtility& main, Dialogs& dialogs, DictionaryFile& dictionary, SettingsFile& settings) {
+         return std::unique_ptr<QWidget>(std::make_unique<frmPhrase>(
+             main.Link(), dialogs, main.State(), dictionary, settings, &main));
      },
      "btnShutUp"},
     {{"the EEPROM write"},
