@@ -316,7 +316,7 @@ TEST_F(ChipMonitorTest, TheTrafficTakesHalfTheHeightAndEachPaneSaysWhatWillAppea
     main.setGeometry(0, 0, 150, 100);
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    monitor.OpenBeside(&main);
+    monitor.KeepClearOf(&main);
     monitor.ShowMonitor();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&monitor));
     // Beside the main window, not over it, where the screen has room for it there (a high
