@@ -208,16 +208,16 @@ void frmChipMonitor::BuildControls() {
 
     // The layout below sets the buttons' places; this size only stands until it does.
     const TwipsRect button{0, 0, 1095, 375};
-    btnPause = MakeButton(this, "btnPause", "Pause", button,
+    btnPause = MakeButton(this, "btnPause", "&Pause", button,
                           "Hold the traffic view still; what comes meanwhile is shown when it "
                           "goes on.");
-    btnClear = MakeButton(this, "btnClear", "Clear", button, "Empty the traffic view.");
-    btnSaveLog = MakeButton(this, "btnSaveLog", "Save Log", button,
+    btnClear = MakeButton(this, "btnClear", "&Clear", button, "Empty the traffic view.");
+    btnSaveLog = MakeButton(this, "btnSaveLog", "Save &Log", button,
                             "Save the traffic view as a plain text file.");
-    btnSaveWav = MakeButton(this, "btnSaveWav", "Save WAV", button,
+    btnSaveWav = MakeButton(this, "btnSaveWav", "Save &WAV", button,
                             "Save what the virtual chip played since the last stop or Clear (the "
                             "last ten minutes at most) as a WAV sound file.");
-    chkSound = MakeCheckBox(this, "chkSound", "Sound", {0, 0, 1095, 375});
+    chkSound = MakeCheckBox(this, "chkSound", "&Sound", {0, 0, 1095, 375});
     chkSound->setToolTip(
         QStringLiteral("Hear the virtual chip on the PC's sound output; untick to mute it."));
     chkSound->setChecked(
@@ -598,7 +598,7 @@ bool frmChipMonitor::ShowChip() {
 
 void frmChipMonitor::btnPause_Click() {
     paused_ = !paused_;
-    btnPause->setText(paused_ ? QStringLiteral("Go On") : QStringLiteral("Pause"));
+    btnPause->setText(paused_ ? QStringLiteral("&Go On") : QStringLiteral("&Pause"));
     if (paused_)
         return;
     std::vector<QString> lines;
