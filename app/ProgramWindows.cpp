@@ -79,7 +79,7 @@ ProgramWindows::~ProgramWindows() {
 frmChipMonitor& ProgramWindows::Monitor() {
     if (!monitor_) {
         monitor_ = std::make_unique<frmChipMonitor>(*port_, dialogs_, monitorSound_);
-        monitor_->OpenBeside(window_.get());
+        monitor_->KeepClearOf(window_.get());
     }
     return *monitor_;
 }

@@ -56,24 +56,25 @@ frmUtility::frmUtility(const ProgramFiles& files, Dialogs& dialogs,
 frmUtility::~frmUtility() = default;
 
 void frmUtility::BuildControls() {
-    EditPhrases = MakeButton(this, "EditPhrases", "Phrase Editor", {120, 120, 1995, 495});
-    EditEEPROM = MakeButton(this, "EditEEPROM", "EEPROM Editor", {2190, 120, 1995, 495});
-    btnSetSerialPort = MakeButton(this, "btnSetSerialPort", "Event Config", {4260, 120, 1995, 495});
-    btnSynth = MakeButton(this, "btnSynth", "Synth Control", {120, 690, 1995, 495});
-    btnDictEdit = MakeButton(this, "btnDictEdit", "Dictionary Editor", {2190, 690, 1995, 495});
-    Command1 = MakeButton(this, "Command1", "Baud Rate and Detune", {4260, 690, 1995, 495});
+    EditPhrases = MakeButton(this, "EditPhrases", "&Phrase Editor", {120, 120, 1995, 495});
+    EditEEPROM = MakeButton(this, "EditEEPROM", "&EEPROM Editor", {2190, 120, 1995, 495});
+    btnSetSerialPort =
+        MakeButton(this, "btnSetSerialPort", "E&vent Config", {4260, 120, 1995, 495});
+    btnSynth = MakeButton(this, "btnSynth", "&Synth Control", {120, 690, 1995, 495});
+    btnDictEdit = MakeButton(this, "btnDictEdit", "D&ictionary Editor", {2190, 690, 1995, 495});
+    Command1 = MakeButton(this, "Command1", "&Baud Rate and Detune", {4260, 690, 1995, 495});
 
     Frame13 = MakeFrame(this, "Frame13", "Communication Settings", {120, 1290, 4815, 855});
     Label1 = MakeLabel(Frame13, "Label1", "Serial Port:", {60, 390, 1095, 255});
     txtComPort = MakePortBox(Frame13, "txtComPort", "1", {1200, 330, 435, 315},
                              [] { return PortBoxCompletions(AvailableSerialPorts()); });
     cmdTestSerialPort =
-        MakeButton(Frame13, "cmdTestSerialPort", "Test Serial Connection", {1800, 300, 1875, 315});
+        MakeButton(Frame13, "cmdTestSerialPort", "&Test Serial Connection", {1800, 300, 1875, 315});
     Label2 = MakeLabel(Frame13, "Label2", "Use Flow", {3990, 180, 795, 225});
-    chkFlow = MakeCheckBox(Frame13, "chkFlow", "Control", {3780, 390, 945, 285});
+    chkFlow = MakeCheckBox(Frame13, "chkFlow", "&Control", {3780, 390, 945, 285});
     chkFlow->setChecked(true);
 
-    btnDone = MakeButton(this, "btnDone", "Done", {5220, 1740, 975, 435});
+    btnDone = MakeButton(this, "btnDone", "&Done", {5220, 1740, 975, 435});
 
     connect(btnDone, &QPushButton::clicked, this, &frmUtility::btnDone_Click);
     connect(EditPhrases, &QPushButton::clicked, this, &frmUtility::EditPhrases_Click);

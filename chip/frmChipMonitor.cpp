@@ -3,6 +3,7 @@
 #include "chip/ChipSoundOutput.h"
 #include "chip/WavFile.h"
 #include "platform/AtomicFile.h"
+#include "platform/ClearPlacement.h"
 #include "platform/Dialogs.h"
 #include "platform/KeptPicture.h"
 #include "platform/LogView.h"
@@ -43,8 +44,13 @@
 
 namespace {
 
-// The width a window manager's frame may add to the window, left and right together.
-constexpr int FrameAllowance = 16;
+// What a window manager's frame may add around the window, the title bar above, before the
+// window is first shown and its frame is known.
+constexpr QMargins FrameAllowance{8, 32, 8, 8};
+
+ScreenRect ScreenRectOf(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
 
 using namespace std::chrono_literals;
 
@@ -202,16 +208,16 @@ void frmChipMonitor::BuildControls() {
 
     // The layout below sets the buttons' places; this size only stands until it does.
     const TwipsRect button{0, 0, 1095, 375};
-    btnPause = MakeButton(this, "btnPause", "Pause", button,
+    btnPause = MakeButton(this, "btnPause", "&Pause", button,
                           "Hold the traffic view still; what comes meanwhile is shown when it "
                           "goes on.");
-    btnClear = MakeButton(this, "btnClear", "Clear", button, "Empty the traffic view.");
-    btnSaveLog = MakeButton(this, "btnSaveLog", "Save Log", button,
+    btnClear = MakeButton(this, "btnClear", "&Clear", button, "Empty the traffic view.");
+    btnSaveLog = MakeButton(this, "btnSaveLog", "Save &Log", button,
                             "Save the traffic view as a plain text file.");
-    btnSaveWav = MakeButton(this, "btnSaveWav", "Save WAV", button,
+    btnSaveWav = MakeButton(this, "btnSaveWav", "Save &WAV", button,
                             "Save what the virtual chip played since the last stop or Clear (the "
                             "last ten minutes at most) as a WAV sound file.");
-    chkSound = MakeCheckBox(this, "chkSound", "Sound", {0, 0, 1095, 375});
+    chkSound = MakeCheckBox(this, "chkSound", "&Sound", {0, 0, 1095, 375});
     chkSound->setToolTip(
         QStringLiteral("Hear the virtual chip on the PC's sound output; untick to mute it."));
     chkSound->setChecked(
@@ -367,13 +373,12 @@ void frmChipMonitor::ShowMonitor() {
 }
 
 void frmChipMonitor::FillToShow() {
-    const bool first = !shownOnce_;
     shownOnce_ = true;
     if (isMinimized())
         showNormal();
     FitGridToCells();
-    if (first && besideOf_ && besideOf_->isVisible())
-        PlaceBeside(*besideOf_);
+    if (!isVisible())
+        PlaceClear();
     // The views are filled before the window shows, so that its first paint is its only one,
     // and the panes' lines in sight are laid out, which that paint would do otherwise.
     Refresh();
@@ -414,27 +419,43 @@ void frmChipMonitor::PrepareHidden() {
     MakeGridPictures();
 }
 
-void frmChipMonitor::PlaceBeside(const QWidget& window) {
-    // On the side of the window where the screen has more room, narrowed to that room when it
-    // is wide enough for the monitor at all; never over the window.
-    const QScreen* screen = window.screen();
+void frmChipMonitor::PlaceClear() {
+    if (!mainWindow_ || !mainWindow_->isVisible())
+        return;
+    // The window in use sent, or had Ctrl+M pressed: the modal tool window while one is open,
+    // since no other window takes input then, otherwise the active one.
+    QWidget* sender = QApplication::activeModalWidget();
+    if (!sender)
+        sender = QApplication::activeWindow();
+    if (!sender || sender == this || !sender->isVisible())
+        sender = mainWindow_;
+    const QScreen* screen = sender->screen();
     if (!screen)
         return;
-    const QRect main = window.frameGeometry();
-    const QRect room = screen->availableGeometry();
-    // Before the window is first shown its frame is not known: room is kept for a usual one.
-    const int frame = std::max(frameGeometry().width() - width(), FrameAllowance);
-    const int right = room.right() - main.right();
-    const int left = main.left() - room.left();
-    const int side = std::max(right, left) - frame;
-    if (side < minimumSizeHint().width())
-        return;
-    resize(std::min(width(), side), height());
-    const int top = std::max(room.top(), main.top());
-    if (right >= left)
-        move(main.right() + 1, top);
-    else
-        move(main.left() - width() - frame, top);
+    if (size() != placedSize_)
+        wantedSize_ = size();
+    const QMargins frame = FrameMargins();
+    const int across = frame.left() + frame.right();
+    const int down = frame.top() + frame.bottom();
+    const QSize least = minimumSizeHint().expandedTo(minimumSize());
+    const ScreenRect place =
+        PlaceClearOf({.room = ScreenRectOf(screen->availableGeometry()),
+                      .sender = ScreenRectOf(sender->frameGeometry()),
+                      .main = ScreenRectOf(mainWindow_->frameGeometry()),
+                      .wanted = {wantedSize_.width() + across, wantedSize_.height() + down},
+                      .least = {least.width() + across, least.height() + down}});
+    resize(place.width - across, place.height - down);
+    move(place.left, place.top);
+    placedSize_ = size();
+}
+
+QMargins frmChipMonitor::FrameMargins() const {
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    if (outer == inner)
+        return FrameAllowance;
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
 }
 
 void frmChipMonitor::showEvent(QShowEvent* event) {
@@ -586,7 +607,7 @@ bool frmChipMonitor::ShowChip() {
 
 void frmChipMonitor::btnPause_Click() {
     paused_ = !paused_;
-    btnPause->setText(paused_ ? QStringLiteral("Go On") : QStringLiteral("Pause"));
+    btnPause->setText(paused_ ? QStringLiteral("&Go On") : QStringLiteral("&Pause"));
     if (paused_)
         return;
     std::vector<QString> lines;

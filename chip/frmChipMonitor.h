@@ -3,6 +3,8 @@
 #include "chip/ChipPort.h"
 #include "chip/MonitorText.h"
 
+#include <QMargins>
+#include <QSize>
 #include <QTimer>
 #include <QWidget>
 
@@ -51,10 +53,11 @@ class frmChipMonitor : public QWidget {
     frmChipMonitor(ChipPort& port, Dialogs& dialogs, MonitorSound sound = {});
     ~frmChipMonitor() override;
 
-    // Shows the window, or brings it up when it is open, without activating it. The first
-    // time it opens beside the window given here, not over it.
+    // Shows the window, or brings it up when it is open, without activating it. Each time it
+    // opens it goes where it covers neither the active window (the one that sent, or where
+    // Ctrl+M was pressed) nor the main window given here, as far as the screen allows.
     void ShowMonitor();
-    void OpenBeside(QWidget* window) { besideOf_ = window; }
+    void KeepClearOf(QWidget* mainWindow) { mainWindow_ = mainWindow; }
 
     // Does, while the window is hidden, the work its first showing would otherwise do (the
     // style's polish, the layout, the window system's window), so that opening it later at
@@ -86,7 +89,8 @@ class frmChipMonitor : public QWidget {
     void FillToShow();
     void ShowFilled();
     void DropRepaintsAskedByShowing();
-    void PlaceBeside(const QWidget& window);
+    void PlaceClear();
+    [[nodiscard]] QMargins FrameMargins() const;
     void NotesArrived();
     void FollowSoon();
     void refresh_Timer();
@@ -128,5 +132,9 @@ class frmChipMonitor : public QWidget {
     std::vector<KeptPicture*> gridPictures_;
     QPlainTextEdit* txtDecoded = nullptr;
     QPlainTextEdit* txtState = nullptr;
-    QWidget* besideOf_ = nullptr;
+    QWidget* mainWindow_ = nullptr;
+    // The size the window is given when it opens; a placement may shrink it to the room, and
+    // the next opening starts from this size again unless the user resized it meanwhile.
+    QSize wantedSize_;
+    QSize placedSize_;
 };

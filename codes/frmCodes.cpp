@@ -21,9 +21,9 @@ frmCodes::frmCodes(const std::string& codeListText, QWidget* parent)
     // Form_Resize places the controls; only the buttons' sizes count here.
     txtCodes = MakeTextArea(this, "txtCodes", {});
     btnCopy =
-        MakeButton(this, "btnCopy", "Copy to Clipboard", {0, 0, CopyButtonWidth, ButtonHeight},
+        MakeButton(this, "btnCopy", "&Copy to Clipboard", {0, 0, CopyButtonWidth, ButtonHeight},
                    "Copy the numeric Quelvox codes to the windows Clipboard.");
-    btnDone = MakeButton(this, "btnDone", "Done", {0, 0, DoneButtonWidth, ButtonHeight});
+    btnDone = MakeButton(this, "btnDone", "&Done", {0, 0, DoneButtonWidth, ButtonHeight});
 
     connect(btnCopy, &QPushButton::clicked, this, &frmCodes::btnCopy_Click);
     connect(btnDone, &QPushButton::clicked, this, &frmCodes::btnDone_Click);

@@ -1,6 +1,7 @@
 #include "dictionary/BlankEntryMenu.h"
 
 #include "dictionary/BlankEntryProposal.h"
+#include "platform/MenuAccessKeys.h"
 #include "platform/TextBytes.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@ BlankEntryMenu::BlankEntryMenu(QPlainTextEdit& box) : QObject(&box), box_(box) {
     connect(&box_, &QWidget::customContextMenuRequested, this, [this](QPoint point) {
         QMenu* menu = ContextMenuAt(point);
         menu->setAttribute(Qt::WA_DeleteOnClose);
+        GiveAccessKeys(*menu);
         menu->popup(box_.viewport()->mapToGlobal(point));
     });
     box_.installEventFilter(this);
@@ -40,7 +42,7 @@ BlankEntryMenu::BlankEntryMenu(QPlainTextEdit& box) : QObject(&box), box_(box) {
 QMenu* BlankEntryMenu::ContextMenuAt(QPoint point) {
     QMenu* menu = box_.createStandardContextMenu(point);
     menu->addSeparator();
-    QAction* propose = menu->addAction(QStringLiteral("Propose for Blank Entries"));
+    QAction* propose = menu->addAction(QStringLiteral("Propose for &Blank Entries"));
     propose->setObjectName(QStringLiteral("actProposeForBlankEntries"));
     propose->setEnabled(!run_);
     // Queued, so that the run starts after the menu has closed and owes it nothing.

@@ -50,15 +50,15 @@ frmDictEdit::frmDictEdit(DictionaryFile& dictionary, Dialogs& dialogs,
     };
     // Long captions wrap onto a second line, as the buttons are tall enough for.
     const ButtonPlace buttons[] = {
-        {btnReadTerms, "btnReadTerms", "Import New Words", 210, 615,
+        {btnReadTerms, "btnReadTerms", "&Import New Words", 210, 615,
          &frmDictEdit::btnReadTerms_Click},
-        {btnEraseBlank, "btnEraseBlank", "Erase Blank Entries", 930, 585,
+        {btnEraseBlank, "btnEraseBlank", "&Erase Blank Entries", 930, 585,
          &frmDictEdit::btnEraseBlank_Click},
-        {btnFind, "btnFind", "Find", 3540, 435, &frmDictEdit::btnFind_Click},
-        {btnSort, "btnSort", "Save && Sort", 5460, 435, &frmDictEdit::btnSort_Click},
-        {btnSaveChanges, "btnSaveChanges", "Save Changes", 6000, 435,
+        {btnFind, "btnFind", "&Find", 3540, 435, &frmDictEdit::btnFind_Click},
+        {btnSort, "btnSort", "&Save && Sort", 5460, 435, &frmDictEdit::btnSort_Click},
+        {btnSaveChanges, "btnSaveChanges", "Save &Changes", 6000, 435,
          &frmDictEdit::btnSaveChanges_Click},
-        {btnDone, "btnDone", "Done", 6960, 435, &frmDictEdit::btnDone_Click},
+        {btnDone, "btnDone", "&Done", 6960, 435, &frmDictEdit::btnDone_Click},
     };
     for (const ButtonPlace& place : buttons) {
         place.button = MakeWrappingButton(this, place.name, place.caption,

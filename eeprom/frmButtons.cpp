@@ -50,10 +50,10 @@ void frmButtons::BuildControls() {
     BuildOptions();
     BuildMiscellaneous(frames_[At(static_cast<int>(ButtonsFrame::Miscellaneous))]);
 
-    btnWrite = MakeButton(this, "btnWrite", "Write Data to Quelvox", ButtonsWriteRect);
+    btnWrite = MakeButton(this, "btnWrite", "&Write Data to Quelvox", ButtonsWriteRect);
     btnShutUp =
-        MakeButton(this, "btnShutUp", "Shut Up", ButtonsShutUpRect, "Stop the Quelvox now.");
-    btnDone = MakeButton(this, "btnDone", "Done", ButtonsDoneRect);
+        MakeButton(this, "btnShutUp", "Shut &Up", ButtonsShutUpRect, "Stop the Quelvox now.");
+    btnDone = MakeButton(this, "btnDone", "&Done", ButtonsDoneRect);
     connect(btnWrite, &QPushButton::clicked, this, &frmButtons::btnWrite_Click);
     connect(btnShutUp, &QPushButton::clicked, this, &frmButtons::btnShutUp_Click);
     connect(btnDone, &QPushButton::clicked, this, &frmButtons::btnDone_Click);
@@ -108,7 +108,7 @@ void frmButtons::BuildOptions() {
 }
 
 void frmButtons::BuildMiscellaneous(QGroupBox* frame) {
-    chAutoSil = MakeValueCheckBox(frame, "chAutoSil", "Auto Silence", AutoSilenceRect);
+    chAutoSil = MakeValueCheckBox(frame, "chAutoSil", "&Auto Silence", AutoSilenceRect);
     chAutoSil->SetValue(Ticked);
     MakeWrappingLabel(frame, ScpNodeCaption.name, ScpNodeCaption.caption, ScpNodeCaption.place);
     txtSCPNode = MakeTextBox(frame, "txtSCPNode", "0", ScpNodeRect);

@@ -64,9 +64,10 @@ void frmEEPROM::BuildControls() {
     txtUsed = MakeBorderedLabel(this, "txtUsed", "", UsedRect);
     PaintBackground(txtUsed, palette().color(QPalette::Button));
 
-    btnWrite = MakeButton(this, "btnWrite", "Write Data to Quelvox", EepromWriteRect);
-    btnShutUp = MakeButton(this, "btnShutUp", "Shut Up", EepromShutUpRect, "Stop the Quelvox now.");
-    btnDone = MakeButton(this, "btnDone", "Done", EepromDoneRect);
+    btnWrite = MakeButton(this, "btnWrite", "&Write Data to Quelvox", EepromWriteRect);
+    btnShutUp =
+        MakeButton(this, "btnShutUp", "Shut &Up", EepromShutUpRect, "Stop the Quelvox now.");
+    btnDone = MakeButton(this, "btnDone", "&Done", EepromDoneRect);
 
     connect(btnWrite, &QPushButton::clicked, this, &frmEEPROM::btnWrite_Click);
     connect(btnShutUp, &QPushButton::clicked, this, &frmEEPROM::btnShutUp_Click);

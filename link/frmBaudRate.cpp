@@ -35,8 +35,9 @@ void frmBaudRate::BuildControls() {
     Frame1 = MakeFrame(this, "Frame1", "Buad Rate", {120, 120, 4575, 1635});
     for (const auto& [index, rate] : Rates) {
         const std::string name = "Option1(" + std::to_string(index) + ")";
+        // Each rate's first digit is its access key: 2, 4, 9 and 1 are all different.
         QRadioButton* option =
-            MakeOption(Frame1, name.c_str(), rate.c_str(), {180, 300 * index, 915, 255});
+            MakeOption(Frame1, name.c_str(), ("&" + rate).c_str(), {180, 300 * index, 915, 255});
         // Runs when the option becomes selected, by a click or by the program; not when an
         // option already selected is clicked again.
         connect(option, &QRadioButton::toggled, this, [this, index = index](bool selected) {
@@ -52,16 +53,16 @@ void frmBaudRate::BuildControls() {
         "more details.",
         {1260, 210, 3195, 855}, Qt::AlignHCenter | Qt::AlignTop);
     btnSendSyncChar =
-        MakeButton(Frame1, "btnSendSyncChar", "Send Sync Character", {1770, 1110, 2145, 375});
+        MakeButton(Frame1, "btnSendSyncChar", "Send &Sync Character", {1770, 1110, 2145, 375});
 
     Frame2 = MakeFrame(this, "Frame2", "Chip Detune", {120, 1800, 4575, 855});
     Label23 =
         MakeLabel(Frame2, "Label23", "Detune:", {60, 360, 975, 315}, Qt::AlignRight | Qt::AlignTop);
     txtClockAdj = MakeTextBox(Frame2, "txtClockAdj", "&HFF", {1140, 360, 555, 285});
     btnSendDetuneValue =
-        MakeButton(Frame2, "btnSendDetuneValue", "Send Detune Value", {2220, 240, 2235, 495});
+        MakeButton(Frame2, "btnSendDetuneValue", "Send De&tune Value", {2220, 240, 2235, 495});
 
-    btnDone = MakeButton(this, "btnDone", "Done", {3570, 2760, 1155, 435});
+    btnDone = MakeButton(this, "btnDone", "&Done", {3570, 2760, 1155, 435});
 
     connect(btnSendSyncChar, &QPushButton::clicked, this, &frmBaudRate::btnSendSyncChar_Click);
     connect(btnSendDetuneValue, &QPushButton::clicked, this,

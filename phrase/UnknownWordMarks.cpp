@@ -4,6 +4,7 @@
 #include "phrase/DictionaryMessages.h"
 #include "phrase/ProposalSupply.h"
 #include "platform/Dialogs.h"
+#include "platform/MenuAccessKeys.h"
 #include "platform/SettingsFile.h"
 #include "platform/SpeechEngine.h"
 #include "platform/TextBytes.h"
@@ -135,7 +136,7 @@ QMenu* UnknownWordMarks::ContextMenuAt(QPoint point) {
     QMenu* menu = box_.createStandardContextMenu(point);
     QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().front();
     // The setting's item runs once the menu has closed, as the proposal's actions do.
-    auto* sayProposals = new QAction(QStringLiteral("Say Missing Words by Their Proposals"), menu);
+    auto* sayProposals = new QAction(QStringLiteral("Say &Missing Words by Their Proposals"), menu);
     sayProposals->setObjectName(QStringLiteral("actSayProposals"));
     sayProposals->setCheckable(true);
     sayProposals->setChecked(proposals_.On());
@@ -153,7 +154,7 @@ void UnknownWordMarks::AddProposalActions(QMenu& menu, QAction* before, const Wo
     const std::string proposal = ProposeSayData(word.word);
     // Without the speech engine there is nothing to propose for any word: the menu says why.
     if (const std::string failure = SpeechEngine::Shared().StartFailure(); !failure.empty()) {
-        auto* none = new QAction(QStringLiteral("No proposal: the speech engine cannot start: ") +
+        auto* none = new QAction(QStringLiteral("&No proposal: the speech engine cannot start: ") +
                                      TextFromBytes(failure),
                                  &menu);
         none->setObjectName(QStringLiteral("actNoProposal"));
@@ -167,18 +168,18 @@ void UnknownWordMarks::AddProposalActions(QMenu& menu, QAction* before, const Wo
     // by value: the menu deletes itself on closing, and a send lets window events run, so
     // nothing may run inside the menu's signal or reach back into the menu.
     auto* add = new QAction(
-        QStringLiteral("Add to Dictionary as ") + QString::fromStdString(proposal), &menu);
+        QStringLiteral("&Add to Dictionary as ") + QString::fromStdString(proposal), &menu);
     add->setObjectName(QStringLiteral("actAddProposal"));
     connect(
         add, &QAction::triggered, this,
         [this, word = word.word, proposal] { AddToDictionary(word, proposal); },
         Qt::QueuedConnection);
-    auto* say = new QAction(QStringLiteral("Say Proposal"), &menu);
+    auto* say = new QAction(QStringLiteral("Say Pr&oposal"), &menu);
     say->setObjectName(QStringLiteral("actSayProposal"));
     connect(
         say, &QAction::triggered, this, [this, proposal] { actions_.say(proposal); },
         Qt::QueuedConnection);
-    auto* edit = new QAction(QStringLiteral("Edit Proposal"), &menu);
+    auto* edit = new QAction(QStringLiteral("&Edit Proposal"), &menu);
     edit->setObjectName(QStringLiteral("actEditProposal"));
     connect(
         edit, &QAction::triggered, this,
@@ -203,6 +204,7 @@ void UnknownWordMarks::ToggleSayProposals() {
 void UnknownWordMarks::ShowContextMenu(QPoint point) {
     QMenu* menu = ContextMenuAt(point);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    GiveAccessKeys(*menu);
     menu->popup(box_.viewport()->mapToGlobal(point));
 }
 

@@ -29,8 +29,8 @@ void frmPhrase::BuildLayout() {
     BuildDictionary(frames_[PhraseFrame::Dictionary]);
 
     btnShutUp =
-        MakeButton(this, "btnShutUp", "Shut Up", {9330, 7410, 975, 435}, "Stop the Quelvox now.");
-    btnDone = MakeButton(this, "btnDone", "Done", {10380, 7410, 975, 435});
+        MakeButton(this, "btnShutUp", "Shut &Up", {9330, 7410, 975, 435}, "Stop the Quelvox now.");
+    btnDone = MakeButton(this, "btnDone", "&Done", {10380, 7410, 975, 435});
     SetTabOrder();
 }
 
@@ -91,11 +91,11 @@ void frmPhrase::BuildVoiceControls(QGroupBox* controls) {
     }
 
     chkApplyControlsBeforeSounds = MakeWrappingCheckBox(
-        controls, "chkApplyControlsBeforeSounds", "Apply Controls Before Playing Individual Sounds",
-        {5580, 180, 2235, 435});
+        controls, "chkApplyControlsBeforeSounds",
+        "Apply Controls Before Playing &Individual Sounds", {5580, 180, 2235, 435});
     chkApplyControlsBeforeSayData =
         MakeWrappingCheckBox(controls, "chkApplyControlsBeforeSayData",
-                             "Apply Controls Before Playing 'Say Data'", {5580, 660, 2115, 375});
+                             "Apply Controls &Before Playing 'Say Data'", {5580, 660, 2115, 375});
 }
 
 void frmPhrase::BuildSayData(QGroupBox* frame) {
@@ -104,14 +104,14 @@ void frmPhrase::BuildSayData(QGroupBox* frame) {
 
     const char* sayTip = "Send the sound codes in the Say Data window to the Quelvox.";
     const char* codesTip = "View the sound codes in the Say Data window.";
-    bntSayIt = MakeButton(frame, "bntSayIt", "Say It", {8970, 300, 1275, 255}, sayTip);
+    bntSayIt = MakeButton(frame, "bntSayIt", "&Say It", {8970, 300, 1275, 255}, sayTip);
     btnSaySelection =
-        MakeButton(frame, "btnSaySelection", "Say Selection", {8970, 600, 1275, 255}, sayTip);
-    btnClear = MakeButton(frame, "btnClear", "Clear Say Data", {8970, 900, 1275, 255},
+        MakeButton(frame, "btnSaySelection", "Say Se&lection", {8970, 600, 1275, 255}, sayTip);
+    btnClear = MakeButton(frame, "btnClear", "&Clear Say Data", {8970, 900, 1275, 255},
                           "Clear the Say Data window.");
-    btnCodes = MakeButton(frame, "btnCodes", "View Codes", {10320, 300, 1155, 255}, codesTip);
+    btnCodes = MakeButton(frame, "btnCodes", "&View Codes", {10320, 300, 1155, 255}, codesTip);
     // The caption is wider than the button, which is two lines high for it.
-    Command2 = MakeWrappingButton(frame, "Command2", "View Codes for Selection",
+    Command2 = MakeWrappingButton(frame, "Command2", "View Codes &for Selection",
                                   {10320, 600, 1155, 555}, codesTip);
 }
 
@@ -120,12 +120,13 @@ void frmPhrase::BuildDictionary(QGroupBox* frame) {
 
     const char* loadTip = "Load the dictionary words into the Say Data window.";
     cmdLoadOver =
-        MakeButton(frame, "cmdLoadOver", "Load Overwrite", {2190, 240, 1275, 285}, loadTip);
+        MakeButton(frame, "cmdLoadOver", "Load &Overwrite", {2190, 240, 1275, 285}, loadTip);
     cmdLoadInsert =
-        MakeButton(frame, "cmdLoadInsert", "Load Insert", {3510, 240, 1035, 285}, loadTip);
-    btnNextWord = MakeButton(frame, "btnNextWord", "Load && Say  Next Word", {4620, 240, 1905, 285},
-                             "Find and load the next word in the Dictionary");
-    cmdSave = MakeButton(frame, "cmdSave", "Save", {8130, 240, 525, 285},
+        MakeButton(frame, "cmdLoadInsert", "Load I&nsert", {3510, 240, 1035, 285}, loadTip);
+    btnNextWord =
+        MakeButton(frame, "btnNextWord", "Load && Say  Next &Word", {4620, 240, 1905, 285},
+                   "Find and load the next word in the Dictionary");
+    cmdSave = MakeButton(frame, "cmdSave", "S&ave", {8130, 240, 525, 285},
                          "Save the Say Data to the Dictionary.");
 }
 

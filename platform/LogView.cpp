@@ -261,7 +261,7 @@ void LogView::contextMenuEvent(QContextMenuEvent* event) {
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(HasSelection());
     connect(copy, &QAction::triggered, this, &LogView::CopySelection, Qt::QueuedConnection);
-    QAction* all = menu->addAction(QStringLiteral("Select All"));
+    QAction* all = menu->addAction(QStringLiteral("Select &All"));
     all->setObjectName(QStringLiteral("actSelectAll"));
     all->setShortcut(QKeySequence::SelectAll);
     all->setEnabled(!lines_.empty());

@@ -6,11 +6,12 @@
 #include <QLabel>
 
 WrappingButton::WrappingButton(const QString& caption, QWidget* parent)
-    : CommandButton(QString(), parent), caption_(caption),
-      label_(new QLabel(ShownCaption(caption), this)) {
+    : CommandButton(QString(), parent), caption_(caption), label_(new QLabel(caption, this)) {
     setAccessibleName(ShownCaption(caption));
     label_->setWordWrap(true);
     label_->setTextFormat(Qt::PlainText);
+    // The label shows the caption's access key underlined, and the key clicks the button.
+    label_->setBuddy(this);
     label_->setAlignment(Qt::AlignCenter);
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -10,10 +10,12 @@
 #include <algorithm>
 
 WrappingCheckBox::WrappingCheckBox(const QString& caption, QWidget* parent)
-    : QCheckBox(parent), caption_(caption), label_(new QLabel(ShownCaption(caption), parent)) {
+    : QCheckBox(parent), caption_(caption), label_(new QLabel(caption, parent)) {
     setAccessibleName(ShownCaption(caption));
     label_->setWordWrap(true);
     label_->setTextFormat(Qt::PlainText);
+    // The label shows the caption's access key underlined, and the key toggles the box.
+    label_->setBuddy(this);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -28,10 +30,10 @@ void WrappingCheckBox::PlaceCaption() {
     const int left = style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, this) +
                      style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, this);
     const int width = std::max(0, this->width() - left);
-    const int needed =
-        label_->fontMetrics()
-            .boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, label_->text())
-            .height();
+    const int needed = label_->fontMetrics()
+                           .boundingRect(QRect(0, 0, width, 10000),
+                                         Qt::TextWordWrap | Qt::TextShowMnemonic, label_->text())
+                           .height();
     const int height = std::max(this->height(), needed);
     label_->setGeometry(x() + left, y() - (height - this->height()) / 2, width, height);
 }

@@ -45,25 +45,26 @@ void FrmSynthCtrl::BuildLayout() {
                         LabelAlignment);
     // Saw and Sine in the left column, Triangle and Square in the right; the four exclude
     // each other and start with none selected.
-    Option1[0] = MakeOption(mains, "Option1(0)", "Saw", {7080, 540, 1020, 255});
-    Option1[1] = MakeOption(mains, "Option1(1)", "Sine", {7080, 780, 1020, 255});
-    Option1[2] = MakeOption(mains, "Option1(2)", "Triangle", {8100, 540, 1095, 255});
-    Option1[3] = MakeOption(mains, "Option1(3)", "Square", {8100, 780, 1095, 255});
+    Option1[0] = MakeOption(mains, "Option1(0)", "Sa&w", {7080, 540, 1020, 255});
+    Option1[1] = MakeOption(mains, "Option1(1)", "S&ine", {7080, 780, 1020, 255});
+    Option1[2] = MakeOption(mains, "Option1(2)", "&Triangle", {8100, 540, 1095, 255});
+    Option1[3] = MakeOption(mains, "Option1(3)", "S&quare", {8100, 780, 1095, 255});
 
     Frame1 = MakeFrame(this, "Frame1", "Tone Generators", {60, 1200, 9255, 3375}, Bold);
-    Check2[1] = MakeCheckBox(Frame1, "Check2(1)", "Enveloped", {780, 360, 1155, 255});
+    Check2[1] = MakeCheckBox(Frame1, "Check2(1)", "&Enveloped", {780, 360, 1155, 255});
 
     Frame2 = MakeFrame(Frame1, "Frame2", "Tools", {120, 660, 1755, 2595}, Bold);
-    Command1 = MakeButton(Frame2, "Command1", "Harmonise", {240, 300, 1275, 255});
+    Command1 = MakeButton(Frame2, "Command1", "Ha&rmonise", {240, 300, 1275, 255});
     Label4 = MakeLabel(Frame2, "Label4", "H-Freq:", {300, 720, 555, LabelHeight}, LabelAlignment);
     txtHFreq = MakeTextBox(Frame2, "txtHFreq", "110", {900, 660, 615, 285});
     Line1 = MakeLine(Frame2, "Line1", 1020, 1755);
     Label5 = MakeLabel(Frame2, "Label5", "Freq Adj", {420, 1200, 975, LabelHeight}, LabelAlignment);
-    Command3 = MakeButton(Frame2, "Command3", "Z", {1440, 1200, 255, 255});
+    Command3 = MakeButton(Frame2, "Command3", "&Z", {1440, 1200, 255, 255});
     scFreqAdjTone = MakeSlider(Frame2, "scFreqAdjTone", 200, 100, {60, 1500, 1635, 255});
     Line2 = MakeLine(Frame2, "Line2", 1800, 1755);
     Label2 =
         MakeLabel(Frame2, "Label2", "Volume Adj", {420, 1980, 975, LabelHeight}, LabelAlignment);
+    // The second "Z" can have no access key of its own: the first has its only letter.
     Command2 = MakeButton(Frame2, "Command2", "Z", {1440, 1980, 255, 255});
     scVolAdjTone = MakeSlider(Frame2, "scVolAdjTone", 200, 100, {60, 2280, 1635, 255});
     // A wheel turned over a tool gives it the focus first, so that it re-bases before it
@@ -86,7 +87,7 @@ void FrmSynthCtrl::BuildLayout() {
     txtLevel[0] = MakeTextBox(noise, "txtLevel(0)", "", {3000, 300, BoxWidth, BoxHeight});
     scLevel[0] = MakeSlider(noise, "scLevel(0)", 255, 1, {3720, 300, 5175, SliderHeight});
     Check2[0] =
-        MakeWrappingCheckBox(noise, "Check2(0)", "One Half Enveloped", {180, 420, 1155, 375});
+        MakeWrappingCheckBox(noise, "Check2(0)", "One &Half Enveloped", {180, 420, 1155, 375});
     const int noiseTops[] = {660, 1680};
     for (int n = 4; n <= 5; ++n) {
         FrameOsc[n] = MakeFrame(noise, IndexedName("FrameOsc", n).c_str(),
@@ -98,11 +99,11 @@ void FrmSynthCtrl::BuildLayout() {
     Label3 = MakeLabel(this, "Label3", "Sound:", {60, 7500, 1455, LabelHeight},
                        Qt::AlignRight | Qt::AlignTop);
     txtSound = MakeTextBox(this, "txtSound", "", {1560, 7440, 1395, 345});
-    btnLoad = MakeButton(this, "btnLoad", "Load", {3060, 7440, 1155, 375});
-    btnSave = MakeButton(this, "btnSave", "Save", {4260, 7440, 1155, 375});
+    btnLoad = MakeButton(this, "btnLoad", "&Load", {3060, 7440, 1155, 375});
+    btnSave = MakeButton(this, "btnSave", "&Save", {4260, 7440, 1155, 375});
     btnShutUp =
-        MakeButton(this, "btnShutUp", "Shut Up", {6900, 7440, 1155, 375}, "Stop the Quelvox now.");
-    btnDone = MakeButton(this, "btnDone", "Done", {8160, 7440, 1155, 375});
+        MakeButton(this, "btnShutUp", "Shut &Up", {6900, 7440, 1155, 375}, "Stop the Quelvox now.");
+    btnDone = MakeButton(this, "btnDone", "&Done", {8160, 7440, 1155, 375});
 }
 
 void FrmSynthCtrl::BuildOscillator(int n, QWidget* frame) {

@@ -23,6 +23,7 @@
 #include "tests/support/ModalWindow.h"
 #include "tests/support/PopUpMenu.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ShownText.h"
 #include "tests/support/TempFolder.h"
 
 #include <QApplication>
@@ -420,14 +421,14 @@ std::vector<EepromCase> EepromCases() {
              ASSERT_TRUE(QTest::qWaitForWindowExposed(&monitor));
              auto* pause = In<QPushButton>(monitor, "btnPause");
              QTest::mouseClick(pause, Qt::LeftButton);
-             EXPECT_EQ(pause->text(), "Go On");
+             EXPECT_EQ(ShownText(pause), "Go On");
              QTest::mouseClick(In<QPushButton>(monitor, "btnClear"), Qt::LeftButton);
              auto* sound = In<QCheckBox>(monitor, "chkSound");
              const bool heard = sound->isChecked();
              QTest::mouseClick(sound, Qt::LeftButton);
              EXPECT_NE(sound->isChecked(), heard);
              QTest::mouseClick(pause, Qt::LeftButton);
-             EXPECT_EQ(pause->text(), "Pause");
+             EXPECT_EQ(ShownText(pause), "Pause");
              monitor.close();
          },
          ExpectWhole},

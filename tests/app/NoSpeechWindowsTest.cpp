@@ -8,6 +8,7 @@
 #include "tests/chip/ChipLinkFixture.h"
 #include "tests/phrase/PhraseEditorFixture.h"
 #include "tests/support/PcmMeasure.h"
+#include "tests/support/ShownText.h"
 #include "tests/support/TempFolder.h"
 
 #include <QAction>
@@ -95,8 +96,7 @@ TEST_F(NoSpeechProposalTest, TheMenuOfAMarkedWordSaysWhyThereIsNoProposal) {
     const auto* none = menu->findChild<QAction*>(QStringLiteral("actNoProposal"));
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(menu->actions().front(), none);
-    EXPECT_EQ(none->text().toStdString(),
-              "No proposal: the speech engine cannot start: " + MissingData());
+    EXPECT_EQ(ShownText(none), "No proposal: the speech engine cannot start: " + MissingData());
     EXPECT_FALSE(none->isEnabled());
     for (const char* name : {"actAddProposal", "actSayProposal", "actEditProposal"})
         EXPECT_EQ(menu->findChild<QAction*>(QString::fromLatin1(name)), nullptr) << name;

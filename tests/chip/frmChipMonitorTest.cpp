@@ -11,6 +11,7 @@
 #include "tests/support/CaptionFit.h"
 #include "tests/support/PcmMeasure.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/ShownText.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WavRead.h"
 
@@ -105,13 +106,13 @@ TEST_F(ChipMonitorTest, EveryControlIsThereWithItsCaptionUnclipped) {
          }) {
         auto* control = Control<QPushButton>(button.name);
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->text(), button.caption) << button.name;
+        EXPECT_EQ(ShownText(control), button.caption) << button.name;
         EXPECT_EQ(control->toolTip(), button.tooltip) << button.name;
         EXPECT_TRUE(control->isVisible()) << button.name;
     }
     auto* sound = Control<QCheckBox>("chkSound");
     ASSERT_NE(sound, nullptr);
-    EXPECT_EQ(sound->text(), "Sound");
+    EXPECT_EQ(ShownText(sound), "Sound");
     EXPECT_EQ(sound->toolTip(),
               "Hear the virtual chip on the PC's sound output; untick to mute it.");
     EXPECT_TRUE(sound->isVisible());
@@ -131,9 +132,9 @@ TEST_F(ChipMonitorTest, EnterOnAFocusedButtonClicksIt) {
     auto* pause = Control<QPushButton>("btnPause");
     pause->setFocus();
     QTest::keyClick(pause, Qt::Key_Return);
-    EXPECT_EQ(pause->text(), "Go On");
+    EXPECT_EQ(ShownText(pause), "Go On");
     QTest::keyClick(pause, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(pause->text(), "Pause");
+    EXPECT_EQ(ShownText(pause), "Pause");
 }
 
 TEST_F(ChipMonitorTest, PauseHoldsTheViewClearEmptiesItSaveLogWritesIt) {
@@ -142,12 +143,12 @@ TEST_F(ChipMonitorTest, PauseHoldsTheViewClearEmptiesItSaveLogWritesIt) {
     ASSERT_TRUE(WaitUntil([&] { return TrafficHas("IY (128) vowel"); }));
 
     QTest::mouseClick(Control<QPushButton>("btnPause"), Qt::LeftButton);
-    EXPECT_EQ(Control<QPushButton>("btnPause")->text(), "Go On");
+    EXPECT_EQ(ShownText(Control<QPushButton>("btnPause")), "Go On");
     link.SendToChip("\x83", false);
     ASSERT_TRUE(WaitUntil([&] { return port->Chip()->Look().BytesReceived >= 2; }));
     EXPECT_FALSE(TrafficHas("EH (131) vowel"));
     QTest::mouseClick(Control<QPushButton>("btnPause"), Qt::LeftButton);
-    EXPECT_EQ(Control<QPushButton>("btnPause")->text(), "Pause");
+    EXPECT_EQ(ShownText(Control<QPushButton>("btnPause")), "Pause");
     EXPECT_TRUE(Traffic().contains("EH (131) vowel"));
 
     TempFolder folder;
@@ -316,7 +317,7 @@ TEST_F(ChipMonitorTest, TheTrafficTakesHalfTheHeightAndEachPaneSaysWhatWillAppea
     main.setGeometry(0, 0, 150, 100);
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    monitor.OpenBeside(&main);
+    monitor.KeepClearOf(&main);
     monitor.ShowMonitor();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&monitor));
     // Beside the main window, not over it, where the screen has room for it there (a high
@@ -415,7 +416,7 @@ TEST_F(ChipMonitorTest, StaysUsableWhileAToolWindowIsOpen) {
         ASSERT_NE(tool, nullptr);
         clickThroughTheWindowSystem(&opener, openerButton);
         clickThroughTheWindowSystem(&monitor, pause);
-        pausedWhileOpen = pause->text() == "Go On";
+        pausedWhileOpen = ShownText(pause) == "Go On";
         tool->close();
     });
     ToolWindow tool(&opener, "frmTool", "Tool");

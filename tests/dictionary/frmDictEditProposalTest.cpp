@@ -6,6 +6,7 @@
 #include "tests/support/OnceWhen.h"
 #include "tests/support/PopUpMenu.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ShownText.h"
 #include "tests/support/TempFolder.h"
 
 #include <QAction>
@@ -114,7 +115,7 @@ TEST_F(BlankEntryProposals, AreOfferedAfterTheBoxsOwnActions) {
             ->ContextMenuAt(QPoint(10, 10)));
     QAction* propose = menu->findChild<QAction*>(QStringLiteral("actProposeForBlankEntries"));
     ASSERT_NE(propose, nullptr);
-    EXPECT_EQ(propose->text(), "Propose for Blank Entries");
+    EXPECT_EQ(ShownText(propose), "Propose for Blank Entries");
     EXPECT_EQ(menu->actions().back(), propose);
     EXPECT_GT(menu->actions().size(), 2) << "the box's own actions stay";
     EXPECT_TRUE(propose->isEnabled());

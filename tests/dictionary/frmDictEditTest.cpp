@@ -71,7 +71,7 @@ TEST_F(DictionaryEditor, LayoutAndCaptions) {
                                  {"btnReadTerms", "Import New Words", {9060, 210, 1245, 615}},
                                  {"btnEraseBlank", "Erase Blank Entries", {9060, 930, 1245, 585}},
                                  {"btnFind", "Find", {9060, 3540, 1245, 435}},
-                                 {"btnSort", "Save && Sort", {9060, 5460, 1245, 435}},
+                                 {"btnSort", "Save & Sort", {9060, 5460, 1245, 435}},
                                  {"btnSaveChanges", "Save Changes", {9060, 6000, 1245, 435}},
                                  {"btnDone", "Done", {9060, 6960, 1245, 435}}}),
         std::vector<std::string>{});

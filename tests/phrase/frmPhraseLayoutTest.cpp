@@ -205,7 +205,7 @@ TEST_F(PhraseLayoutTest, SayDataDictionaryAndTheTwoButtons) {
                                  {"Command2", "View Codes for Selection", {10320, 600, 1155, 555}},
                                  {"cmdLoadOver", "Load Overwrite", {2190, 240, 1275, 285}},
                                  {"cmdLoadInsert", "Load Insert", {3510, 240, 1035, 285}},
-                                 {"btnNextWord", "Load && Say  Next Word", {4620, 240, 1905, 285}},
+                                 {"btnNextWord", "Load & Say  Next Word", {4620, 240, 1905, 285}},
                                  {"cmdSave", "Save", {8130, 240, 525, 285}},
                                  {"btnShutUp", "Shut Up", {9330, 7410, 975, 435}},
                                  {"btnDone", "Done", {10380, 7410, 975, 435}},

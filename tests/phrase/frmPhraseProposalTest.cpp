@@ -4,6 +4,7 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/PopUpMenu.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/ShownText.h"
 
 #include <QAction>
 #include <QMenu>
@@ -126,9 +127,9 @@ TEST_F(ProposalTest, AddToDictionaryStoresTheProposalAtOnce) {
     QAction* add = Action(*menu, "actAddProposal");
     ASSERT_NE(add, nullptr);
     EXPECT_EQ(menu->actions().front(), add);
-    EXPECT_EQ(add->text(), "Add to Dictionary as \\IYEH \\SE");
-    EXPECT_EQ(Action(*menu, "actSayProposal")->text(), "Say Proposal");
-    EXPECT_EQ(Action(*menu, "actEditProposal")->text(), "Edit Proposal");
+    EXPECT_EQ(ShownText(add), "Add to Dictionary as \\IYEH \\SE");
+    EXPECT_EQ(ShownText(Action(*menu, "actSayProposal")), "Say Proposal");
+    EXPECT_EQ(ShownText(Action(*menu, "actEditProposal")), "Edit Proposal");
     SaveScreenshot(menu.get(), QStringLiteral("frmPhrase-proposal-menu"));
     Choose(7, "actAddProposal");
     EXPECT_TRUE(QTest::qWaitFor(

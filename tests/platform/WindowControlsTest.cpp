@@ -93,7 +93,7 @@ TEST_F(WindowControls, EachHelperNamesCaptionsAndPlacesItsControl) {
     MakeCheckBox(frame, "chkBox", "Box", {120, 240, 975, 255});
     MakeOption(frame, "optOne", "One", {120, 540, 975, 255});
     MakeTextBox(frame, "txtText", "7", {1200, 240, 555, 285});
-    EXPECT_EQ(Misplaced(&window, {{"btnGo", "Go && Stop", {120, 120, 975, 435}},
+    EXPECT_EQ(Misplaced(&window, {{"btnGo", "Go & Stop", {120, 120, 975, 435}},
                                   {"lblNote", "Note:", {1200, 120, 975, 255}},
                                   {"Frame1", "Frame", {120, 600, 4000, 2000}},
                                   {"chkBox", "Box", {120, 240, 975, 255}},

@@ -66,7 +66,8 @@ std::vector<std::string> ClippedCaptions(const QWidget* window) {
     }
 
     for (const QLabel* label : window->findChildren<QLabel*>()) {
-        const QString caption = label->text();
+        // A label with a buddy shows its "&" as the buddy's access key.
+        const QString caption = label->buddy() ? ShownCaption(label->text()) : label->text();
         if (caption.isEmpty() || label->textFormat() == Qt::RichText)
             continue;
         const QRect room = label->contentsRect();

@@ -3,6 +3,7 @@
 #include "platform/WindowGeometry.h"
 #include "platform/WrappingButton.h"
 #include "platform/WrappingCheckBox.h"
+#include "tests/support/ShownText.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -13,12 +14,8 @@
 namespace {
 
 QString CaptionOf(const QWidget* control) {
-    if (auto* button = qobject_cast<const WrappingButton*>(control))
-        return button->Caption();
-    if (auto* box = qobject_cast<const WrappingCheckBox*>(control))
-        return box->Caption();
     if (auto* button = qobject_cast<const QAbstractButton*>(control))
-        return button->text();
+        return QString::fromStdString(ShownText(button));
     if (auto* label = qobject_cast<const QLabel*>(control))
         return label->text();
     if (auto* frame = qobject_cast<const QGroupBox*>(control))

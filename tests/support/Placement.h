@@ -8,8 +8,9 @@
 class QWidget;
 
 // A control as a layout describes it: its object name, the caption it shows (a button's,
-// label's or check box's text, a frame's title, a text box's text; "" for a control without
-// one) and its rectangle in twips relative to its parent.
+// label's or check box's text as the user reads it, without the "&" of its access key, a
+// frame's title, a text box's text; "" for a control without one) and its rectangle in twips
+// relative to its parent.
 struct Placement {
     const char* name;
     const char* caption;
