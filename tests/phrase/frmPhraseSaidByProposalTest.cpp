@@ -5,6 +5,7 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/PopUpMenu.h"
+#include "tests/support/ShownText.h"
 
 #include <QAction>
 #include <QHelpEvent>
@@ -82,7 +83,7 @@ class SaidByProposalTest : public PhraseEditorTest {
         auto* item = menu->findChild<QAction*>(QStringLiteral("actSayProposals"));
         EXPECT_NE(item, nullptr);
         const bool checked = item && item->isCheckable() && item->isChecked();
-        EXPECT_EQ(item ? item->text() : QString(), "Say Missing Words by Their Proposals");
+        EXPECT_EQ(item ? ShownText(item) : std::string(), "Say Missing Words by Their Proposals");
         CloseMenu();
         return checked;
     }
