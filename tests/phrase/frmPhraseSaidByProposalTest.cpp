@@ -5,6 +5,7 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/PopUpMenu.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/ShownText.h"
 
 #include <QAction>
@@ -104,6 +105,7 @@ TEST_P(SaidByProposalMarks, TellWhatIsSaidByProposalFromWhatSaysNothing) {
     Open();
     SetSayData(QStringLiteral("hello yes \\XX \\300 empty"), 0);
     EXPECT_TRUE(MarksBecome(GetParam().marks)) << testing::PrintToString(Marks());
+    SaveScreenshot(window.get(), QStringLiteral("frmPhrase-said-by-proposal"));
 }
 
 const MarkCase MarkCases[] = {
