@@ -227,7 +227,7 @@ TEST_F(EepromEditor, EnterOnAFocusedButtonClicksIt) {
     EXPECT_EQ(ProfileKeyLine(0), "(missing)") << "no phrase was edited, so none is written";
 }
 
-TEST_F(EepromEditor, ThePartsExampleImageIsWrittenByteForByte) {
+TEST_F(EepromEditor, TwoPhrasesAreWrittenAsTheirStartTableAndCodesByteForByte) {
     StorePhrase(0, "\\IY \\EH");
     StorePhrase(2, "\\P6");
     Open();
