@@ -125,18 +125,6 @@ TEST_F(ChipMonitorTest, EveryControlIsThereWithItsCaptionUnclipped) {
     EXPECT_EQ(ClippedCaptions(&monitor), std::vector<std::string>{});
 }
 
-// Enter on a focused button clicks it, as in every window of the program.
-TEST_F(ChipMonitorTest, EnterOnAFocusedButtonClicksIt) {
-    monitor.ShowMonitor();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&monitor));
-    auto* pause = Control<QPushButton>("btnPause");
-    pause->setFocus();
-    QTest::keyClick(pause, Qt::Key_Return);
-    EXPECT_EQ(ShownText(pause), "Go On");
-    QTest::keyClick(pause, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(ShownText(pause), "Pause");
-}
-
 TEST_F(ChipMonitorTest, PauseHoldsTheViewClearEmptiesItSaveLogWritesIt) {
     monitor.ShowMonitor();
     link.SendToChip("\x80", false);

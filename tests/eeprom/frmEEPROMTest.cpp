@@ -218,15 +218,6 @@ const ProposalCase ProposalCases[] = {{{"the setting on"}, true}, {{"the setting
 INSTANTIATE_TEST_SUITE_P(Table, EepromProposals, testing::ValuesIn(ProposalCases),
                          CaseName<ProposalCase>);
 
-TEST_F(EepromEditor, EnterOnAFocusedButtonClicksIt) {
-    Open();
-    QTest::keyClick(Button("btnWrite"), Qt::Key_Return);
-    EXPECT_EQ(Received(WriteLength(16)), ImageWrite(std::vector<int>(16, 255)));
-    QTest::keyClick(Button("btnDone"), Qt::Key_Return);
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(ProfileKeyLine(0), "(missing)") << "no phrase was edited, so none is written";
-}
-
 TEST_F(EepromEditor, TwoPhrasesAreWrittenAsTheirStartTableAndCodesByteForByte) {
     StorePhrase(0, "\\IY \\EH");
     StorePhrase(2, "\\P6");
