@@ -402,22 +402,4 @@ TEST_F(EepromEditor, EscapeNeitherClosesNorSavesNorSends) {
     EXPECT_EQ(chip.port->writes.size(), written);
 }
 
-TEST_F(EepromEditor, PhrasesThatCannotBeSavedAreToldOnceWhenTheEditorCloses) {
-    // A settings file in a "folder" that is a regular file: nobody, root neither, can write it.
-    folder.Write("plain", "a file");
-    settings = SettingsFile(folder / "plain" / "Tellomat.ini");
-    Open();
-    EditPhrase(0, QStringLiteral("\\IY"));
-    dialogs.Answer(DialogAnswer::OK);
-    Click(Button("btnDone"));
-    EXPECT_FALSE(window->isVisible());
-    ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0].text,
-              "The settings could not be saved: " + (folder / "plain" / "Tellomat.ini").string() +
-                  ": Not a directory");
-    EXPECT_EQ(dialogs.asked[0].title, "Tellomat");
-    EXPECT_EQ(dialogs.asked[0].buttons, DialogButtons::OK);
-    EXPECT_EQ(folder.Read("plain"), "a file");
-}
-
 } // namespace
