@@ -14,6 +14,7 @@
 #include "tests/support/ShownText.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WavRead.h"
+#include "tests/support/WindowOnPty.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,23 +34,26 @@ namespace {
 using namespace std::chrono;
 
 // The monitor on the main window's port, on the virtual chip or on a pseudo-terminal standing
-// in for a real port.
-class ChipMonitorTest : public ChipLinkFixture {
+// in for a real port. It is built hidden with the fixture, as the program builds it, and
+// `monitor` names the fixture's window.
+class ChipMonitorTest : public WindowOnPty<frmChipMonitor>, protected LinkOnChipPort {
   protected:
-    ChipMonitorTest() : monitor(*port, dialogs) {}
+    ChipMonitorTest() : LinkOnChipPort(dialogs), monitor(Built()) {}
 
-    template <typename T> T* Control(const char* name) {
-        T* control = monitor.findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
+    template <typename T> T* Control(const char* name) { return Find<T>(name); }
     QString Traffic() { return Control<LogView>("txtTraffic")->Text(); }
     bool TrafficHas(const char* text) {
         monitor.Refresh();
         return Traffic().contains(QString::fromUtf8(text));
     }
 
-    frmChipMonitor monitor;
+    frmChipMonitor& monitor;
+
+  private:
+    frmChipMonitor& Built() {
+        window = std::make_unique<frmChipMonitor>(*port, dialogs);
+        return *window;
+    }
 };
 
 TEST_F(ChipMonitorTest, OpensOnTheFirstReceiveWithoutTakingTheFocus) {
