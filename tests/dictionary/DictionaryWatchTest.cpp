@@ -41,10 +41,13 @@ class WatchedDictionary : public testing::Test {
     bool ParsedAgain(int before, int milliseconds = 5000) const {
         return QTest::qWaitFor([&] { return notices_ > before; }, milliseconds);
     }
-    // Runs the event loop until no notice has come for a whole QuietTime.
-    void UntilQuiet() const {
-        while (ParsedAgain(notices_, QuietTime))
-            ;
+    // Runs the event loop until no notice has come for a whole QuietTime; false when the
+    // notices went on.
+    bool UntilQuiet() const {
+        for (int wait = 0; wait < 10; ++wait)
+            if (!ParsedAgain(notices_, QuietTime))
+                return true;
+        return false;
     }
     int Notices() const { return notices_; }
 
@@ -128,7 +131,7 @@ TEST_F(WatchedDictionary, FollowsTheFileAfterItWasReplaced) {
 TEST_F(WatchedDictionary, AnotherFileOfTheFolderLeavesTheDictionaryAlone) {
     folder.Write("Tellomat.Dic", "[words]\nword=\\AAA\n");
     ASSERT_EQ(Word(), "\\AAA");
-    UntilQuiet(); // the notices of the dictionary's own write
+    ASSERT_TRUE(UntilQuiet()) << "the notices of the dictionary's own write go on";
     int before = Notices();
     folder.Write("Tellomat.ini", "[Serial]\nPort=2\n");
     ASSERT_TRUE(WriteFileAtomically(folder / "QVSounds.txt", "[x]\n"));
