@@ -3,9 +3,7 @@
 #include "app/ProgramFiles.h"
 #include "app/frmUtility.h"
 #include "platform/QtSerialPort.h"
-#include "tests/support/FindControl.h"
-#include "tests/support/ScriptedDialogs.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/WindowOnPty.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -17,8 +15,8 @@
 
 // A main window on the program files of a fresh temporary folder and on the real serial port,
 // as the program builds it; Start() may be called again after Stop() to see what the next run
-// of the program reads.
-class MainWindowFixture : public testing::Test {
+// of the program reads. The main window makes its own link on the port it is given.
+class MainWindowFixture : public WindowOnPty<frmUtility> {
   protected:
     void Start(std::unique_ptr<SerialPort> port = std::make_unique<QtSerialPort>()) {
         window =
@@ -30,16 +28,13 @@ class MainWindowFixture : public testing::Test {
             window->close();
         window.reset();
     }
-    void TearDown() override { Stop(); }
-
-    template <typename T> T* Control(const char* name) {
-        return FindControl<T>(window.get(), name);
+    void TearDown() override {
+        Stop();
+        WindowOnPty::TearDown();
     }
+
+    template <typename T> T* Control(const char* name) { return Find<T>(name); }
     QLineEdit* PortBox() { return Control<QLineEdit>("txtComPort"); }
     QCheckBox* FlowBox() { return Control<QCheckBox>("chkFlow"); }
     QPushButton* DoneButton() { return Control<QPushButton>("btnDone"); }
-
-    TempFolder folder;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<frmUtility> window;
 };

@@ -10,6 +10,7 @@
 #include "tests/support/PcmMeasure.h"
 #include "tests/support/ShownText.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowOnPty.h"
 
 #include <QAction>
 #include <QMenu>
@@ -39,10 +40,18 @@ std::string MissingData() {
            ": No such file or directory";
 }
 
-class NoSpeechMonitorTest : public ChipLinkFixture {
+// The monitor built hidden with the fixture, as the program builds it; `monitor` names the
+// fixture's window.
+class NoSpeechMonitorTest : public WindowOnPty<frmChipMonitor>, protected LinkOnChipPort {
   protected:
-    NoSpeechMonitorTest() : monitor(*port, dialogs) {}
-    frmChipMonitor monitor;
+    NoSpeechMonitorTest() : LinkOnChipPort(dialogs), monitor(Built()) {}
+    frmChipMonitor& monitor;
+
+  private:
+    frmChipMonitor& Built() {
+        window = std::make_unique<frmChipMonitor>(*port, dialogs);
+        return *window;
+    }
 };
 
 // The state pane says why the chip's speech is silent; its effects still sound.

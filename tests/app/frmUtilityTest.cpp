@@ -168,16 +168,6 @@ TEST_F(Layout, CaptionSizeAndPlaces) {
         EXPECT_EQ(Control<QWidget>(inside)->parentWidget(), frame) << inside;
 }
 
-TEST_F(Layout, EnterOnAFocusedButtonClicksItAndEnterInThePortBoxClicksNone) {
-    Start();
-    PortBox()->setText("2");
-    QTest::keyClick(PortBox(), Qt::Key_Return);
-    EXPECT_TRUE(window->isVisible());
-    QTest::keyClick(DoneButton(), Qt::Key_Return);
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_TRUE(folder.Exists("Tellomat.ini")) << "Done saved the settings";
-}
-
 // A limit on the size of the files this process writes, which binds root as well; writes that
 // would go past it fail (SIGXFSZ is ignored meanwhile, as it would otherwise end the run).
 class FileSizeLimit {

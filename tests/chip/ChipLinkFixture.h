@@ -17,10 +17,10 @@
 
 // The main window's link on its chip port: it sends to whatever the port box (portText)
 // names, the virtual chip or a pseudo-terminal standing in for a real port, with the flow
-// control and baud rate the tests set.
-class ChipLinkFixture : public testing::Test {
-  protected:
-    ChipLinkFixture()
+// control and baud rate the tests set. A window's fixture holds it beside its window.
+class LinkOnChipPort {
+  public:
+    explicit LinkOnChipPort(Dialogs& dialogs)
         : link(MakePort(), dialogs,
                ChipLinkControls{
                    .PortText = [this] { return portText; },
@@ -29,6 +29,8 @@ class ChipLinkFixture : public testing::Test {
                    .PaintPortBox = [this](PortBoxState state) { colour = state; },
                    .ShowPortAdvice = {},
                }) {}
+    LinkOnChipPort(const LinkOnChipPort&) = delete;
+    LinkOnChipPort& operator=(const LinkOnChipPort&) = delete;
 
     // The chip's thread posts no window events of its own, so the waits look again every
     // millisecond too.
@@ -39,7 +41,6 @@ class ChipLinkFixture : public testing::Test {
         return PseudoTerminal::WaitUntil(condition, timeout);
     }
 
-    ScriptedDialogs dialogs;
     std::string portText = "virtual";
     bool flowControl = false;
     std::string baudRate = "19200";
@@ -53,4 +54,15 @@ class ChipLinkFixture : public testing::Test {
         port = made.get();
         return made;
     }
+};
+
+// The dialogs are made before the link that is given them.
+struct ChipLinkDialogs {
+    ScriptedDialogs dialogs;
+};
+
+// The link alone, for the tests of the virtual chip behind it.
+class ChipLinkFixture : public testing::Test, protected ChipLinkDialogs, protected LinkOnChipPort {
+  protected:
+    ChipLinkFixture() : LinkOnChipPort(dialogs) {}
 };

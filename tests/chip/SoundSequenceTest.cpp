@@ -13,7 +13,6 @@
 namespace {
 
 PlayedSound Played(const std::string& mnemonic, std::size_t samples) {
-    LoadCodeTable();
     const int code = FindCode(mnemonic);
     EXPECT_NE(code, NoSuchCode) << mnemonic;
     return {code, samples, 0, 5, 0.75};

@@ -24,7 +24,6 @@ const double DefaultLevel = LevelOfVolume(VoiceSettings[VoiceSettingIndex::Volum
 const int DefaultBend = VoiceSettings[VoiceSettingIndex::Bend].defaultValue;
 
 int CodeOf(const std::string& sound) {
-    LoadCodeTable();
     const int code = FindCode("\\" + sound);
     EXPECT_NE(code, NoSuchCode) << sound;
     return code;
@@ -211,7 +210,6 @@ TEST(SpeechPitch, EveryNoteFromA1UpIsInTheTablesReachAndPitchesMoveByOctaves) {
 
 TEST_F(SpeechSounds, NotesSoundWithinFivePercentOfTheirPitch) {
     for (const char* note : {"\\NTA1", "\\NTD2", "\\NTA2", "\\NTD#3", "\\NTA3", "\\NTB3"}) {
-        LoadCodeTable();
         const int hertz = NotePitch(FindCode(note));
         SCOPED_TRACE(std::string(note) + " = " + std::to_string(hertz) + " Hz");
         SpeechSound vowel = Sound("AW", 3.0);

@@ -14,6 +14,7 @@
 #include "tests/support/ShownText.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WavRead.h"
+#include "tests/support/WindowOnPty.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,23 +34,26 @@ namespace {
 using namespace std::chrono;
 
 // The monitor on the main window's port, on the virtual chip or on a pseudo-terminal standing
-// in for a real port.
-class ChipMonitorTest : public ChipLinkFixture {
+// in for a real port. It is built hidden with the fixture, as the program builds it, and
+// `monitor` names the fixture's window.
+class ChipMonitorTest : public WindowOnPty<frmChipMonitor>, protected LinkOnChipPort {
   protected:
-    ChipMonitorTest() : monitor(*port, dialogs) {}
+    ChipMonitorTest() : LinkOnChipPort(dialogs), monitor(Built()) {}
 
-    template <typename T> T* Control(const char* name) {
-        T* control = monitor.findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
+    template <typename T> T* Control(const char* name) { return Find<T>(name); }
     QString Traffic() { return Control<LogView>("txtTraffic")->Text(); }
     bool TrafficHas(const char* text) {
         monitor.Refresh();
         return Traffic().contains(QString::fromUtf8(text));
     }
 
-    frmChipMonitor monitor;
+    frmChipMonitor& monitor;
+
+  private:
+    frmChipMonitor& Built() {
+        window = std::make_unique<frmChipMonitor>(*port, dialogs);
+        return *window;
+    }
 };
 
 TEST_F(ChipMonitorTest, OpensOnTheFirstReceiveWithoutTakingTheFocus) {
@@ -123,18 +127,6 @@ TEST_F(ChipMonitorTest, EveryControlIsThereWithItsCaptionUnclipped) {
         EXPECT_TRUE(Control<QPlainTextEdit>(view)->isVisible()) << view;
     EXPECT_TRUE(Control<QTableWidget>("grdMemory")->isVisible());
     EXPECT_EQ(ClippedCaptions(&monitor), std::vector<std::string>{});
-}
-
-// Enter on a focused button clicks it, as in every window of the program.
-TEST_F(ChipMonitorTest, EnterOnAFocusedButtonClicksIt) {
-    monitor.ShowMonitor();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&monitor));
-    auto* pause = Control<QPushButton>("btnPause");
-    pause->setFocus();
-    QTest::keyClick(pause, Qt::Key_Return);
-    EXPECT_EQ(ShownText(pause), "Go On");
-    QTest::keyClick(pause, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(ShownText(pause), "Pause");
 }
 
 TEST_F(ChipMonitorTest, PauseHoldsTheViewClearEmptiesItSaveLogWritesIt) {

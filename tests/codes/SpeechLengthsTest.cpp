@@ -9,7 +9,6 @@
 namespace {
 
 std::chrono::milliseconds LengthOf(const std::string& sound) {
-    LoadCodeTable();
     const int code = FindCode("\\" + sound);
     EXPECT_NE(code, NoSuchCode) << sound;
     return SpeechLength(code);

@@ -19,6 +19,10 @@
 
 namespace {
 
+// How long a notice that does not come is waited for. The watch is shown to notice a change of
+// the dictionary within it, so a notice that came late would still be caught.
+constexpr int QuietTime = 1000;
+
 // Gives the file another modification time without changing its size or identity, as an
 // editor saving in place within the same second could leave it.
 void SetModificationTime(const std::filesystem::path& file, time_t seconds) {
@@ -34,8 +38,16 @@ class WatchedDictionary : public testing::Test {
     std::string Word() const { return dictionary.ReadDictionaryEntry("Words", "word", "NoEntry"); }
 
     // Waits until the watch has noticed a change and the dictionary has parsed it.
-    bool ParsedAgain(int before) const {
-        return QTest::qWaitFor([&] { return notices_ > before; }, 5000);
+    bool ParsedAgain(int before, int milliseconds = 5000) const {
+        return QTest::qWaitFor([&] { return notices_ > before; }, milliseconds);
+    }
+    // Runs the event loop until no notice has come for a whole QuietTime; false when the
+    // notices went on.
+    bool UntilQuiet() const {
+        for (int wait = 0; wait < 10; ++wait)
+            if (!ParsedAgain(notices_, QuietTime))
+                return true;
+        return false;
     }
     int Notices() const { return notices_; }
 
@@ -119,12 +131,16 @@ TEST_F(WatchedDictionary, FollowsTheFileAfterItWasReplaced) {
 TEST_F(WatchedDictionary, AnotherFileOfTheFolderLeavesTheDictionaryAlone) {
     folder.Write("Tellomat.Dic", "[words]\nword=\\AAA\n");
     ASSERT_EQ(Word(), "\\AAA");
-    QTest::qWait(200); // the notices of the dictionary's own write
-    const int before = Notices();
+    ASSERT_TRUE(UntilQuiet()) << "the notices of the dictionary's own write go on";
+    int before = Notices();
     folder.Write("Tellomat.ini", "[Serial]\nPort=2\n");
     ASSERT_TRUE(WriteFileAtomically(folder / "QVSounds.txt", "[x]\n"));
-    QTest::qWait(200);
+    EXPECT_FALSE(ParsedAgain(before, QuietTime));
     EXPECT_EQ(Notices(), before);
+    // The same wait is long enough for a change of the dictionary, made only now, to be seen.
+    before = Notices();
+    ASSERT_TRUE(WriteFileAtomically(file, "[words]\nword=\\BBB\n"));
+    EXPECT_TRUE(ParsedAgain(before, QuietTime));
 }
 
 TEST_F(WatchedDictionary, ATranslationDuringAParseWaitsForItAndGetsTheNewEntries) {

@@ -8,6 +8,7 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/ShownText.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowOnPty.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,31 +43,26 @@ Qt::CursorShape Pointer() {
     return cursor ? cursor->shape() : Qt::ArrowCursor;
 }
 
-class BlankEntryProposals : public testing::Test {
+// The editor sends nothing: the chip link of its fixture stays unused.
+class BlankEntryProposals : public WindowOnPty<frmDictEdit> {
   protected:
     void SetUp() override { Open(File); }
     void TearDown() override {
         window.reset();
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy pointer stays";
-        EXPECT_TRUE(dialogs.AllAnswersUsed());
+        WindowOnPty::TearDown();
     }
 
     void Open(const std::string& file) {
         folder.Write("Tellomat.Dic", file);
         window =
             std::make_unique<frmDictEdit>(dictionary, dialogs, folder / "ImportWords.txt", nullptr);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        Show();
     }
 
-    QPlainTextEdit* Box() const {
-        return window->findChild<QPlainTextEdit*>(QStringLiteral("txtDictionary"));
-    }
+    QPlainTextEdit* Box() const { return Find<QPlainTextEdit>("txtDictionary"); }
     std::string Shown() const { return Box()->toPlainText().toStdString(); }
-    QPushButton* Button(const char* name) const {
-        return window->findChild<QPushButton*>(QString::fromLatin1(name));
-    }
+    QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
 
     // The user right-clicks into the text and chooses the action from the menu.
     void Propose() const {
@@ -92,10 +88,7 @@ class BlankEntryProposals : public testing::Test {
         };
     }
 
-    TempFolder folder;
     DictionaryFile dictionary{folder / "Tellomat.Dic"};
-    ScriptedDialogs dialogs;
-    std::unique_ptr<frmDictEdit> window;
 };
 
 const char* const Proposed = "[words]\n"

@@ -9,6 +9,7 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowOnPty.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -28,31 +29,23 @@
 
 namespace {
 
-class DictionaryEditor : public testing::Test {
+// The editor sends nothing: the chip link of its fixture stays unused.
+class DictionaryEditor : public WindowOnPty<frmDictEdit> {
   protected:
     // Opens the editor on the dictionary as it is in the folder.
     void Open() {
         window =
             std::make_unique<frmDictEdit>(dictionary, dialogs, folder / "ImportWords.txt", nullptr);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        Show();
     }
-    QPlainTextEdit* Box() const {
-        return FindControl<QPlainTextEdit>(window.get(), "txtDictionary");
-    }
-    QPushButton* Button(const char* name) const {
-        return FindControl<QPushButton>(window.get(), name);
-    }
-    void Click(const char* name) const { QTest::mouseClick(Button(name), Qt::LeftButton); }
+    QPlainTextEdit* Box() const { return Find<QPlainTextEdit>("txtDictionary"); }
+    QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
+    using WindowOnPty::Click;
+    void Click(const char* name) const { Click(Button(name)); }
     std::string Shown() const { return Box()->toPlainText().toStdString(); }
     std::string Selected() const { return Box()->textCursor().selectedText().toStdString(); }
 
-    void TearDown() override { EXPECT_TRUE(dialogs.AllAnswersUsed()); }
-
-    TempFolder folder;
     DictionaryFile dictionary{folder / "Tellomat.Dic"};
-    ScriptedDialogs dialogs;
-    std::unique_ptr<frmDictEdit> window;
 };
 
 TEST_F(DictionaryEditor, LayoutAndCaptions) {

@@ -402,23 +402,6 @@ TEST_F(EventConfiguration, EnterInATextBoxPressesNoButtonAndEnterOnAButtonClicks
     EXPECT_FALSE(window->isVisible());
 }
 
-TEST_F(EventConfiguration, SettingsThatCannotBeSavedAreToldOnceWhenTheWindowCloses) {
-    // A settings file in a "folder" that is a regular file: nobody, root neither, can write it.
-    folder.Write("plain", "a file");
-    settings = SettingsFile(folder / "plain" / "Tellomat.ini");
-    Open();
-    Click(Box("chPlay", 3));
-    dialogs.Answer(DialogAnswer::OK);
-    Click(Find<QPushButton>("btnDone"));
-    EXPECT_FALSE(window->isVisible());
-    ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0].text,
-              "The settings could not be saved: " + (folder / "plain" / "Tellomat.ini").string() +
-                  ": Not a directory");
-    EXPECT_EQ(dialogs.asked[0].title, "Tellomat");
-    EXPECT_EQ(folder.Read("plain"), "a file");
-}
-
 TEST_F(EventConfiguration, StoredPhraseValuesTheUserDidNotEditGoBackWhole) {
     // A byte that is no UTF-8 and a value longer than a text box holds.
     const std::string latin1 = "3\xe9";

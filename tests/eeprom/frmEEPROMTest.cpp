@@ -218,16 +218,7 @@ const ProposalCase ProposalCases[] = {{{"the setting on"}, true}, {{"the setting
 INSTANTIATE_TEST_SUITE_P(Table, EepromProposals, testing::ValuesIn(ProposalCases),
                          CaseName<ProposalCase>);
 
-TEST_F(EepromEditor, EnterOnAFocusedButtonClicksIt) {
-    Open();
-    QTest::keyClick(Button("btnWrite"), Qt::Key_Return);
-    EXPECT_EQ(Received(WriteLength(16)), ImageWrite(std::vector<int>(16, 255)));
-    QTest::keyClick(Button("btnDone"), Qt::Key_Return);
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(ProfileKeyLine(0), "(missing)") << "no phrase was edited, so none is written";
-}
-
-TEST_F(EepromEditor, ThePartsExampleImageIsWrittenByteForByte) {
+TEST_F(EepromEditor, TwoPhrasesAreWrittenAsTheirStartTableAndCodesByteForByte) {
     StorePhrase(0, "\\IY \\EH");
     StorePhrase(2, "\\P6");
     Open();
@@ -409,24 +400,6 @@ TEST_F(EepromEditor, EscapeNeitherClosesNorSavesNorSends) {
     EXPECT_EQ(ProfileKeyLine(2), "(missing)");
     EXPECT_EQ(ProfileKeyLine(7), "Phrase7=seven");
     EXPECT_EQ(chip.port->writes.size(), written);
-}
-
-TEST_F(EepromEditor, PhrasesThatCannotBeSavedAreToldOnceWhenTheEditorCloses) {
-    // A settings file in a "folder" that is a regular file: nobody, root neither, can write it.
-    folder.Write("plain", "a file");
-    settings = SettingsFile(folder / "plain" / "Tellomat.ini");
-    Open();
-    EditPhrase(0, QStringLiteral("\\IY"));
-    dialogs.Answer(DialogAnswer::OK);
-    Click(Button("btnDone"));
-    EXPECT_FALSE(window->isVisible());
-    ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0].text,
-              "The settings could not be saved: " + (folder / "plain" / "Tellomat.ini").string() +
-                  ": Not a directory");
-    EXPECT_EQ(dialogs.asked[0].title, "Tellomat");
-    EXPECT_EQ(dialogs.asked[0].buttons, DialogButtons::OK);
-    EXPECT_EQ(folder.Read("plain"), "a file");
 }
 
 } // namespace

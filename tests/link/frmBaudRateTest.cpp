@@ -11,6 +11,7 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowOnPty.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -29,7 +30,7 @@ const std::string Question1 = "If you do not know what you are doing...\n"
                               "Do you know how to properly set this value?";
 const std::string Question2 = "Do you want to do abort this function.";
 
-class BaudRateWindow : public testing::Test {
+class BaudRateWindow : public WindowOnPty<frmBaudRate> {
   protected:
     BaudRateWindow() {
         chip.readBaudRate = [this] {
@@ -39,19 +40,14 @@ class BaudRateWindow : public testing::Test {
 
     void Open() {
         window = std::make_unique<frmBaudRate>(chip.link, dialogs, settings);
-        window->show();
+        Show();
     }
-    template <typename T> T* Control(const QString& name) {
-        T* control = window->findChild<T*>(name);
-        EXPECT_NE(control, nullptr) << name.toStdString();
-        return control;
-    }
+    template <typename T> T* Control(const QString& name) { return Find<T>(name); }
     QRadioButton* Option(int index) {
         return Control<QRadioButton>(QStringLiteral("Option1(%1)").arg(index));
     }
-    void Click(const char* button) {
-        QTest::mouseClick(Control<QPushButton>(QString::fromUtf8(button)), Qt::LeftButton);
-    }
+    using WindowOnPty::Click;
+    void Click(const char* button) { Click(Control<QPushButton>(QString::fromUtf8(button))); }
     void SetDetuneText(const QString& text) {
         auto* box = Control<QLineEdit>("txtClockAdj");
         box->clear();
@@ -69,12 +65,6 @@ class BaudRateWindow : public testing::Test {
         EXPECT_TRUE(dialogs.AllAnswersUsed());
     }
     std::string StoredRate() { return settings.ReadIniSetting("Serial", "BaudRate", "(none)"); }
-
-    TempFolder folder;
-    SettingsFile settings{folder / "Tellomat.ini"};
-    ScriptedDialogs dialogs;
-    LinkOnPty chip{dialogs};
-    std::unique_ptr<frmBaudRate> window;
 };
 
 TEST_F(BaudRateWindow, LayoutCaptionsAndPlaces) {

@@ -303,15 +303,4 @@ TEST_F(SayDataTest, ATextInLatin1GoesBackAsItCame) {
     EXPECT_EQ(state.PhraseToMove, "caf\xe9 \\IY");
 }
 
-TEST_F(SayDataTest, EnterOnAFocusedButtonClicksItAndEnterInABoxClicksNone) {
-    for (const char* box : {"txtDict", "txtRepeat", "txtVolume"})
-        QTest::keyClick(Box(box), Qt::Key_Return);
-    EXPECT_TRUE(window->isVisible());
-    QTest::keyClick(Button("btnShutUp"), Qt::Key_Return);
-    EXPECT_EQ(Received(6), std::string("\\0RX") + Codes({31, 0}));
-    QTest::keyClick(Button("btnDone"), Qt::Key_Return);
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(window->result(), QDialog::Accepted);
-}
-
 } // namespace

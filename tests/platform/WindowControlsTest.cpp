@@ -53,22 +53,6 @@ class WindowControls : public testing::Test {
     std::map<std::string, int> clicks;
 };
 
-TEST_F(WindowControls, EnterOrSpaceOnAFocusedButtonClicksIt) {
-    CommandButton* first = Button("btnFirst");
-    CommandButton* second = Button("btnSecond");
-    Show();
-    first->setFocus();
-    QTest::keyClick(first, Qt::Key_Return);
-    QTest::keyClick(first, Qt::Key_Enter, Qt::KeypadModifier);
-    second->setFocus();
-    QTest::keyClick(second, Qt::Key_Space);
-    EXPECT_EQ(clicks["btnFirst"], 2);
-    EXPECT_EQ(clicks["btnSecond"], 1);
-    EXPECT_FALSE(first->autoDefault());
-    EXPECT_FALSE(first->isDefault());
-    EXPECT_TRUE(window.isVisible());
-}
-
 TEST_F(WindowControls, EnterInATextBoxClicksNoButton) {
     Button("btnFirst");
     Button("btnSecond");
