@@ -1,5 +1,6 @@
 #include "chip/ChipSoundPlayer.h"
 
+#include "chip/SpeechContextWait.h"
 #include "platform/PcmQueue.h"
 
 #include <algorithm>
@@ -112,11 +113,10 @@ void ChipSoundPlayer::Run() {
         const auto now = Clock::now();
         const ChipDuration chipNow =
             known + std::chrono::duration_cast<ChipDuration>(now - knownAt);
-        ChipDuration until = chipNow + Lead;
-        const std::optional<ChipDuration> awaiting = stream_.SpeechAwaitingContext();
-        const bool deferred = lineBusy && awaiting && chipNow < *awaiting + ContextWait;
-        if (deferred)
-            until = std::min(until, *awaiting);
+        const auto queued = std::chrono::duration_cast<ChipDuration>(
+            std::chrono::duration<double>(static_cast<double>(queue_->Size()) / PcmSampleRate));
+        const ChipDuration until =
+            MadeUpTo(chipNow, Lead, stream_.SpeechAwaitingContext(), lineBusy, queued);
         const PcmSamples made = stream_.Render(known, until);
         if (!made.empty()) {
             queue_->Push(made.data(), made.size());

@@ -46,11 +46,6 @@ class ChipSoundPlayer {
     void Hand(std::vector<ChipActivity> done, std::optional<std::vector<ChipActivity>> coming,
               ChipDuration chipNow, Clock::time_point at, bool lineBusy);
 
-    // A speech sound with nothing known after it, while bytes still arrive, is made up to this
-    // much later than it starts, so that it can be said before the sound that follows: the
-    // first sound of a phrase comes while the rest is still on the line.
-    static constexpr ChipDuration ContextWait = std::chrono::milliseconds(30);
-
     // Everything handed over has been made: nothing sounds any more (the queue may still
     // hold the end of it).
     [[nodiscard]] bool Silent() const;

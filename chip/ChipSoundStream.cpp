@@ -8,14 +8,31 @@
 
 namespace {
 
-// At most this many speech sounds are said in one go: enough context for each, and short
-// enough that the first sound of a phrase is made quickly.
+// A run of consecutive speech sounds is said in groups: its first sound on its own (with the
+// next as its context), so that the first sound of a phrase is made as soon as the next is
+// known; the next few, which must be known while the first plays; then groups of RunLimit,
+// enough context for each. The groups fall where the sounds are, never where the bytes
+// happened to arrive, so that the live chip says a phrase as the whole stream known at once
+// says it.
+constexpr std::size_t SecondGroup = 3;
 constexpr std::size_t RunLimit = 12;
 
 // A cut fades out over 3 ms, so a stop does not click.
 constexpr std::size_t CutFade = 64;
 
 constexpr std::size_t Never = std::numeric_limits<std::size_t>::max();
+
+bool IsSpeechActivity(const ChipActivity& activity) {
+    return activity.What == ChipActivity::Kind::Sound && IsSpeechCode(activity.Code);
+}
+
+std::size_t GroupOf(std::size_t inRun) {
+    if (inRun == 0)
+        return 0;
+    if (inRun <= SecondGroup)
+        return 1;
+    return 2 + (inRun - 1 - SecondGroup) / RunLimit;
+}
 
 bool IsPlayed(ChipActivity::Kind kind) {
     return kind == ChipActivity::Kind::Sound || kind == ChipActivity::Kind::Pause ||
@@ -56,6 +73,9 @@ void ChipSoundStream::Append(const ChipActivity& activity, bool foreseen) {
     item.foreseen = foreseen;
     if (span == 0 || (!items_.empty() && item.start < items_.back().end))
         return;
+    if (IsSpeechActivity(item.activity) && !items_.empty() &&
+        IsSpeechActivity(items_.back().activity) && items_.back().end == item.start)
+        item.inRun = items_.back().inRun + 1;
     items_.push_back(std::move(item));
 }
 
@@ -153,14 +173,27 @@ bool ChipSoundStream::Sounding() const {
                        [&](const Item& item) { return item.end > position_; });
 }
 
-std::optional<ChipDuration> ChipSoundStream::SpeechAwaitingContext() const {
+bool ChipSoundStream::ContinuesRun(std::size_t index) const {
+    return index > 0 && index < items_.size() && items_[index].inRun > 0;
+}
+
+std::optional<ChipSoundStream::SpeechWait> ChipSoundStream::SpeechAwaitingContext() const {
     std::size_t index = 0;
     while (index < items_.size() && items_[index].end <= position_)
         ++index;
-    if (index + 1 != items_.size() || items_[index].rendered ||
-        !IsSpeechCode(PlayedSoundOf(items_[index].activity).code))
+    if (index == items_.size() || items_[index].rendered ||
+        !IsSpeechActivity(items_[index].activity))
         return std::nullopt;
-    return ChipTimeOf(items_[index].start);
+    // The group is known whole once something is known after its last sound: the next
+    // group's first, or whatever ends the run.
+    const std::size_t group = GroupOf(items_[index].inRun);
+    std::size_t after = index + 1;
+    while (ContinuesRun(after) && GroupOf(items_[after].inRun) == group)
+        ++after;
+    if (after < items_.size())
+        return std::nullopt;
+    return SpeechWait{ChipTimeOf(items_[index].start - std::min(offset_, items_[index].start)),
+                      index > 0 && items_[index - 1].end == items_[index].start};
 }
 
 void ChipSoundStream::RenderItem(std::size_t index) {
@@ -173,17 +206,14 @@ void ChipSoundStream::RenderItem(std::size_t index) {
         item.rendered = true;
         return;
     }
-    const auto isSpeechAfter = [&](std::size_t at) {
-        return at < items_.size() && at > 0 && items_[at].start == items_[at - 1].end &&
-               IsSpeechCode(PlayedSoundOf(items_[at].activity).code);
-    };
-    // The run: this sound and the speech sounds right after it, not made yet.
+    // This sound and the rest of its group that is known and not made yet.
+    const std::size_t group = GroupOf(item.inRun);
     std::size_t end = index + 1;
-    while (end - index < RunLimit && isSpeechAfter(end) && !items_[end].rendered)
+    while (ContinuesRun(end) && !items_[end].rendered && GroupOf(items_[end].inRun) == group)
         ++end;
     // Said between its neighbours, which are cut away again.
-    const bool before = index > 0 && isSpeechAfter(index);
-    const bool after = isSpeechAfter(end);
+    const bool before = ContinuesRun(index);
+    const bool after = ContinuesRun(end);
     std::vector<SpeechSound> said;
     const auto add = [&](const Item& one) {
         const PlayedSound played = PlayedSoundOf(one.activity);

@@ -1,5 +1,7 @@
 #include "platform/SpeechEngine.h"
 
+#include "platform/ChildWork.h"
+
 #include <espeak-ng/espeak_ng.h>
 
 #include <dlfcn.h>
@@ -194,4 +196,12 @@ bool SpeechEngine::Use(const std::function<void(const SpeechLibrary&)>& work) {
         return false;
     work(library_);
     return true;
+}
+
+std::optional<std::string>
+SpeechEngine::UseAfresh(const std::function<std::string(const SpeechLibrary&)>& work) {
+    std::lock_guard lock(mutex_);
+    if (!StartLocked())
+        return std::nullopt;
+    return ResultOfChild([&] { return work(library_); });
 }
