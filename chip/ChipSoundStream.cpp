@@ -61,21 +61,35 @@ ChipSoundStream::ChipSoundStream(SpeechEngine& engine) : speech_(engine) {}
 void ChipSoundStream::Append(const ChipActivity& activity, bool foreseen) {
     Item item;
     item.activity = activity;
-    const std::size_t span = SamplesFor(activity.At + activity.Length()) - SamplesFor(activity.At);
-    item.start = SamplesFor(activity.At) + offset_;
-    // A sound that starts where samples have been made already (over the synthesizer, which
-    // is made ahead) starts after them: it and what follows it are that much later.
-    if (!foreseen && item.start < position_) {
-        offset_ += position_ - item.start;
-        item.start = position_;
-    }
-    item.end = item.start + span;
     item.foreseen = foreseen;
-    if (span == 0 || (!items_.empty() && item.start < items_.back().end))
+    const Item* previous = items_.empty() ? nullptr : &items_.back();
+    // A sound that follows the one before it without a break is placed from where their
+    // stretch of sound began, not on the chip's clock: its span in samples is then the same
+    // however far into the chip's time the stretch began (a live chip's time runs from its
+    // start, wav's from the phrase's first byte), and the stretch keeps its length.
+    if (previous && previous->activity.At + previous->activity.Length() == activity.At &&
+        (foreseen || previous->end >= position_)) {
+        item.stretchAt = previous->stretchAt;
+        item.stretchStart = previous->stretchStart;
+        item.start = previous->end;
+        item.end = item.stretchStart + SamplesFor(activity.At + activity.Length() - item.stretchAt);
+    } else {
+        item.start = SamplesFor(activity.At) + offset_;
+        // A sound that starts where samples have been made already (over the synthesizer,
+        // which is made ahead) starts after them: it and what follows it are that much later.
+        if (!foreseen && item.start < position_) {
+            offset_ += position_ - item.start;
+            item.start = position_;
+        }
+        item.stretchAt = activity.At;
+        item.stretchStart = item.start;
+        item.end = item.start + SamplesFor(activity.Length());
+    }
+    if (item.end == item.start || (previous && item.start < previous->end))
         return;
-    if (IsSpeechActivity(item.activity) && !items_.empty() &&
-        IsSpeechActivity(items_.back().activity) && items_.back().end == item.start)
-        item.inRun = items_.back().inRun + 1;
+    if (IsSpeechActivity(item.activity) && previous && IsSpeechActivity(previous->activity) &&
+        previous->end == item.start)
+        item.inRun = previous->inRun + 1;
     items_.push_back(std::move(item));
 }
 

@@ -81,6 +81,9 @@ class ChipSoundStream {
         bool foreseen = false;
         bool rendered = false;
         std::size_t inRun = 0; // its place in a run of consecutive speech sounds
+        // Where the stretch of sound without a break that it belongs to began.
+        ChipDuration stretchAt{};
+        std::size_t stretchStart = 0;
         PcmSamples samples;
     };
     struct RegisterWrite {

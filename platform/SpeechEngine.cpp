@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 
 #include <array>
+#include <cstdlib>
 #include <type_traits>
 
 // libespeak-ng 1.51 (Debian 12's) makes a sound device of its own whatever output it is asked
@@ -203,5 +204,10 @@ SpeechEngine::UseAfresh(const std::function<std::string(const SpeechLibrary&)>& 
     std::lock_guard lock(mutex_);
     if (!StartLocked())
         return std::nullopt;
-    return ResultOfChild([&] { return work(library_); });
+    return ResultOfChild([&] {
+        // libespeak-ng 1.51 draws the noise of its voice from the C library's rand(), whose
+        // state is the whole program's: a child from the same start draws the same noise.
+        std::srand(1);
+        return work(library_);
+    });
 }

@@ -33,7 +33,7 @@ struct LiveSound {
 // while bytes come, samples made a lead ahead of the chip's time unless a speech group waits
 // for its sounds. The output plays what was made from the first sample on, one sample a
 // sample's time.
-LiveSound MadeLive(const std::string& bytes) {
+LiveSound MadeLive(const std::string& bytes, ChipDuration idleBefore) {
     constexpr ChipDuration Lead = 100ms;
     constexpr ChipDuration ForesightInterval = 10ms;
     const auto characterTime = std::chrono::duration_cast<ChipDuration>(CharacterTime(BaudRate));
@@ -80,6 +80,8 @@ LiveSound MadeLive(const std::string& bytes) {
         live.made.insert(live.made.end(), made.begin(), made.end());
     };
 
+    chip.Advance(idleBefore);
+    lastHeard = chip.Now();
     while (next < bytes.size()) {
         chip.Advance(characterTime);
         const auto byte = static_cast<std::uint8_t>(bytes[next]);
@@ -120,18 +122,21 @@ std::string SpeechCodes(int count) {
 
 struct LiveCase : NamedCase {
     std::string bytes;
+    // How long the live chip ran before the bytes came: its clock is in a phase of its own
+    // against the samples' (wav's runs from the phrase's first byte).
+    ChipDuration idleBefore{};
 };
 
 class LiveChipSound : public testing::TestWithParam<LiveCase> {};
 
 // The live chip says a phrase sample for sample as wav does, though its bytes arrive one by one
-// while it plays and the sounds after a sound are known only some time after it starts; and its
-// output never runs dry for it.
+// while it plays, whenever in the chip's time they come, and the sounds after a sound are known
+// only some time after it starts; and its output never runs dry for it.
 TEST_P(LiveChipSound, IsWhatTheWholeStreamKnownAtOnceMakes) {
     ASSERT_TRUE(SpeechEngine::Shared().Available());
     const std::string& bytes = GetParam().bytes;
     const PcmSamples offline = MadeOffline(bytes);
-    const LiveSound live = MadeLive(bytes);
+    const LiveSound live = MadeLive(bytes, GetParam().idleBefore);
     ASSERT_GT(offline.size(), SamplesFor(1s));
     ASSERT_EQ(live.made.size(), offline.size());
     const auto differs = std::mismatch(live.made.begin(), live.made.end(), offline.begin());
@@ -146,13 +151,15 @@ const VoiceState Default;
 const LiveCase LiveCases[] = {
     // More than the chip's buffer holds: the rest waits on the line while it plays.
     {{"a hundred speech sounds in a row, held back by flow control"},
-     WithVoice(Default.Speed, SpeechCodes(100))},
+     WithVoice(Default.Speed, SpeechCodes(100)),
+     12'345us},
     {{"words with pauses between them"},
      WithVoice(Default.Speed, EncodeCodeText("\\HE \\EH \\LE \\OWWW \\P2 \\KE \\AY \\TT \\P1 "
                                              "\\WW \\ER \\LE \\DE \\P3 \\SO \\UH \\NN "
                                              "\\DE \\IY \\SS"))},
     {{"speech at the slowest speed, its groups longer than a second"},
-     WithVoice(0, SpeechCodes(40))},
+     WithVoice(0, SpeechCodes(40)),
+     1'000'017us},
     {{"a new pitch inside the run"},
      WithVoice(Default.Speed, SpeechCodes(20)) +
          VoiceControlPrefix(Default.Volume, Default.Speed, 140, Default.Bend) + SpeechCodes(20)},
