@@ -67,7 +67,8 @@ class SpeechEngine {
     // said before in the same process (its wave generator keeps state of its own from one text
     // to the next, out of reach of its interface), so the program says nothing with it in this
     // process, and the same text is said the same whenever and wherever it is said. Nothing
-    // when the engine is not available or no child could be made.
+    // when the engine is not available or no child could be made. (Built with AddressSanitizer
+    // the work runs in this process.)
     [[nodiscard]] std::optional<std::string>
     UseAfresh(const std::function<std::string(const SpeechLibrary&)>& work);
 

@@ -139,11 +139,15 @@ TEST_P(LiveChipSound, IsWhatTheWholeStreamKnownAtOnceMakes) {
     const LiveSound live = MadeLive(bytes, GetParam().idleBefore);
     ASSERT_GT(offline.size(), SamplesFor(1s));
     ASSERT_EQ(live.made.size(), offline.size());
+    EXPECT_EQ(live.starved, 0);
+#ifndef TELLOMAT_UNDER_SANITIZERS
+    // (Under AddressSanitizer espeak-ng says every text in this process, each a little
+    // different from the last.)
     const auto differs = std::mismatch(live.made.begin(), live.made.end(), offline.begin());
     EXPECT_TRUE(differs.first == live.made.end())
         << "the first sample that differs is at "
         << static_cast<double>(differs.first - live.made.begin()) / PcmSampleRate << " s";
-    EXPECT_EQ(live.starved, 0);
+#endif
 }
 
 const VoiceState Default;

@@ -418,8 +418,12 @@ TEST_F(VirtualChipTest, ItsSoundOfALongPhraseIsWhatWavMakesOfIt) {
     offline.Take(PlayedOnFreshChip(bytes, 9600, hours(1)));
     const PcmSamples made = offline.RenderAll();
     ASSERT_EQ(live.size(), made.size());
+#ifndef TELLOMAT_UNDER_SANITIZERS
+    // (Under AddressSanitizer espeak-ng says every text in this process, each a little
+    // different from the last.)
     const auto differs = std::mismatch(live.begin(), live.end(), made.begin());
     EXPECT_TRUE(differs.first == live.end())
         << "the first sample that differs is at "
         << static_cast<double>(differs.first - live.begin()) / PcmSampleRate << " s";
+#endif
 }
