@@ -69,6 +69,7 @@ class ChipSoundPlayer {
     Clock::time_point chipNowAt_ = Clock::now();
     bool lineBusy_ = false;
     bool stop_ = false;
+    long long stopsHanded_ = 0;      // stops handed over so far
     std::atomic<bool> busy_ = false; // something handed over is still to be made
 
     mutable std::mutex recordingMutex_;
