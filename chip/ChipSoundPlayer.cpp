@@ -1,5 +1,6 @@
 #include "chip/ChipSoundPlayer.h"
 
+#include "chip/SpeechContextWait.h"
 #include "platform/PcmQueue.h"
 
 #include <algorithm>
@@ -41,12 +42,17 @@ void ChipSoundPlayer::Hand(std::vector<ChipActivity> done,
         lineBusy_ = lineBusy;
         return;
     }
-    // A stop is heard at once: what the output still holds goes now, not after the renderer
-    // has finished what it is making.
-    if (HoldsStop(done))
-        queue_->Clear();
     {
         const std::lock_guard lock(mutex_);
+        // A stop is heard at once: what the output still holds goes now, not after the
+        // renderer has finished what it is making, and what it is making is not played.
+        if (HoldsStop(done)) {
+            ++stopsHanded_;
+            queue_->Clear();
+            // What was foreseen before the stop is not played: only what is foreseen with it.
+            if (!coming)
+                coming_.reset();
+        }
         done_.insert(done_.end(), done.begin(), done.end());
         if (coming)
             coming_ = std::move(coming);
@@ -100,6 +106,7 @@ void ChipSoundPlayer::Run() {
         const ChipDuration known = chipNow_;
         const Clock::time_point knownAt = chipNowAt_;
         const bool lineBusy = lineBusy_;
+        const long long stopsSeen = stopsHanded_;
         lock.unlock();
 
         stream_.Take(done);
@@ -112,19 +119,20 @@ void ChipSoundPlayer::Run() {
         const auto now = Clock::now();
         const ChipDuration chipNow =
             known + std::chrono::duration_cast<ChipDuration>(now - knownAt);
-        ChipDuration until = chipNow + Lead;
-        const std::optional<ChipDuration> awaiting = stream_.SpeechAwaitingContext();
-        const bool deferred = lineBusy && awaiting && chipNow < *awaiting + ContextWait;
-        if (deferred)
-            until = std::min(until, *awaiting);
+        const auto queued = std::chrono::duration_cast<ChipDuration>(
+            std::chrono::duration<double>(static_cast<double>(queue_->Size()) / PcmSampleRate));
+        const ChipDuration until =
+            MadeUpTo(chipNow, Lead, stream_.SpeechAwaitingContext(), lineBusy, queued);
         const PcmSamples made = stream_.Render(known, until);
-        if (!made.empty()) {
-            queue_->Push(made.data(), made.size());
-            Record(made);
-        }
         const bool sounding = stream_.Sounding();
 
         lock.lock();
+        // Made before a stop that came meanwhile: the next turn takes the stop and makes the
+        // sound from it on.
+        if (!made.empty() && stopsHanded_ == stopsSeen) {
+            queue_->Push(made.data(), made.size());
+            Record(made);
+        }
         busy_ = sounding || !done_.empty() || coming_.has_value();
         // While something sounds, more is made when the queue runs low; otherwise the thread
         // sleeps until the chip hands over something new.

@@ -46,11 +46,6 @@ class ChipSoundPlayer {
     void Hand(std::vector<ChipActivity> done, std::optional<std::vector<ChipActivity>> coming,
               ChipDuration chipNow, Clock::time_point at, bool lineBusy);
 
-    // A speech sound with nothing known after it, while bytes still arrive, is made up to this
-    // much later than it starts, so that it can be said before the sound that follows: the
-    // first sound of a phrase comes while the rest is still on the line.
-    static constexpr ChipDuration ContextWait = std::chrono::milliseconds(30);
-
     // Everything handed over has been made: nothing sounds any more (the queue may still
     // hold the end of it).
     [[nodiscard]] bool Silent() const;
@@ -74,6 +69,7 @@ class ChipSoundPlayer {
     Clock::time_point chipNowAt_ = Clock::now();
     bool lineBusy_ = false;
     bool stop_ = false;
+    long long stopsHanded_ = 0;      // stops handed over so far
     std::atomic<bool> busy_ = false; // something handed over is still to be made
 
     mutable std::mutex recordingMutex_;

@@ -8,14 +8,31 @@
 
 namespace {
 
-// At most this many speech sounds are said in one go: enough context for each, and short
-// enough that the first sound of a phrase is made quickly.
+// A run of consecutive speech sounds is said in groups: its first sound on its own (with the
+// next as its context), so that the first sound of a phrase is made as soon as the next is
+// known; the next few, which must be known while the first plays; then groups of RunLimit,
+// enough context for each. The groups fall where the sounds are, never where the bytes
+// happened to arrive, so that the live chip says a phrase as the whole stream known at once
+// says it.
+constexpr std::size_t SecondGroup = 3;
 constexpr std::size_t RunLimit = 12;
 
 // A cut fades out over 3 ms, so a stop does not click.
 constexpr std::size_t CutFade = 64;
 
 constexpr std::size_t Never = std::numeric_limits<std::size_t>::max();
+
+bool IsSpeechActivity(const ChipActivity& activity) {
+    return activity.What == ChipActivity::Kind::Sound && IsSpeechCode(activity.Code);
+}
+
+std::size_t GroupOf(std::size_t inRun) {
+    if (inRun == 0)
+        return 0;
+    if (inRun <= SecondGroup)
+        return 1;
+    return 2 + (inRun - 1 - SecondGroup) / RunLimit;
+}
 
 bool IsPlayed(ChipActivity::Kind kind) {
     return kind == ChipActivity::Kind::Sound || kind == ChipActivity::Kind::Pause ||
@@ -44,18 +61,35 @@ ChipSoundStream::ChipSoundStream(SpeechEngine& engine) : speech_(engine) {}
 void ChipSoundStream::Append(const ChipActivity& activity, bool foreseen) {
     Item item;
     item.activity = activity;
-    const std::size_t span = SamplesFor(activity.At + activity.Length()) - SamplesFor(activity.At);
-    item.start = SamplesFor(activity.At) + offset_;
-    // A sound that starts where samples have been made already (over the synthesizer, which
-    // is made ahead) starts after them: it and what follows it are that much later.
-    if (!foreseen && item.start < position_) {
-        offset_ += position_ - item.start;
-        item.start = position_;
-    }
-    item.end = item.start + span;
     item.foreseen = foreseen;
-    if (span == 0 || (!items_.empty() && item.start < items_.back().end))
+    const Item* previous = items_.empty() ? nullptr : &items_.back();
+    // A sound that follows the one before it without a break is placed from where their
+    // stretch of sound began, not on the chip's clock: its span in samples is then the same
+    // however far into the chip's time the stretch began (a live chip's time runs from its
+    // start, wav's from the phrase's first byte), and the stretch keeps its length.
+    if (previous && previous->activity.At + previous->activity.Length() == activity.At &&
+        (foreseen || previous->end >= position_)) {
+        item.stretchAt = previous->stretchAt;
+        item.stretchStart = previous->stretchStart;
+        item.start = previous->end;
+        item.end = item.stretchStart + SamplesFor(activity.At + activity.Length() - item.stretchAt);
+    } else {
+        item.start = SamplesFor(activity.At) + offset_;
+        // A sound that starts where samples have been made already (over the synthesizer,
+        // which is made ahead) starts after them: it and what follows it are that much later.
+        if (!foreseen && item.start < position_) {
+            offset_ += position_ - item.start;
+            item.start = position_;
+        }
+        item.stretchAt = activity.At;
+        item.stretchStart = item.start;
+        item.end = item.start + SamplesFor(activity.Length());
+    }
+    if (item.end == item.start || (previous && item.start < previous->end))
         return;
+    if (IsSpeechActivity(item.activity) && previous && IsSpeechActivity(previous->activity) &&
+        previous->end == item.start)
+        item.inRun = previous->inRun + 1;
     items_.push_back(std::move(item));
 }
 
@@ -153,14 +187,27 @@ bool ChipSoundStream::Sounding() const {
                        [&](const Item& item) { return item.end > position_; });
 }
 
-std::optional<ChipDuration> ChipSoundStream::SpeechAwaitingContext() const {
+bool ChipSoundStream::ContinuesRun(std::size_t index) const {
+    return index > 0 && index < items_.size() && items_[index].inRun > 0;
+}
+
+std::optional<ChipSoundStream::SpeechWait> ChipSoundStream::SpeechAwaitingContext() const {
     std::size_t index = 0;
     while (index < items_.size() && items_[index].end <= position_)
         ++index;
-    if (index + 1 != items_.size() || items_[index].rendered ||
-        !IsSpeechCode(PlayedSoundOf(items_[index].activity).code))
+    if (index == items_.size() || items_[index].rendered ||
+        !IsSpeechActivity(items_[index].activity))
         return std::nullopt;
-    return ChipTimeOf(items_[index].start);
+    // The group is known whole once something is known after its last sound: the next
+    // group's first, or whatever ends the run.
+    const std::size_t group = GroupOf(items_[index].inRun);
+    std::size_t after = index + 1;
+    while (ContinuesRun(after) && GroupOf(items_[after].inRun) == group)
+        ++after;
+    if (after < items_.size())
+        return std::nullopt;
+    return SpeechWait{ChipTimeOf(items_[index].start - std::min(offset_, items_[index].start)),
+                      index > 0 && items_[index - 1].end == items_[index].start};
 }
 
 void ChipSoundStream::RenderItem(std::size_t index) {
@@ -173,17 +220,14 @@ void ChipSoundStream::RenderItem(std::size_t index) {
         item.rendered = true;
         return;
     }
-    const auto isSpeechAfter = [&](std::size_t at) {
-        return at < items_.size() && at > 0 && items_[at].start == items_[at - 1].end &&
-               IsSpeechCode(PlayedSoundOf(items_[at].activity).code);
-    };
-    // The run: this sound and the speech sounds right after it, not made yet.
+    // This sound and the rest of its group that is known and not made yet.
+    const std::size_t group = GroupOf(item.inRun);
     std::size_t end = index + 1;
-    while (end - index < RunLimit && isSpeechAfter(end) && !items_[end].rendered)
+    while (ContinuesRun(end) && !items_[end].rendered && GroupOf(items_[end].inRun) == group)
         ++end;
     // Said between its neighbours, which are cut away again.
-    const bool before = index > 0 && isSpeechAfter(index);
-    const bool after = isSpeechAfter(end);
+    const bool before = ContinuesRun(index);
+    const bool after = ContinuesRun(end);
     std::vector<SpeechSound> said;
     const auto add = [&](const Item& one) {
         const PlayedSound played = PlayedSoundOf(one.activity);

@@ -62,9 +62,16 @@ class ChipSoundStream {
     // Whether anything known is still to sound from the position on.
     [[nodiscard]] bool Sounding() const;
 
-    // When the next sound to be made is speech with nothing known after it yet (made now, it
-    // would lack the context of the sound that follows): the chip time it starts.
-    [[nodiscard]] std::optional<ChipDuration> SpeechAwaitingContext() const;
+    // When the next sound to be made is speech whose group (the sounds said with it) is not
+    // known whole yet: made now, it would be said without the sounds that follow, unlike when
+    // the whole stream is known. The chip time it starts, and whether a sound made before it
+    // plays right up to it (so that waiting past its start would be heard as a gap).
+    struct SpeechWait {
+        ChipDuration start{};
+        bool followsSound = false;
+        bool operator==(const SpeechWait&) const = default;
+    };
+    [[nodiscard]] std::optional<SpeechWait> SpeechAwaitingContext() const;
 
   private:
     struct Item {
@@ -73,6 +80,10 @@ class ChipSoundStream {
         std::size_t end = 0;
         bool foreseen = false;
         bool rendered = false;
+        std::size_t inRun = 0; // its place in a run of consecutive speech sounds
+        // Where the stretch of sound without a break that it belongs to began.
+        ChipDuration stretchAt{};
+        std::size_t stretchStart = 0;
         PcmSamples samples;
     };
     struct RegisterWrite {
@@ -85,6 +96,8 @@ class ChipSoundStream {
     void DropForeseen();
     void Cut(ChipDuration at);
     void RenderItem(std::size_t index);
+    // Whether the item at `index` is speech that follows the one before it without a break.
+    [[nodiscard]] bool ContinuesRun(std::size_t index) const;
     void ApplyWritesUpTo(std::size_t at);
 
     SpeechRenderer speech_;

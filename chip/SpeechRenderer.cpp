@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -170,10 +172,61 @@ int RateOf(std::span<const SpeechSound> sounds) {
         RateAtDefaultSpeed / slower, double{espeakRATE_MINIMUM}, double{espeakRATE_MAXIMUM})));
 }
 
-// Says the text with the engine; false when the engine is not available.
+// A synthesis as bytes, to come back from the child process it is made in, and back again.
+template <typename Number> void Put(std::string& bytes, Number number) {
+    bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
+}
+
+template <typename Number> bool Get(std::string_view& bytes, Number& number) {
+    if (bytes.size() < sizeof number)
+        return false;
+    std::memcpy(&number, bytes.data(), sizeof number);
+    bytes.remove_prefix(sizeof number);
+    return true;
+}
+
+std::string BytesOf(const Synthesis& synthesis) {
+    std::string bytes;
+    Put(bytes, synthesis.samples.size());
+    bytes.append(reinterpret_cast<const char*>(synthesis.samples.data()),
+                 synthesis.samples.size() * sizeof(std::int16_t));
+    Put(bytes, synthesis.phonemes.size());
+    for (const SpokenPhoneme& phoneme : synthesis.phonemes) {
+        Put(bytes, phoneme.name.size());
+        bytes += phoneme.name;
+        Put(bytes, phoneme.milliseconds);
+    }
+    return bytes;
+}
+
+bool SynthesisOf(std::string_view bytes, Synthesis& synthesis) {
+    std::size_t count = 0;
+    if (!Get(bytes, count) || bytes.size() / sizeof(std::int16_t) < count)
+        return false;
+    synthesis.samples.resize(count);
+    std::memcpy(synthesis.samples.data(), bytes.data(), count * sizeof(std::int16_t));
+    bytes.remove_prefix(count * sizeof(std::int16_t));
+    if (!Get(bytes, count))
+        return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        SpokenPhoneme phoneme;
+        std::size_t length = 0;
+        if (!Get(bytes, length) || bytes.size() < length)
+            return false;
+        phoneme.name = std::string(bytes.substr(0, length));
+        bytes.remove_prefix(length);
+        if (!Get(bytes, phoneme.milliseconds))
+            return false;
+        synthesis.phonemes.push_back(std::move(phoneme));
+    }
+    return bytes.empty();
+}
+
+// Says the text with the engine, from the state it started in, so that a text is said the same
+// whatever was said before it; false when the engine is not available.
 bool Say(SpeechEngine& engine, const std::string& text, const Saying& saying, int rate,
          Synthesis& synthesis) {
-    return engine.Use([&](const SpeechLibrary& speech) {
+    const std::optional<std::string> said = engine.UseAfresh([&](const SpeechLibrary& speech) {
         if (saying.pitch.voice != LowSpeechVoice)
             speech.SetVoiceByName(std::string(saying.pitch.voice).c_str());
         speech.SetParameter(espeakRATE, rate, 0);
@@ -181,15 +234,15 @@ bool Say(SpeechEngine& engine, const std::string& text, const Saying& saying, in
         speech.SetParameter(espeakRANGE, saying.range, 0);
         speech.SetParameter(espeakVOLUME, 100, 0);
         speech.SetSynthCallback(CollectSynthesis);
-        Collecting = &synthesis;
+        Synthesis made;
+        Collecting = &made;
         speech.Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
                      espeakCHARS_AUTO | espeakPHONEMES, nullptr, nullptr);
         speech.Synchronize();
         Collecting = nullptr;
-        // The engine is shared: it is left with the voice everyone else expects.
-        if (saying.pitch.voice != LowSpeechVoice)
-            speech.SetVoiceByName(std::string(LowSpeechVoice).c_str());
+        return BytesOf(made);
     });
+    return said && SynthesisOf(*said, synthesis);
 }
 
 // A sound's level as a gain from 0 to 1; a level that is no number is silence.

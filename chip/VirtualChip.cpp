@@ -2,6 +2,7 @@
 
 #include "chip/ChipMemoryFile.h"
 #include "chip/ChipSoundPlayer.h"
+#include "chip/SpeechContextWait.h"
 #include "platform/LineRate.h"
 #include "platform/SpeechEngine.h"
 
@@ -18,9 +19,8 @@ using namespace std::chrono_literals;
 // Notes nobody takes are kept up to this many.
 constexpr std::size_t NotesKept = 20'000;
 
-// With the sound attached: how far ahead the chip's model is played on a copy, so that speech
-// is said in the context of what comes next, and how often bytes arriving look again.
-constexpr auto Foresight = 1s;
+// With the sound attached, the chip's model is played ahead on a copy (SoundForesight), so that
+// speech is said in the context of what comes next; bytes arriving look again this often.
 constexpr auto ForesightInterval = 10ms;
 
 // How many character times late the chip may be and still take the next byte as sent right
@@ -348,7 +348,7 @@ void VirtualChip::Run() {
                 // speech that starts now in the context of what follows it.
                 if (started || (heardSinceForeseen && now - foreseen >= ForesightInterval)) {
                     ChipModel ahead = model_;
-                    ahead.Advance(Foresight);
+                    ahead.Advance(SoundForesight);
                     coming = ahead.TakeActivity();
                     foreseen = now;
                     heardSinceForeseen = false;

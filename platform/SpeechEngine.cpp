@@ -1,10 +1,13 @@
 #include "platform/SpeechEngine.h"
 
+#include "platform/ChildWork.h"
+
 #include <espeak-ng/espeak_ng.h>
 
 #include <dlfcn.h>
 
 #include <array>
+#include <cstdlib>
 #include <type_traits>
 
 // libespeak-ng 1.51 (Debian 12's) makes a sound device of its own whatever output it is asked
@@ -194,4 +197,24 @@ bool SpeechEngine::Use(const std::function<void(const SpeechLibrary&)>& work) {
         return false;
     work(library_);
     return true;
+}
+
+std::optional<std::string>
+SpeechEngine::UseAfresh(const std::function<std::string(const SpeechLibrary&)>& work) {
+    std::lock_guard lock(mutex_);
+    if (!StartLocked())
+        return std::nullopt;
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer's allocator (GCC 12's) is not made safe for fork: a child made while
+    // another thread holds it waits for ever. Under it the texts are said here, each one then
+    // a little different from the last.
+    return work(library_);
+#else
+    return ResultOfChild([&] {
+        // libespeak-ng 1.51 draws the noise of its voice from the C library's rand(), whose
+        // state is the whole program's: a child from the same start draws the same noise.
+        std::srand(1);
+        return work(library_);
+    });
+#endif
 }

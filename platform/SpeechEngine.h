@@ -5,6 +5,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,16 @@ class SpeechEngine {
     // that calls libespeak-ng itself (synthesis with its callback), through the calls given.
     // False, without running it, when the engine is not available.
     bool Use(const std::function<void(const SpeechLibrary&)>& work);
+
+    // The same in a child process made from this one, with the engine as it started, giving
+    // back what the work returns: for synthesis. What libespeak-ng 1.51 says depends on all it
+    // said before in the same process (its wave generator keeps state of its own from one text
+    // to the next, out of reach of its interface), so the program says nothing with it in this
+    // process, and the same text is said the same whenever and wherever it is said. Nothing
+    // when the engine is not available or no child could be made. (Built with AddressSanitizer
+    // the work runs in this process.)
+    [[nodiscard]] std::optional<std::string>
+    UseAfresh(const std::function<std::string(const SpeechLibrary&)>& work);
 
   private:
     SpeechEngine() = default;

@@ -127,10 +127,13 @@ std::optional<SoundMatch> SendOnce(const SoundServer& server, const std::string&
     const std::optional<std::size_t> first = FirstAudible(heard);
     if (!first)
         return SoundMatch{};
+    // The recorder may start only just before the sound does: the lead is made up with
+    // silence, or the best offset would have to lie before the recording's start.
     const std::size_t lead = SinkRecording::SampleRate / 2;
-    const std::vector<std::int16_t> fromOnset(
-        heard.begin() + static_cast<std::ptrdiff_t>(*first > lead ? *first - lead : 0),
-        heard.end());
+    std::vector<std::int16_t> fromOnset(*first < lead ? lead - *first : 0, std::int16_t{0});
+    fromOnset.insert(fromOnset.end(),
+                     heard.begin() + static_cast<std::ptrdiff_t>(*first > lead ? *first - lead : 0),
+                     heard.end());
     return MatchSound(fromOnset, made, SinkRecording::SampleRate);
 }
 

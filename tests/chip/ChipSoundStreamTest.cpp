@@ -97,7 +97,7 @@ TEST(ChipSoundStream, LiveAStopDropsWhatWasMadeAheadAndNothingSoundsAfterIt) {
     ChipSoundStream stream(SpeechEngine::Shared());
     stream.Take(chip.TakeActivity());
     // IY alone would be said without the sound after it: it waits for what comes next.
-    EXPECT_EQ(stream.SpeechAwaitingContext(), std::optional<ChipDuration>(0us));
+    EXPECT_EQ(stream.SpeechAwaitingContext(), (ChipSoundStream::SpeechWait{0us, false}));
     ChipModel ahead = chip;
     ahead.Advance(2s);
     stream.Foresee(ahead.TakeActivity());

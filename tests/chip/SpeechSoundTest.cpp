@@ -362,4 +362,18 @@ TEST_F(SpeechSounds, ARunAsLongAsAPhraseKeepsEverySpanAndEverySound) {
         EXPECT_GE(PcmRms(SpanOf(pcm, run, i)), Audible) << i << " " << phrase[i];
 }
 
+TEST_F(SpeechSounds, ARunIsSaidTheSameWhateverWasSaidBeforeIt) {
+    // espeak-ng's wave generator carries state from one text to the next; a sound of the
+    // chip must not: the live chip and wav, or a phrase said twice, give the same samples.
+    const std::vector<SpeechSound> run = Sounds({"HE", "EH", "LE", "OWWW", "WW", "AXRR"});
+    const PcmSamples first = Render(run);
+    (void)Render(Sounds({"SE", "AY", "TT", "KE", "AY", "TT", "SO", "IY", "MM"}));
+    const PcmSamples again = Render(run);
+    ASSERT_EQ(again.size(), first.size());
+#ifndef TELLOMAT_UNDER_SANITIZERS
+    // (Under AddressSanitizer espeak-ng says every text in this process.)
+    EXPECT_TRUE(again == first);
+#endif
+}
+
 } // namespace

@@ -1,9 +1,13 @@
 #include "chip/ChipSoundPlayer.h"
+#include "chip/ChipSoundStream.h"
+#include "chip/PacedFeed.h"
 #include "codes/CodeNumbers.h"
 #include "codes/CodeText.h"
 #include "codes/SpeechLengths.h"
 #include "link/ScpStrings.h"
+#include "phrase/VoiceSettings.h"
 #include "platform/PcmQueue.h"
+#include "platform/SpeechEngine.h"
 #include "tests/chip/ChipLinkFixture.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/ThreadSwitches.h"
@@ -386,3 +390,40 @@ INSTANTIATE_TEST_SUITE_P(Idle, VirtualChipIdleTest,
                          CaseName<IdleCase>);
 
 } // namespace
+
+// What the chip's sound makes while a long phrase arrives on a flow-controlled line, the rest
+// of it held back on the line while it plays, is sample for sample what wav makes of the
+// same bytes.
+TEST_F(VirtualChipTest, ItsSoundOfALongPhraseIsWhatWavMakesOfIt) {
+    ASSERT_TRUE(SpeechEngine::Shared().Available());
+    const std::shared_ptr<PcmQueue> queue = std::make_shared<PcmQueue>(PcmSampleRate);
+    port->SetChipMade([&](VirtualChip& chip) { chip.AttachSound(queue); });
+    flowControl = true;
+    baudRate = "9600";
+    const VoiceState voice;
+    std::string bytes = VoiceControlPrefix(voice.Volume, voice.Speed, voice.Pitch, voice.Bend);
+    // More than the chip's buffer holds.
+    for (int i = 0; i < 60; ++i)
+        bytes += static_cast<char>(FirstSpeechCode + (i * 37) % 72);
+    link.SendToChip(bytes, true);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return port->Chip() &&
+                   port->Chip()->Look().BytesReceived == static_cast<long long>(bytes.size()) &&
+                   port->Chip()->Look().Playing == "silent" && port->Chip()->Sound()->Silent();
+        },
+        seconds(30)));
+    const PcmSamples live = port->Chip()->Sound()->Recording();
+    ChipSoundStream offline(SpeechEngine::Shared());
+    offline.Take(PlayedOnFreshChip(bytes, 9600, hours(1)));
+    const PcmSamples made = offline.RenderAll();
+    ASSERT_EQ(live.size(), made.size());
+#ifndef TELLOMAT_UNDER_SANITIZERS
+    // (Under AddressSanitizer espeak-ng says every text in this process, each a little
+    // different from the last.)
+    const auto differs = std::mismatch(live.begin(), live.end(), made.begin());
+    EXPECT_TRUE(differs.first == live.end())
+        << "the first sample that differs is at "
+        << static_cast<double>(differs.first - live.begin()) / PcmSampleRate << " s";
+#endif
+}
