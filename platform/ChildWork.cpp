@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,7 +44,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 } // namespace
 
-std::optional<std::string> ResultOfChild(const std::function<std::string()>& work) {
+std::optional<std::string> ResultOfChild(const std::function<std::string()>& work,
+                                         std::chrono::milliseconds limit) {
     std::array<int, 2> pipeEnds{};
     if (pipe2(pipeEnds.data(), O_CLOEXEC) != 0)
         return std::nullopt;
@@ -60,7 +62,19 @@ std::optional<std::string> ResultOfChild(const std::function<std::string()>& wor
     }
     std::string bytes;
     std::array<char, 65536> buffer{};
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    bool overdue = false;
     for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd readable{pipeEnds[0], POLLIN, 0};
+        const int ready = left.count() > 0 ? poll(&readable, 1, static_cast<int>(left.count())) : 0;
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready == 0) {
+            overdue = true;
+            break;
+        }
         const ssize_t got = read(pipeEnds[0], buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR)
             continue;
@@ -69,11 +83,13 @@ std::optional<std::string> ResultOfChild(const std::function<std::string()>& wor
         bytes.append(buffer.data(), static_cast<std::size_t>(got));
     }
     close(pipeEnds[0]);
+    if (overdue)
+        kill(child, SIGKILL);
     // Another part of the program may reap children of its own with a wider net: the mark,
     // not the exit status, tells whether the result is whole.
     while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
     }
-    if (bytes.size() < WholeMark.size() ||
+    if (overdue || bytes.size() < WholeMark.size() ||
         std::string_view(bytes).substr(bytes.size() - WholeMark.size()) != WholeMark)
         return std::nullopt;
     bytes.resize(bytes.size() - WholeMark.size());
