@@ -328,6 +328,306 @@ inline constexpr std::string_view MixedStreamWithFlowControl =
    12.270 s    plays MM (140) resonant or nasal for 90 ms
    12.360 s    plays MM (140) resonant or nasal for 90 ms
    12.450 s    plays MM (140) resonant or nasal for 90 ms
+   12.543 s  170  BE (170) voiced stop
+   12.543 s    plays BE (170) voiced stop for 60 ms
+   12.544 s  170  BE (170) voiced stop
+   12.546 s  170  BE (170) voiced stop
+   12.547 s  135  AW (135) vowel
+   12.548 s  170  BE (170) voiced stop
+   12.549 s  170  BE (170) voiced stop
+   12.550 s  170  BE (170) voiced stop
+   12.551 s  170  BE (170) voiced stop
+   12.552 s  170  BE (170) voiced stop
+   12.553 s  170  BE (170) voiced stop
+   12.554 s  135  AW (135) vowel
+   12.555 s  170  BE (170) voiced stop
+   12.556 s  170  BE (170) voiced stop
+   12.557 s  170  BE (170) voiced stop
+   12.558 s  170  BE (170) voiced stop
+   12.559 s  170  BE (170) voiced stop
+   12.560 s  170  BE (170) voiced stop
+   12.561 s  135  AW (135) vowel
+   12.562 s  170  BE (170) voiced stop
+   12.563 s  170  BE (170) voiced stop
+   12.564 s  170  BE (170) voiced stop
+   12.565 s  170  BE (170) voiced stop
+   12.566 s  170  BE (170) voiced stop
+   12.567 s  170  BE (170) voiced stop
+   12.568 s  135  AW (135) vowel
+   12.569 s  170  BE (170) voiced stop
+   12.571 s  170  BE (170) voiced stop
+   12.572 s  170  BE (170) voiced stop
+   12.573 s  170  BE (170) voiced stop
+   12.574 s  170  BE (170) voiced stop
+   12.575 s  170  BE (170) voiced stop
+   12.576 s  135  AW (135) vowel
+   12.577 s  170  BE (170) voiced stop
+   12.578 s  170  BE (170) voiced stop
+   12.579 s  170  BE (170) voiced stop
+   12.580 s  170  BE (170) voiced stop
+   12.581 s  170  BE (170) voiced stop
+   12.582 s  170  BE (170) voiced stop
+   12.583 s  135  AW (135) vowel
+   12.584 s  170  BE (170) voiced stop
+   12.585 s  170  BE (170) voiced stop
+   12.586 s  170  BE (170) voiced stop
+   12.587 s  170  BE (170) voiced stop
+   12.588 s  170  BE (170) voiced stop
+   12.589 s  170  BE (170) voiced stop
+   12.590 s  135  AW (135) vowel
+   12.591 s  170  BE (170) voiced stop
+   12.592 s  170  BE (170) voiced stop
+   12.593 s  170  BE (170) voiced stop
+   12.594 s  170  BE (170) voiced stop
+   12.596 s  170  BE (170) voiced stop
+   12.597 s  170  BE (170) voiced stop
+   12.598 s  135  AW (135) vowel
+   12.599 s  170  BE (170) voiced stop
+   12.600 s  170  BE (170) voiced stop
+   12.601 s  170  BE (170) voiced stop
+   12.602 s  170  BE (170) voiced stop
+   12.603 s  170  BE (170) voiced stop
+   12.603 s    plays BE (170) voiced stop for 60 ms
+   12.604 s  170  BE (170) voiced stop
+   12.605 s  135  AW (135) vowel
+   12.606 s  170  BE (170) voiced stop
+   12.607 s  170  BE (170) voiced stop
+   12.608 s  170  BE (170) voiced stop
+   12.609 s  170  BE (170) voiced stop
+   12.610 s  170  BE (170) voiced stop
+   12.611 s  170  BE (170) voiced stop
+   12.663 s    plays BE (170) voiced stop for 60 ms
+   12.664 s  135  AW (135) vowel
+   12.723 s    plays AW (135) vowel for 170 ms
+   12.724 s  170  BE (170) voiced stop
+   12.893 s    plays BE (170) voiced stop for 60 ms
+   12.894 s  170  BE (170) voiced stop
+   12.953 s    plays BE (170) voiced stop for 60 ms
+   12.954 s  170  BE (170) voiced stop
+   13.013 s    plays BE (170) voiced stop for 60 ms
+   13.014 s  170  BE (170) voiced stop
+   13.073 s    plays BE (170) voiced stop for 60 ms
+   13.074 s  170  BE (170) voiced stop
+   13.133 s    plays BE (170) voiced stop for 60 ms
+   13.134 s  170  BE (170) voiced stop
+   13.193 s    plays BE (170) voiced stop for 60 ms
+   13.194 s  135  AW (135) vowel
+   13.253 s    plays AW (135) vowel for 170 ms
+   13.254 s  170  BE (170) voiced stop
+   13.423 s    plays BE (170) voiced stop for 60 ms
+   13.424 s  170  BE (170) voiced stop
+   13.483 s    plays BE (170) voiced stop for 60 ms
+   13.483 s  170  BE (170) voiced stop
+   13.543 s    plays BE (170) voiced stop for 60 ms
+   13.544 s  170  BE (170) voiced stop
+   13.603 s    plays BE (170) voiced stop for 60 ms
+   13.604 s  170  BE (170) voiced stop
+   13.663 s    plays BE (170) voiced stop for 60 ms
+   13.664 s  170  BE (170) voiced stop
+   13.723 s    plays BE (170) voiced stop for 60 ms
+   13.724 s  135  AW (135) vowel
+   13.783 s    plays AW (135) vowel for 170 ms
+   13.784 s  170  BE (170) voiced stop
+   13.953 s    plays BE (170) voiced stop for 60 ms
+   13.954 s  170  BE (170) voiced stop
+   14.013 s    plays BE (170) voiced stop for 60 ms
+   14.014 s  170  BE (170) voiced stop
+   14.073 s    plays BE (170) voiced stop for 60 ms
+   14.074 s  170  BE (170) voiced stop
+   14.133 s    plays BE (170) voiced stop for 60 ms
+   14.134 s  170  BE (170) voiced stop
+   14.193 s    plays BE (170) voiced stop for 60 ms
+   14.194 s  170  BE (170) voiced stop
+   14.253 s    plays BE (170) voiced stop for 60 ms
+   14.254 s  135  AW (135) vowel
+   14.313 s    plays AW (135) vowel for 170 ms
+   14.314 s  170  BE (170) voiced stop
+   14.483 s    plays BE (170) voiced stop for 60 ms
+   14.484 s  170  BE (170) voiced stop
+   14.543 s    plays BE (170) voiced stop for 60 ms
+   14.544 s  170  BE (170) voiced stop
+   14.603 s    plays BE (170) voiced stop for 60 ms
+   14.604 s  170  BE (170) voiced stop
+   14.663 s    plays BE (170) voiced stop for 60 ms
+   14.664 s  170  BE (170) voiced stop
+   14.723 s    plays BE (170) voiced stop for 60 ms
+   14.724 s  170  BE (170) voiced stop
+   14.783 s    plays BE (170) voiced stop for 60 ms
+   14.784 s  135  AW (135) vowel
+   14.843 s    plays AW (135) vowel for 170 ms
+   14.844 s  170  BE (170) voiced stop
+   15.013 s    plays BE (170) voiced stop for 60 ms
+   15.014 s  170  BE (170) voiced stop
+   15.073 s    plays BE (170) voiced stop for 60 ms
+   15.074 s  170  BE (170) voiced stop
+   15.133 s    plays BE (170) voiced stop for 60 ms
+   15.133 s  170  BE (170) voiced stop
+   15.193 s    plays BE (170) voiced stop for 60 ms
+   15.194 s  170  BE (170) voiced stop
+   15.253 s    plays BE (170) voiced stop for 60 ms
+   15.254 s  170  BE (170) voiced stop
+   15.313 s    plays BE (170) voiced stop for 60 ms
+   15.314 s  135  AW (135) vowel
+   15.373 s    plays AW (135) vowel for 170 ms
+   15.374 s  170  BE (170) voiced stop
+   15.543 s    plays BE (170) voiced stop for 60 ms
+   15.544 s  170  BE (170) voiced stop
+   15.603 s    plays BE (170) voiced stop for 60 ms
+   15.604 s  170  BE (170) voiced stop
+   15.663 s    plays BE (170) voiced stop for 60 ms
+   15.664 s  170  BE (170) voiced stop
+   15.723 s    plays BE (170) voiced stop for 60 ms
+   15.724 s  170  BE (170) voiced stop
+   15.783 s    plays BE (170) voiced stop for 60 ms
+   15.784 s  170  BE (170) voiced stop
+   15.843 s    plays BE (170) voiced stop for 60 ms
+   15.844 s  135  AW (135) vowel
+   15.903 s    plays AW (135) vowel for 170 ms
+   15.904 s  170  BE (170) voiced stop
+   16.073 s    plays BE (170) voiced stop for 60 ms
+   16.073 s  170  BE (170) voiced stop
+   16.133 s    plays BE (170) voiced stop for 60 ms
+   16.134 s  170  BE (170) voiced stop
+   16.193 s    plays BE (170) voiced stop for 60 ms
+   16.194 s  170  BE (170) voiced stop
+   16.253 s    plays BE (170) voiced stop for 60 ms
+   16.254 s  170  BE (170) voiced stop
+   16.313 s    plays BE (170) voiced stop for 60 ms
+   16.314 s  170  BE (170) voiced stop
+   16.373 s    plays BE (170) voiced stop for 60 ms
+   16.374 s  135  AW (135) vowel
+   16.433 s    plays AW (135) vowel for 170 ms
+   16.434 s  170  BE (170) voiced stop
+   16.603 s    plays BE (170) voiced stop for 60 ms
+   16.604 s  170  BE (170) voiced stop
+   16.663 s    plays BE (170) voiced stop for 60 ms
+   16.664 s  170  BE (170) voiced stop
+   16.723 s    plays BE (170) voiced stop for 60 ms
+   16.724 s  170  BE (170) voiced stop
+   16.783 s    plays BE (170) voiced stop for 60 ms
+   16.784 s  170  BE (170) voiced stop
+   16.843 s    plays BE (170) voiced stop for 60 ms
+   16.844 s  170  BE (170) voiced stop
+   16.903 s    plays BE (170) voiced stop for 60 ms
+   16.904 s  135  AW (135) vowel
+   16.963 s    plays AW (135) vowel for 170 ms
+   16.964 s  170  BE (170) voiced stop
+   17.133 s    plays BE (170) voiced stop for 60 ms
+   17.134 s  170  BE (170) voiced stop
+   17.193 s    plays BE (170) voiced stop for 60 ms
+   17.194 s  170  BE (170) voiced stop
+   17.253 s    plays BE (170) voiced stop for 60 ms
+   17.254 s  170  BE (170) voiced stop
+   17.313 s    plays BE (170) voiced stop for 60 ms
+   17.314 s  170  BE (170) voiced stop
+   17.373 s    plays BE (170) voiced stop for 60 ms
+   17.374 s  170  BE (170) voiced stop
+   17.433 s    plays BE (170) voiced stop for 60 ms
+   17.434 s  135  AW (135) vowel
+   17.493 s    plays AW (135) vowel for 170 ms
+   17.494 s  170  BE (170) voiced stop
+   17.663 s    plays BE (170) voiced stop for 60 ms
+   17.664 s  170  BE (170) voiced stop
+   17.723 s    plays BE (170) voiced stop for 60 ms
+   17.723 s  170  BE (170) voiced stop
+   17.783 s    plays BE (170) voiced stop for 60 ms
+   17.784 s  170  BE (170) voiced stop
+   17.843 s    plays BE (170) voiced stop for 60 ms
+   17.844 s  170  BE (170) voiced stop
+   17.903 s    plays BE (170) voiced stop for 60 ms
+   17.904 s  170  BE (170) voiced stop
+   17.963 s    plays BE (170) voiced stop for 60 ms
+   17.964 s  135  AW (135) vowel
+   18.023 s    plays AW (135) vowel for 170 ms
+   18.024 s  170  BE (170) voiced stop
+   18.193 s    plays BE (170) voiced stop for 60 ms
+   18.194 s  170  BE (170) voiced stop
+   18.253 s    plays BE (170) voiced stop for 60 ms
+   18.254 s  170  BE (170) voiced stop
+   18.313 s    plays BE (170) voiced stop for 60 ms
+   18.314 s  170  BE (170) voiced stop
+   18.373 s    plays BE (170) voiced stop for 60 ms
+   18.374 s  170  BE (170) voiced stop
+   18.433 s    plays BE (170) voiced stop for 60 ms
+   18.434 s  170  BE (170) voiced stop
+   18.493 s    plays BE (170) voiced stop for 60 ms
+   18.494 s  135  AW (135) vowel
+   18.553 s    plays AW (135) vowel for 170 ms
+   18.554 s  170  BE (170) voiced stop
+   18.723 s    plays BE (170) voiced stop for 60 ms
+   18.724 s  170  BE (170) voiced stop
+   18.783 s    plays BE (170) voiced stop for 60 ms
+   18.784 s  170  BE (170) voiced stop
+   18.843 s    plays BE (170) voiced stop for 60 ms
+   18.844 s  170  BE (170) voiced stop
+   18.903 s    plays BE (170) voiced stop for 60 ms
+   18.904 s  170  BE (170) voiced stop
+   18.963 s    plays BE (170) voiced stop for 60 ms
+   18.964 s  170  BE (170) voiced stop
+   19.023 s    plays BE (170) voiced stop for 60 ms
+   19.083 s    plays AW (135) vowel for 170 ms
+   19.253 s    plays BE (170) voiced stop for 60 ms
+   19.313 s    plays BE (170) voiced stop for 60 ms
+   19.373 s    plays BE (170) voiced stop for 60 ms
+   19.433 s    plays BE (170) voiced stop for 60 ms
+   19.493 s    plays BE (170) voiced stop for 60 ms
+   19.553 s    plays BE (170) voiced stop for 60 ms
+   19.613 s    plays AW (135) vowel for 170 ms
+   19.783 s    plays BE (170) voiced stop for 60 ms
+   19.843 s    plays BE (170) voiced stop for 60 ms
+   19.903 s    plays BE (170) voiced stop for 60 ms
+   19.963 s    plays BE (170) voiced stop for 60 ms
+   20.023 s    plays BE (170) voiced stop for 60 ms
+   20.083 s    plays BE (170) voiced stop for 60 ms
+   20.143 s    plays AW (135) vowel for 170 ms
+   20.313 s    plays BE (170) voiced stop for 60 ms
+   20.373 s    plays BE (170) voiced stop for 60 ms
+   20.433 s    plays BE (170) voiced stop for 60 ms
+   20.493 s    plays BE (170) voiced stop for 60 ms
+   20.553 s    plays BE (170) voiced stop for 60 ms
+   20.613 s    plays BE (170) voiced stop for 60 ms
+   20.673 s    plays AW (135) vowel for 170 ms
+   20.843 s    plays BE (170) voiced stop for 60 ms
+   20.903 s    plays BE (170) voiced stop for 60 ms
+   20.963 s    plays BE (170) voiced stop for 60 ms
+   21.023 s    plays BE (170) voiced stop for 60 ms
+   21.083 s    plays BE (170) voiced stop for 60 ms
+   21.143 s    plays BE (170) voiced stop for 60 ms
+   21.203 s    plays AW (135) vowel for 170 ms
+   21.373 s    plays BE (170) voiced stop for 60 ms
+   21.433 s    plays BE (170) voiced stop for 60 ms
+   21.493 s    plays BE (170) voiced stop for 60 ms
+   21.553 s    plays BE (170) voiced stop for 60 ms
+   21.613 s    plays BE (170) voiced stop for 60 ms
+   21.673 s    plays BE (170) voiced stop for 60 ms
+   21.733 s    plays AW (135) vowel for 170 ms
+   21.903 s    plays BE (170) voiced stop for 60 ms
+   21.963 s    plays BE (170) voiced stop for 60 ms
+   22.023 s    plays BE (170) voiced stop for 60 ms
+   22.083 s    plays BE (170) voiced stop for 60 ms
+   22.143 s    plays BE (170) voiced stop for 60 ms
+   22.203 s    plays BE (170) voiced stop for 60 ms
+   22.263 s    plays AW (135) vowel for 170 ms
+   22.433 s    plays BE (170) voiced stop for 60 ms
+   22.493 s    plays BE (170) voiced stop for 60 ms
+   22.553 s    plays BE (170) voiced stop for 60 ms
+   22.613 s    plays BE (170) voiced stop for 60 ms
+   22.673 s    plays BE (170) voiced stop for 60 ms
+   22.733 s    plays BE (170) voiced stop for 60 ms
+   22.793 s    plays AW (135) vowel for 170 ms
+   22.963 s    plays BE (170) voiced stop for 60 ms
+   23.023 s    plays BE (170) voiced stop for 60 ms
+   23.083 s    plays BE (170) voiced stop for 60 ms
+   23.143 s    plays BE (170) voiced stop for 60 ms
+   23.203 s    plays BE (170) voiced stop for 60 ms
+   23.263 s    plays BE (170) voiced stop for 60 ms
+   23.323 s    plays AW (135) vowel for 170 ms
+   23.493 s    plays BE (170) voiced stop for 60 ms
+   23.553 s    plays BE (170) voiced stop for 60 ms
+   23.613 s    plays BE (170) voiced stop for 60 ms
+   23.673 s    plays BE (170) voiced stop for 60 ms
+   23.733 s    plays BE (170) voiced stop for 60 ms
+   23.793 s    plays BE (170) voiced stop for 60 ms
 )notes";
 
 inline constexpr std::string_view MixedStreamWithoutFlowControl =
@@ -547,4 +847,138 @@ inline constexpr std::string_view MixedStreamWithoutFlowControl =
     6.769 s    plays NGE (143) resonant or nasal for 90 ms
     6.859 s    plays NGE (143) resonant or nasal for 90 ms
     6.949 s    plays NGO (144) resonant or nasal for 90 ms
+    7.047 s  170  BE (170) voiced stop
+    7.047 s    plays BE (170) voiced stop for 60 ms
+    7.048 s  170  BE (170) voiced stop
+    7.048 s  170  BE (170) voiced stop
+    7.049 s  135  AW (135) vowel
+    7.049 s  170  BE (170) voiced stop
+    7.050 s  170  BE (170) voiced stop
+    7.050 s  170  BE (170) voiced stop
+    7.051 s  170  BE (170) voiced stop
+    7.051 s  170  BE (170) voiced stop
+    7.052 s  170  BE (170) voiced stop
+    7.052 s  135  AW (135) vowel
+    7.053 s  170  BE (170) voiced stop
+    7.054 s  170  BE (170) voiced stop
+    7.054 s  170  BE (170) voiced stop
+    7.055 s  170  BE (170) voiced stop
+    7.055 s  170  BE (170) voiced stop
+    7.056 s  170  BE (170) voiced stop
+    7.056 s  135  AW (135) vowel
+    7.057 s  170  BE (170) voiced stop
+    7.057 s  170  BE (170) voiced stop
+    7.058 s  170  BE (170) voiced stop
+    7.058 s  170  BE (170) voiced stop
+    7.059 s  170  BE (170) voiced stop
+    7.059 s  170  BE (170) voiced stop
+    7.060 s  135  AW (135) vowel
+    7.060 s  170  BE (170) voiced stop
+    7.061 s  170  BE (170) voiced stop
+    7.061 s  170  BE (170) voiced stop
+    7.062 s  170  BE (170) voiced stop
+    7.062 s  170  BE (170) voiced stop
+    7.063 s  170  BE (170) voiced stop
+    7.063 s  135  AW (135) vowel
+    7.064 s  170  BE (170) voiced stop
+    7.064 s  170  BE (170) voiced stop
+    7.065 s  170  BE (170) voiced stop
+    7.065 s  170  BE (170) voiced stop
+    7.066 s  170  BE (170) voiced stop
+    7.067 s  170  BE (170) voiced stop
+    7.067 s  135  AW (135) vowel
+    7.068 s  170  BE (170) voiced stop
+    7.068 s  170  BE (170) voiced stop
+    7.069 s  170  BE (170) voiced stop
+    7.069 s  170  BE (170) voiced stop
+    7.070 s  170  BE (170) voiced stop
+    7.070 s  170  BE (170) voiced stop
+    7.071 s  135  AW (135) vowel
+    7.071 s  170  BE (170) voiced stop
+    7.072 s  170  BE (170) voiced stop
+    7.072 s  170  BE (170) voiced stop
+    7.073 s  170  BE (170) voiced stop
+    7.073 s  170  BE (170) voiced stop
+    7.074 s  170  BE (170) voiced stop
+    7.074 s  135  AW (135) vowel
+    7.075 s  170  BE (170) voiced stop
+    7.075 s  170  BE (170) voiced stop
+    7.076 s  170  BE (170) voiced stop
+    7.076 s  170  BE (170) voiced stop
+    7.077 s  170  BE (170) voiced stop
+    7.077 s  170  BE (170) voiced stop
+    7.078 s  135  AW (135) vowel
+    7.078 s  170  BE (170) voiced stop
+    7.079 s  170  BE (170) voiced stop
+    7.080 s  170  BE (170) voiced stop
+    7.080 s  170  BE (170) voiced stop
+    7.081 s  170  BE (170) voiced stop
+    7.107 s    plays BE (170) voiced stop for 60 ms
+    7.108 s  buffer overrun: 51 bytes lost (BE, AW, BE x6, AW, BE x6, AW, BE x6, AW, BE x6, AW, BE x6, AW, BE x6, AW, BE x6, AW)
+    7.108 s  170  BE (170) voiced stop
+    7.125 s  buffer overrun: 33 bytes lost (BE x5, AW, BE x6, AW, BE x6, AW, BE x6, AW, BE x6)
+    7.167 s    plays BE (170) voiced stop for 60 ms
+    7.227 s    plays AW (135) vowel for 170 ms
+    7.397 s    plays BE (170) voiced stop for 60 ms
+    7.457 s    plays BE (170) voiced stop for 60 ms
+    7.517 s    plays BE (170) voiced stop for 60 ms
+    7.577 s    plays BE (170) voiced stop for 60 ms
+    7.637 s    plays BE (170) voiced stop for 60 ms
+    7.697 s    plays BE (170) voiced stop for 60 ms
+    7.757 s    plays AW (135) vowel for 170 ms
+    7.927 s    plays BE (170) voiced stop for 60 ms
+    7.987 s    plays BE (170) voiced stop for 60 ms
+    8.047 s    plays BE (170) voiced stop for 60 ms
+    8.107 s    plays BE (170) voiced stop for 60 ms
+    8.167 s    plays BE (170) voiced stop for 60 ms
+    8.227 s    plays BE (170) voiced stop for 60 ms
+    8.287 s    plays AW (135) vowel for 170 ms
+    8.457 s    plays BE (170) voiced stop for 60 ms
+    8.517 s    plays BE (170) voiced stop for 60 ms
+    8.577 s    plays BE (170) voiced stop for 60 ms
+    8.637 s    plays BE (170) voiced stop for 60 ms
+    8.697 s    plays BE (170) voiced stop for 60 ms
+    8.757 s    plays BE (170) voiced stop for 60 ms
+    8.817 s    plays AW (135) vowel for 170 ms
+    8.987 s    plays BE (170) voiced stop for 60 ms
+    9.047 s    plays BE (170) voiced stop for 60 ms
+    9.107 s    plays BE (170) voiced stop for 60 ms
+    9.167 s    plays BE (170) voiced stop for 60 ms
+    9.227 s    plays BE (170) voiced stop for 60 ms
+    9.287 s    plays BE (170) voiced stop for 60 ms
+    9.347 s    plays AW (135) vowel for 170 ms
+    9.517 s    plays BE (170) voiced stop for 60 ms
+    9.577 s    plays BE (170) voiced stop for 60 ms
+    9.637 s    plays BE (170) voiced stop for 60 ms
+    9.697 s    plays BE (170) voiced stop for 60 ms
+    9.757 s    plays BE (170) voiced stop for 60 ms
+    9.817 s    plays BE (170) voiced stop for 60 ms
+    9.877 s    plays AW (135) vowel for 170 ms
+   10.047 s    plays BE (170) voiced stop for 60 ms
+   10.107 s    plays BE (170) voiced stop for 60 ms
+   10.167 s    plays BE (170) voiced stop for 60 ms
+   10.227 s    plays BE (170) voiced stop for 60 ms
+   10.287 s    plays BE (170) voiced stop for 60 ms
+   10.347 s    plays BE (170) voiced stop for 60 ms
+   10.407 s    plays AW (135) vowel for 170 ms
+   10.577 s    plays BE (170) voiced stop for 60 ms
+   10.637 s    plays BE (170) voiced stop for 60 ms
+   10.697 s    plays BE (170) voiced stop for 60 ms
+   10.757 s    plays BE (170) voiced stop for 60 ms
+   10.817 s    plays BE (170) voiced stop for 60 ms
+   10.877 s    plays BE (170) voiced stop for 60 ms
+   10.937 s    plays AW (135) vowel for 170 ms
+   11.107 s    plays BE (170) voiced stop for 60 ms
+   11.167 s    plays BE (170) voiced stop for 60 ms
+   11.227 s    plays BE (170) voiced stop for 60 ms
+   11.287 s    plays BE (170) voiced stop for 60 ms
+   11.347 s    plays BE (170) voiced stop for 60 ms
+   11.407 s    plays BE (170) voiced stop for 60 ms
+   11.467 s    plays AW (135) vowel for 170 ms
+   11.637 s    plays BE (170) voiced stop for 60 ms
+   11.697 s    plays BE (170) voiced stop for 60 ms
+   11.757 s    plays BE (170) voiced stop for 60 ms
+   11.817 s    plays BE (170) voiced stop for 60 ms
+   11.877 s    plays BE (170) voiced stop for 60 ms
+   11.937 s    plays BE (170) voiced stop for 60 ms
 )notes";

@@ -53,6 +53,10 @@ std::vector<std::string> MixedStream() {
     overrun += RegisterWrite(7, 10);
     for (int i = 0; i < 20; ++i)
         overrun += Bytes({140});
+    // Codes that keep coming while the buffer is full: one fits each time a sound ends.
+    std::string overrunWhilePlaying;
+    for (int i = 0; i < 150; ++i)
+        overrunWhilePlaying += Bytes({i % 7 == 3 ? 135 : 170});
     return {
         EepromPhraseImageWrite(image) + EventConfigurationWrite(events),
         RegisterWrite(7, 96) + RegisterWrite(3, 12) + RegisterWrite(15, 400) +
@@ -68,6 +72,7 @@ std::vector<std::string> MixedStream() {
         Bytes({WaitCode, 128, 129}),
         StopAndResetString() + Bytes({128}) + StopString(),
         overrun,
+        overrunWhilePlaying,
     };
 }
 
