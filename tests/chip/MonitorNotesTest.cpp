@@ -89,7 +89,7 @@ std::string TrafficOf(const std::vector<std::string>& parts, const FeedCase& fee
     ChipModel chip;
     std::string text;
     const auto take = [&] {
-        for (const ChipNote& note : chip.TakeNotes())
+        for (const ChipNote& note : NotesOf(chip.TakeActivity()))
             text += TrafficLine(note, "") + "\n";
     };
     const auto characterTime =

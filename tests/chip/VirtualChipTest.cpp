@@ -1,4 +1,5 @@
 #include "chip/ChipSoundPlayer.h"
+#include "chip/MonitorText.h"
 #include "codes/CodeNumbers.h"
 #include "codes/CodeText.h"
 #include "codes/SpeechLengths.h"
@@ -27,7 +28,7 @@ class VirtualChipTest : public ChipLinkFixture {
 
     // Everything the chip has noted so far.
     std::vector<std::string> Meanings() {
-        for (ChipNote& note : port->Chip()->TakeNotes())
+        for (ChipNote& note : NotesOf(port->Chip()->TakeTraffic()))
             meanings.push_back(std::move(note.Meaning));
         return meanings;
     }
@@ -175,7 +176,8 @@ TEST_F(VirtualChipTest, AFlowControlledPhraseIsPlayedWholeBeforeTheIdleClose) {
     link.SendToChip(ShortPauses(112) + std::string(24, '\x80') + ShortPauses(64), true);
     ASSERT_TRUE(WaitUntil([&] { return !link.IsPortOpen(); }));
     EXPECT_EQ(port->Chip()->BytesTaken(), 200);
-    ASSERT_TRUE(WaitUntil([&] { return port->Chip()->Look().Playing == "silent"; }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return PlayStateInWords(port->Chip()->Look().Playing) == "silent"; }));
     const ChipLook look = port->Chip()->Look();
     EXPECT_EQ(look.CodesPlayed, 200);
     EXPECT_EQ(look.BytesLost, 0);
@@ -239,7 +241,8 @@ std::vector<ShutUpCase> ShutUpCases() {
     for (int i = 0; i < 100; ++i)
         drag += RegisterWrite(1 + i % 5, 100 + i);
     const auto heldWaiting = [](const ChipLook& look) {
-        return look.Playing == "waiting (WAIT)" && look.BufferedBytes == ChipModel::InputBufferSize;
+        return PlayStateInWords(look.Playing) == "waiting (WAIT)" &&
+               look.BufferedBytes == ChipModel::InputBufferSize;
     };
     return {
         {"without flow control, overrunning", false, ShortPauses(300), true,
@@ -251,7 +254,7 @@ std::vector<ShutUpCase> ShutUpCases() {
         {"under WAIT with flow control", true, waiting, true, heldWaiting},
         {"under WAIT without flow control", false, waiting, true,
          [](const ChipLook& look) {
-             return look.Playing == "waiting (WAIT)" && look.BytesReceived >= 120;
+             return PlayStateInWords(look.Playing) == "waiting (WAIT)" && look.BytesReceived >= 120;
          }},
         {"during an EEPROM write", false, EepromPhraseImageWrite(image), false,
          [](const ChipLook& look) { return look.BytesReceived >= 500; }},
@@ -271,7 +274,7 @@ TEST_F(VirtualChipTest, ShutUpIsHeardAtOnceWhateverTheChipIsDoing) {
         meanings.clear();
         long long lostBefore = 0;
         if (port->Chip()) {
-            (void)port->Chip()->TakeNotes();
+            (void)port->Chip()->TakeTraffic();
             lostBefore = port->Chip()->Look().BytesLost;
         }
         flowControl = c.flowControl;
@@ -295,7 +298,8 @@ TEST_F(VirtualChipTest, ShutUpIsHeardAtOnceWhateverTheChipIsDoing) {
             return std::find(all.begin(), all.end(), "stop: buffer emptied, playing stopped") !=
                    all.end();
         }));
-        ASSERT_TRUE(WaitUntil([&] { return port->Chip()->Look().Playing == "silent"; }));
+        ASSERT_TRUE(
+            WaitUntil([&] { return PlayStateInWords(port->Chip()->Look().Playing) == "silent"; }));
         PseudoTerminal::RunEventsFor(milliseconds(50));
         EXPECT_LE(port->Chip()->BytesTaken() - takenAtClick, 17);
         const ChipLook look = port->Chip()->Look();
@@ -359,7 +363,8 @@ TEST_P(VirtualChipIdleTest, TheChipsThreadsSleepWhileNothingPlaysOrArrives) {
     } else {
         link.SendToChip(EncodeCodeText("\\HE \\EH \\LE \\OW \\P1 \\B0"), true);
         ASSERT_TRUE(WaitUntil([&] {
-            return !link.IsPortOpen() && port->Chip()->Look().Playing == "silent" &&
+            return !link.IsPortOpen() &&
+                   PlayStateInWords(port->Chip()->Look().Playing) == "silent" &&
                    (!c.withSound || port->Chip()->Sound()->Silent());
         }));
         if (c.withSound) {

@@ -1,5 +1,6 @@
 #include "chip/frmChipMonitor.h"
 #include "chip/ChipSoundOutput.h"
+#include "chip/MonitorText.h"
 #include "codes/SpeechLengths.h"
 #include "link/ScpStrings.h"
 #include "platform/AtomicFile.h"
@@ -240,7 +241,8 @@ TEST_F(ChipMonitorTest, SaveWavWritesTheSoundOfThePhrasePlayed) {
     ASSERT_TRUE(WaitUntil([&] {
         return port->Chip() &&
                port->Chip()->Look().BytesReceived >= static_cast<long long>(phrase.size()) &&
-               port->Chip()->Look().Playing == "silent" && monitor.Sound()->Drained();
+               PlayStateInWords(port->Chip()->Look().Playing) == "silent" &&
+               monitor.Sound()->Drained();
     }));
     TempFolder folder;
     const auto file = folder / "chip.wav";
