@@ -73,7 +73,7 @@ int RunChipOnTerminal(const ChipOnTerminalOptions& options, std::ostream& out, s
         const ChipLook look = chip.Look();
         const ChipDuration now =
             std::chrono::duration_cast<ChipDuration>(std::chrono::steady_clock::now() - started);
-        std::vector<ChipNote> notes = chip.TakeNotes();
+        std::vector<ChipNote> notes = NotesOf(chip.TakeTraffic());
         // A change of the line's settings goes among the notes at the time it was seen.
         if (const std::pair<int, bool> line{look.BaudRate, look.FlowControl}; lineShown != line) {
             lineShown = line;

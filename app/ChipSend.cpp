@@ -82,10 +82,10 @@ enum class ChipEnd { Played, Waiting };
 // will start a stored phrase.
 std::optional<ChipEnd> VirtualChipEnd(VirtualChip& chip) {
     const ChipLook look = chip.Look();
-    if (look.Playing == "waiting (WAIT)")
+    if (look.Playing.What == ChipPlayState::Doing::Waiting)
         return ChipEnd::Waiting;
-    if (look.Playing == "silent" && look.BufferedBytes == 0 && chip.UnreadAtMaster() == 0 &&
-        look.BytesReceived == chip.BytesTaken())
+    if (look.Playing.What == ChipPlayState::Doing::Silent && look.BufferedBytes == 0 &&
+        chip.UnreadAtMaster() == 0 && look.BytesReceived == chip.BytesTaken())
         return ChipEnd::Played;
     return std::nullopt;
 }

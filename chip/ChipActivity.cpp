@@ -1,7 +1,5 @@
 #include "chip/ChipActivity.h"
 
-#include "chip/EventWords.h"
-
 namespace {
 
 const char* KindName(ChipActivity::Kind kind) {
@@ -20,15 +18,36 @@ const char* KindName(ChipActivity::Kind kind) {
         return "RegisterWrite";
     case ChipActivity::Kind::MemoryWrite:
         return "MemoryWrite";
+    case ChipActivity::Kind::Heard:
+        return "Heard";
+    case ChipActivity::Kind::Overrun:
+        return "Overrun";
+    case ChipActivity::Kind::NoSuchPhrase:
+        return "NoSuchPhrase";
+    case ChipActivity::Kind::NestedTooDeep:
+        return "NestedTooDeep";
+    case ChipActivity::Kind::CallChainEnded:
+        return "CallChainEnded";
+    case ChipActivity::Kind::SenderDiscarded:
+        return "SenderDiscarded";
+    case ChipActivity::Kind::DroppedAtShutUp:
+        return "DroppedAtShutUp";
+    case ChipActivity::Kind::DroppedAtClose:
+        return "DroppedAtClose";
     }
     return "?";
 }
 
-long long Milliseconds(ChipDuration duration) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
+} // namespace
+
+bool PlaysOrStores(ChipActivity::Kind kind) {
+    return kind <= ChipActivity::Kind::MemoryWrite;
 }
 
-} // namespace
+bool IsListed(ChipActivity::Kind kind) {
+    return kind == ChipActivity::Kind::Sound || kind == ChipActivity::Kind::Pause ||
+           kind == ChipActivity::Kind::Delay || !PlaysOrStores(kind);
+}
 
 std::string ModifiersInWords(const PendingModifiers& modifiers) {
     std::string text;
@@ -65,24 +84,25 @@ std::ostream& operator<<(std::ostream& out, const ChipActivity& activity) {
     case ChipActivity::Kind::MemoryWrite:
         out << ", " << activity.Number << " <- " << activity.Value;
         break;
+    case ChipActivity::Kind::Heard:
+        out << ", " << ChipEvent{activity.Event, activity.Number, activity.Value, {}} << ", "
+            << PrintableBytes(activity.Bytes);
+        break;
+    case ChipActivity::Kind::Overrun:
+        out << ", " << activity.Number << " bytes, " << PrintableBytes(activity.Bytes);
+        break;
+    case ChipActivity::Kind::NoSuchPhrase:
+    case ChipActivity::Kind::NestedTooDeep:
+    case ChipActivity::Kind::CallChainEnded:
+        out << ", code " << activity.Code << " " << activity.Value;
+        break;
+    case ChipActivity::Kind::SenderDiscarded:
+    case ChipActivity::Kind::DroppedAtShutUp:
+    case ChipActivity::Kind::DroppedAtClose:
+        out << ", " << activity.Number << " bytes";
+        break;
     default:
         break;
     }
     return out << ")";
-}
-
-std::string PlayedInWords(const ChipActivity& activity) {
-    if (activity.What != ChipActivity::Kind::Sound && activity.What != ChipActivity::Kind::Pause &&
-        activity.What != ChipActivity::Kind::Delay)
-        return {};
-    std::string words = "plays " + MeaningOf(ChipEvent::Sound(activity.Code, activity.Value)) +
-                        " for " + std::to_string(Milliseconds(activity.Duration)) + " ms";
-    if (activity.Repeats > 1)
-        words += " x " + std::to_string(activity.Repeats);
-    if (activity.Modifiers != PendingModifiers{})
-        words += " (" + ModifiersInWords(activity.Modifiers) + ")";
-    // What a stored phrase plays is set in under the PLAY or CALL that started it.
-    if (activity.Phrase >= 0)
-        words = "    stored phrase " + std::to_string(activity.Phrase) + ": " + words;
-    return "  " + words;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chip/ChipStreamDecoder.h"
 #include "chip/SoundKinds.h"
 #include "phrase/VoiceSettings.h"
 
@@ -27,15 +28,46 @@ struct PendingModifiers {
     bool operator==(const PendingModifiers&) const = default;
 };
 
-// One thing the chip did, in chip time: what it plays and what it stores, as a sound
-// renderer, the command line and the monitor read it. A Sound, Pause or Delay tells when it
-// started (At), what (Code, Value for DELAY's parameter), how long one playing of it takes
-// after the speed and the modifiers (Duration), how often it plays (Repeats, at least 1),
-// the voice it plays with and the modifiers that were applied to it, and the stored phrase it
-// comes from (-1: the input buffer). A Stop ("\0RX") and a Reset (code 31) tell only when. A
-// RegisterWrite and a MemoryWrite tell the register or offset (Number) and the value.
+// One thing the chip heard or did, in chip time: what it plays and what it stores, as a sound
+// renderer reads it, and what it heard and what went wrong, as the monitor and the command
+// line show it. No words: those who show it make them, when they show it.
+// - A Sound, Pause or Delay tells when it started (At), what (Code, Value for DELAY's
+//   parameter), how long one playing of it takes after the speed and the modifiers
+//   (Duration), how often it plays (Repeats, at least 1), the voice it plays with and the
+//   modifiers that were applied to it, and the stored phrase it comes from (-1: the input
+//   buffer).
+// - A Stop ("\0RX") and a Reset (code 31) tell only when. A RegisterWrite and a MemoryWrite
+//   tell the register or offset (Number) and the value.
+// - Heard: a code or command the chip took off the line (a code that does not fit is lost,
+//   not heard): the event's kind (Event), its Number and Value as ChipEvent has them, and the
+//   bytes it came as (Bytes).
+// - Overrun: codes were lost for want of room, Number bytes in all; Bytes holds the lost
+//   codes as they came, those of the first LostRunsKept runs of one code.
+// - NoSuchPhrase, NestedTooDeep, CallChainEnded: a PLAY or CALL (Code) of stored phrase
+//   Value that the chip skipped, or that ended the stored phrases.
+// - SenderDiscarded, DroppedAtShutUp, DroppedAtClose: Number bytes never reached the chip.
 struct ChipActivity {
-    enum class Kind { Sound, Pause, Delay, Stop, Reset, RegisterWrite, MemoryWrite };
+    enum class Kind {
+        Sound,
+        Pause,
+        Delay,
+        Stop,
+        Reset,
+        RegisterWrite,
+        MemoryWrite,
+        Heard,
+        Overrun,
+        NoSuchPhrase,
+        NestedTooDeep,
+        CallChainEnded,
+        SenderDiscarded,
+        DroppedAtShutUp,
+        DroppedAtClose,
+    };
+
+    // How many runs of one lost code an Overrun keeps the bytes of: one more than the monitor
+    // names, so it can tell that there were more.
+    static constexpr int LostRunsKept = 17;
 
     Kind What = Kind::Sound;
     ChipDuration At{};
@@ -47,6 +79,8 @@ struct ChipActivity {
     PendingModifiers Modifiers{};
     int Phrase = -1;
     int Number = 0;
+    ChipEvent::Kind Event = ChipEvent::Kind::Sound;
+    std::string Bytes{};
 
     bool operator==(const ChipActivity&) const = default;
 
@@ -54,11 +88,15 @@ struct ChipActivity {
     [[nodiscard]] ChipDuration Length() const { return Duration * Repeats; }
 };
 
+// What the chip plays and stores, as against what it only tells: the sound and the memory
+// file read these and no others.
+[[nodiscard]] bool PlaysOrStores(ChipActivity::Kind kind);
+
+// What the monitor lists a line for: a stop, a reset and what is stored are told by the line
+// of the command that did them.
+[[nodiscard]] bool IsListed(ChipActivity::Kind kind);
+
 std::ostream& operator<<(std::ostream& out, const ChipActivity& activity);
 
 // The modifiers in words: "fast, repeat 3", or "none".
 [[nodiscard]] std::string ModifiersInWords(const PendingModifiers& modifiers);
-
-// What is played, in the monitor's words: "plays IY (128) vowel for 130 ms", with the
-// modifiers applied and the stored phrase it comes from; empty for what plays nothing.
-[[nodiscard]] std::string PlayedInWords(const ChipActivity& activity);

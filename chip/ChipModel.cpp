@@ -1,15 +1,10 @@
 #include "chip/ChipModel.h"
 
-#include "chip/EventWords.h"
 #include "codes/CodeNumbers.h"
-#include "codes/CodeTable.h"
 
 #include <algorithm>
 
 namespace {
-
-// How many codes (or runs of one code) an overrun names; the rest it counts only.
-constexpr std::size_t LostCodesNamed = 16;
 
 // Enough of the sounds played for a test or a look back; older ones are forgotten.
 constexpr std::size_t SoundsRemembered = 4096;
@@ -24,15 +19,24 @@ ChipModel::ChipModel() {
     state_.Memory.fill(0xFF);
 }
 
-void ChipModel::Note(std::string bytes, std::string meaning) {
-    notes_.push_back({now_, std::move(bytes), std::move(meaning)});
+void ChipModel::Heard(DecodedEvent& decoded) {
+    ChipActivity heard;
+    heard.What = ChipActivity::Kind::Heard;
+    heard.Event = decoded.Event.What;
+    heard.Number = decoded.Event.Number;
+    heard.Value = decoded.Event.Value;
+    heard.Bytes = std::move(decoded.Bytes);
+    Tell(std::move(heard));
 }
 
 void ChipModel::Tell(ChipActivity activity) {
     activity.At = now_;
-    activity_.push_back(activity);
-    if (activity_.size() > ActivityKept)
-        activity_.pop_front();
+    // The oldest are dropped a batch at a time, so that each costs nothing alone; a take
+    // returns the ActivityKept newest.
+    if (activity_.size() >= 2 * ActivityKept)
+        activity_.erase(activity_.begin(),
+                        activity_.end() - static_cast<std::ptrdiff_t>(ActivityKept) + 1);
+    activity_.push_back(std::move(activity));
 }
 
 void ChipModel::TellPlayed(ChipActivity::Kind kind, const ChipCode& code, ChipDuration length,
@@ -46,19 +50,14 @@ void ChipModel::TellPlayed(ChipActivity::Kind kind, const ChipCode& code, ChipDu
     played.Voice = state_.Voice;
     played.Modifiers = state_.Modifiers;
     played.Phrase = phrase;
-    Tell(played);
-    Note({}, PlayedInWords(played));
+    Tell(std::move(played));
 }
 
 std::vector<ChipActivity> ChipModel::TakeActivity() {
-    std::vector<ChipActivity> taken(activity_.begin(), activity_.end());
-    activity_.clear();
-    return taken;
-}
-
-std::vector<ChipNote> ChipModel::TakeNotes() {
-    std::vector<ChipNote> taken;
-    taken.swap(notes_);
+    std::vector<ChipActivity> taken;
+    taken.swap(activity_);
+    if (taken.size() > ActivityKept)
+        taken.erase(taken.begin(), taken.end() - static_cast<std::ptrdiff_t>(ActivityKept));
     return taken;
 }
 
@@ -69,54 +68,42 @@ void ChipModel::Receive(const std::string& bytes) {
 
 void ChipModel::Receive(std::uint8_t byte) {
     decoder_.feed(byte);
-    for (const DecodedEvent& decoded : decoder_.TakeDecoded())
+    decoder_.TakeDecoded(decoded_);
+    for (DecodedEvent& decoded : decoded_)
         Act(decoded);
-}
-
-bool ChipModel::TakesNow(std::uint8_t byte) const {
-    // A parameter byte has its room: it was counted when its code was taken.
-    if (!decoder_.Idle() || byte == '\\')
-        return true;
-    return state_.BufferedBytes + (CodeTakesParameter(byte) ? 2 : 1) <= InputBufferSize;
 }
 
 void ChipModel::LineSilent() {
     decoder_.EndHalfRead();
-    for (const DecodedEvent& decoded : decoder_.TakeDecoded())
+    decoder_.TakeDecoded(decoded_);
+    for (DecodedEvent& decoded : decoded_)
         Act(decoded);
 }
 
 void ChipModel::ReportLoss() {
     if (lostRun_ == 0)
         return;
-    // The codes lost, in order, a run of the same one counted: "IY x12, PITCH 55".
-    std::string names;
-    for (std::size_t i = 0; i < lostCodes_.size(); ++i) {
-        if (i == LostCodesNamed) {
-            names += ", ...";
-            break;
-        }
-        names += (i == 0 ? "" : ", ") + lostCodes_[i].first;
-        if (lostCodes_[i].second > 1)
-            names += " x" + std::to_string(lostCodes_[i].second);
-    }
-    Note({}, "buffer overrun: " + std::to_string(lostRun_) + " bytes lost (" + names + ")");
+    ChipActivity overrun;
+    overrun.What = ChipActivity::Kind::Overrun;
+    overrun.Number = lostRun_;
+    overrun.Bytes.swap(lostBytes_);
+    Tell(std::move(overrun));
     lostRun_ = 0;
-    lostCodes_.clear();
+    lostRuns_ = 0;
 }
 
 void ChipModel::LineQuiet() {
     ReportLoss();
 }
 
-void ChipModel::Act(const DecodedEvent& decoded) {
+void ChipModel::Act(DecodedEvent& decoded) {
     const ChipEvent& event = decoded.Event;
     if (event.What == ChipEvent::Kind::Sound) {
         Buffer(decoded);
         return;
     }
     ReportLoss();
-    Note(BytesInText(decoded.Bytes), MeaningOf(event));
+    Heard(decoded);
     switch (event.What) {
     case ChipEvent::Kind::MemoryByteWrite:
         if (event.Number >= 0 && event.Number < ChipMemorySize) {
@@ -145,24 +132,25 @@ void ChipModel::Act(const DecodedEvent& decoded) {
     }
 }
 
-void ChipModel::Buffer(const DecodedEvent& decoded) {
+void ChipModel::Buffer(DecodedEvent& decoded) {
     const ChipCode code{decoded.Event.Number, decoded.Event.Value};
     const int size = SizeOf(code);
     if (state_.BufferedBytes + size > InputBufferSize) {
         lostRun_ += size;
-        std::string name = CodeName(code.Code).empty() ? "code " + std::to_string(code.Code)
-                                                       : CodeName(code.Code).substr(1);
-        if (code.Parameter >= 0)
-            name += " " + std::to_string(code.Parameter);
-        if (!lostCodes_.empty() && lostCodes_.back().first == name)
-            ++lostCodes_.back().second;
-        else if (lostCodes_.size() <= LostCodesNamed)
-            lostCodes_.emplace_back(std::move(name), 1);
+        // Past the runs kept, only the count goes on.
+        const bool sameRun = lostRuns_ > 0 && code == lastLost_;
+        if (lostRuns_ < ChipActivity::LostRunsKept) {
+            if (!sameRun) {
+                ++lostRuns_;
+                lastLost_ = code;
+            }
+            lostBytes_ += decoded.Bytes;
+        }
         state_.BytesLost += size;
         return;
     }
     ReportLoss();
-    Note(BytesInText(decoded.Bytes), MeaningOf(decoded.Event));
+    Heard(decoded);
     buffer_.push_back(code);
     state_.BufferedBytes += size;
     // A chip with nothing to do starts on it at once.
@@ -194,18 +182,16 @@ std::optional<ChipDuration> ChipModel::PlayingLeft() const {
     return playing_->Left;
 }
 
-std::string ChipModel::PlayingInWords() const {
+ChipPlayState ChipModel::PlayState() const {
     if (waiting_)
-        return "waiting (WAIT)";
+        return {.What = ChipPlayState::Doing::Waiting};
     if (!playing_)
-        return "silent";
-    std::string words = MeaningOf(ChipEvent::Sound(playing_->Code.Code, playing_->Code.Parameter));
-    if (playing_->Phrase >= 0)
-        words += " in stored phrase " + std::to_string(playing_->Phrase);
-    return words;
+        return {};
+    return {
+        .What = ChipPlayState::Doing::Playing, .Code = playing_->Code, .Phrase = playing_->Phrase};
 }
 
-void ChipModel::Advance(ChipDuration time) {
+void ChipModel::AdvancePast(ChipDuration time) {
     for (;;) {
         if (playing_) {
             const ChipDuration step = std::min(time, playing_->Left);
@@ -285,9 +271,8 @@ ChipDuration ChipModel::Modified(ChipDuration length) const {
 }
 
 void ChipModel::StartPhrase(int code, int phrase) {
-    const std::string name = code == PlayCode ? "PLAY " : "CALL ";
     if (phrase < 0 || phrase >= PhraseCount) {
-        Note({}, name + std::to_string(phrase) + ": no such phrase");
+        Tell({.What = ChipActivity::Kind::NoSuchPhrase, .Code = code, .Value = phrase});
         return;
     }
     const int start = state_.Memory[static_cast<std::size_t>(phrase)];
@@ -296,8 +281,7 @@ void ChipModel::StartPhrase(int code, int phrase) {
     // CALL inside a stored phrase leaves it for good: the called phrase takes its place.
     if (code == CallCode && !phrases_.empty()) {
         if (++callsWithoutSound_ >= CallChainLimit) {
-            Note({}, name + std::to_string(phrase) + ": " + std::to_string(CallChainLimit) +
-                         " CALLs without a sound, stored phrase ended");
+            Tell({.What = ChipActivity::Kind::CallChainEnded, .Code = code, .Value = phrase});
             phrases_.clear();
             callsWithoutSound_ = 0;
             return;
@@ -306,8 +290,7 @@ void ChipModel::StartPhrase(int code, int phrase) {
         return;
     }
     if (static_cast<int>(phrases_.size()) >= NestingLimit) {
-        Note({}, name + std::to_string(phrase) + " skipped: stored phrases nested " +
-                     std::to_string(NestingLimit) + " deep");
+        Tell({.What = ChipActivity::Kind::NestedTooDeep, .Code = code, .Value = phrase});
         return;
     }
     phrases_.push_back({phrase, start});

@@ -10,7 +10,6 @@
 #include <deque>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 // One code as it waits in the input buffer or is played.
@@ -20,13 +19,14 @@ struct ChipCode {
     bool operator==(const ChipCode&) const = default;
 };
 
-// A line of what the chip heard or did, for the chip monitor: when (chip time), the bytes it
-// came as (none for what the chip did of itself) and what it means in words.
-struct ChipNote {
-    ChipDuration At{};
-    std::string Bytes;
-    std::string Meaning;
-    bool operator==(const ChipNote&) const = default;
+// What the chip is doing now: silent, stopped at a WAIT, or playing a code, from the input
+// buffer or a stored phrase.
+struct ChipPlayState {
+    enum class Doing { Silent, Waiting, Playing };
+    Doing What = Doing::Silent;
+    ChipCode Code{}; // while Playing
+    int Phrase = -1; // while Playing: the stored phrase it comes from, -1 for the buffer
+    bool operator==(const ChipPlayState&) const = default;
 };
 
 // What a chip holds at one moment: its memory, registers, voice and output pins, its input
@@ -105,7 +105,17 @@ class ChipModel {
     void Receive(const std::string& bytes);
 
     // Chip time passes: what is buffered plays.
-    void Advance(ChipDuration time);
+    void Advance(ChipDuration time) {
+        // Most steps are a character time within a sound, or while nothing waits to play:
+        // nothing starts or ends.
+        if (playing_ ? time < playing_->Left : waiting_ || (phrases_.empty() && buffer_.empty())) {
+            if (playing_)
+                playing_->Left -= time;
+            now_ += time;
+            return;
+        }
+        AdvancePast(time);
+    }
 
     // Nothing more is waiting on the line: a run of lost bytes is reported now.
     void LineQuiet();
@@ -114,13 +124,15 @@ class ChipModel {
     void LineSilent();
 
     // With flow control: whether the chip takes this byte, the next on the line, now.
-    [[nodiscard]] bool TakesNow(std::uint8_t byte) const;
+    [[nodiscard]] bool TakesNow(std::uint8_t byte) const {
+        // A parameter byte has its room: it was counted when its code was taken.
+        if (!decoder_.Idle() || byte == '\\')
+            return true;
+        return state_.BufferedBytes + (CodeTakesParameter(byte) ? 2 : 1) <= InputBufferSize;
+    }
 
-    // What happened since the last call, in order.
-    [[nodiscard]] std::vector<ChipNote> TakeNotes();
-
-    // What the chip did since the last call, in order: at most ActivityKept, the oldest
-    // dropped first when nobody takes them.
+    // What the chip heard and did since the last call, in order: at most ActivityKept, the
+    // oldest dropped first when nobody takes them.
     [[nodiscard]] std::vector<ChipActivity> TakeActivity();
 
     [[nodiscard]] ChipDuration Now() const { return now_; }
@@ -153,8 +165,8 @@ class ChipModel {
     [[nodiscard]] std::vector<int> SoundsPlayed() const {
         return {soundsPlayed_.begin(), soundsPlayed_.end()};
     }
-    // "IY (128) vowel" while it plays, "waiting (WAIT)", or "silent".
-    [[nodiscard]] std::string PlayingInWords() const;
+    // What it plays now, or that it waits or is silent; the monitor says it in words.
+    [[nodiscard]] ChipPlayState PlayState() const;
 
   private:
     struct Sound {
@@ -169,11 +181,13 @@ class ChipModel {
         int Offset = 0;
     };
 
-    void Act(const DecodedEvent& decoded);
-    void Buffer(const DecodedEvent& decoded);
+    void AdvancePast(ChipDuration time);
+    // Both take the event's bytes for what the chip tells of it.
+    void Act(DecodedEvent& decoded);
+    void Buffer(DecodedEvent& decoded);
     void Stop();
     void ReportLoss();
-    void Note(std::string bytes, std::string meaning);
+    void Heard(DecodedEvent& decoded);
     void Tell(ChipActivity activity);
     void TellPlayed(ChipActivity::Kind kind, const ChipCode& code, ChipDuration length, int repeats,
                     int phrase);
@@ -185,6 +199,7 @@ class ChipModel {
     [[nodiscard]] ChipDuration Modified(ChipDuration length) const;
 
     ChipStreamDecoder decoder_;
+    std::vector<DecodedEvent> decoded_; // the events of the last byte, its room kept
     ChipDuration now_{};
     ChipState state_;
     std::deque<ChipCode> buffer_;
@@ -192,9 +207,12 @@ class ChipModel {
     std::optional<Sound> playing_;
     bool waiting_ = false;
     int lostRun_ = 0;
-    std::vector<std::pair<std::string, int>> lostCodes_; // the run's codes, each with its count
+    // The run's first codes as they came, LostRunsKept runs of one code at most, the last of
+    // which is lastLost_.
+    std::string lostBytes_;
+    int lostRuns_ = 0;
+    ChipCode lastLost_;
     int callsWithoutSound_ = 0;
     std::deque<int> soundsPlayed_;
-    std::vector<ChipNote> notes_;
-    std::deque<ChipActivity> activity_;
+    std::vector<ChipActivity> activity_;
 };

@@ -69,6 +69,12 @@ class ChipStreamDecoder {
     // The events complete so far, in order; taking them empties the list.
     [[nodiscard]] std::vector<ChipEvent> TakeEvents();
     [[nodiscard]] std::vector<DecodedEvent> TakeDecoded();
+    // The same into `into`, which is emptied first and whose room the decoder keeps for the
+    // next events: a reader fed byte by byte allocates nothing for them.
+    void TakeDecoded(std::vector<DecodedEvent>& into) {
+        into.clear();
+        into.swap(events_);
+    }
     [[nodiscard]] const std::vector<DecodedEvent>& Decoded() const { return events_; }
 
     // A command left half read is reported as broken now: the line has been quiet too long

@@ -1,11 +1,31 @@
 #pragma once
 
+#include "chip/ChipActivity.h"
 #include "chip/ChipModel.h"
+#include "chip/ChipNote.h"
 #include "chip/VirtualChip.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
-// The chip monitor's texts, built from what the chip noted and holds.
+// The chip monitor's texts and `tellomat chip`'s lines, built from what the chip heard, did
+// and holds: the chip tells it as values, and the words are made here, by those who show them.
+
+// The line a monitor lists for one thing the chip heard or did, with the bytes it came as;
+// nothing for what is told by the line of the command that did it (IsListed).
+[[nodiscard]] std::optional<ChipNote> NoteOf(const ChipActivity& activity);
+
+// The lines of a stretch of the chip's activity, in order.
+[[nodiscard]] std::vector<ChipNote> NotesOf(const std::vector<ChipActivity>& activity);
+
+// What is played, in the monitor's words: "plays IY (128) vowel for 130 ms", with the
+// modifiers applied and the stored phrase it comes from; empty for what plays nothing.
+[[nodiscard]] std::string PlayedInWords(const ChipActivity& activity);
+
+// What the chip does now: "IY (128) vowel" while it plays (with "in stored phrase 3" when it
+// comes from one), "waiting (WAIT)", or "silent".
+[[nodiscard]] std::string PlayStateInWords(const ChipPlayState& state);
 
 // One line of the traffic view: time, bytes and meaning, with the source in front for what
 // went to a real port ("port").

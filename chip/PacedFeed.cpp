@@ -16,8 +16,8 @@ std::vector<ChipActivity> PlayedOnFreshChip(const std::string& bytes, int baudRa
     const auto characterTime = std::chrono::duration_cast<ChipDuration>(CharacterTime(baudRate));
     const auto collect = [&] {
         for (ChipActivity& activity : chip.TakeActivity())
-            played.push_back(activity);
-        (void)chip.TakeNotes();
+            if (PlaysOrStores(activity.What))
+                played.push_back(std::move(activity));
     };
     bool allFed = true;
     for (const char c : bytes) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chip/ChipModel.h"
+#include "chip/ChipNote.h"
 #include "chip/ChipStreamDecoder.h"
 
 #include <chrono>

@@ -16,8 +16,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// Notes nobody takes are kept up to this many.
-constexpr std::size_t NotesKept = 20'000;
+// Traffic nobody takes is kept up to this many lines.
+constexpr std::size_t TrafficKept = 20'000;
 
 // With the sound attached, the chip's model is played ahead on a copy (SoundForesight), so that
 // speech is said in the context of what comes next; bytes arriving look again this often.
@@ -77,7 +77,7 @@ void VirtualChip::NotifyNotesArrived() {
 ChipLook VirtualChip::Look() const {
     std::lock_guard lock(mutex_);
     return {model_.State(),
-            model_.PlayingInWords(),
+            model_.PlayState(),
             bytesReceived_,
             pty_.HardwareHandshaking(),
             pty_.BaudRate(),
@@ -101,10 +101,11 @@ std::vector<std::chrono::steady_clock::time_point> VirtualChip::TakeTimes() cons
     return takeTimes_;
 }
 
-std::vector<ChipNote> VirtualChip::TakeNotes() {
+std::vector<ChipActivity> VirtualChip::TakeTraffic() {
     std::lock_guard lock(mutex_);
-    std::vector<ChipNote> taken(notes_.begin(), notes_.end());
-    notes_.clear();
+    std::vector<ChipActivity> taken(std::make_move_iterator(traffic_.begin()),
+                                    std::make_move_iterator(traffic_.end()));
+    traffic_.clear();
     return taken;
 }
 
@@ -115,29 +116,39 @@ std::vector<ChipActivity> VirtualChip::TakeActivity() {
     return taken;
 }
 
-// Moves the model's notes to the list the monitor takes from, and its activity to the stream
-// readers take (and to the sound's, when `forSound`); called with the lock held. True when
-// notes came while none were waiting.
+// Moves the model's activity to the traffic the monitor takes and to the stream readers take
+// (and to the sound's, when `forSound`); called with the lock held. True when traffic came
+// while none was waiting.
 bool VirtualChip::Collect(bool forSound) {
     bool memoryWritten = false;
+    const bool wasEmpty = traffic_.empty();
+    bool listed = false;
     for (ChipActivity& activity : model_.TakeActivity()) {
-        memoryWritten = memoryWritten || activity.What == ChipActivity::Kind::MemoryWrite;
-        if (forSound)
-            forSound_.push_back(activity);
-        activity_.push_back(activity);
+        if (PlaysOrStores(activity.What)) {
+            memoryWritten = memoryWritten || activity.What == ChipActivity::Kind::MemoryWrite;
+            if (forSound)
+                forSound_.push_back(activity);
+            activity_.push_back(activity);
+        }
+        if (IsListed(activity.What)) {
+            traffic_.push_back(std::move(activity));
+            listed = true;
+        }
     }
     if (memoryWritten && memoryFile_)
         memoryFile_->Keep(model_.Memory());
     while (activity_.size() > ChipModel::ActivityKept)
         activity_.pop_front();
-    std::vector<ChipNote> fresh = model_.TakeNotes();
-    if (fresh.empty())
-        return false;
-    const bool wasEmpty = notes_.empty();
-    for (ChipNote& note : fresh)
-        notes_.push_back(std::move(note));
-    while (notes_.size() > NotesKept)
-        notes_.pop_front();
+    while (traffic_.size() > TrafficKept)
+        traffic_.pop_front();
+    return listed && wasEmpty;
+}
+
+bool VirtualChip::TellTraffic(ChipActivity::Kind kind, int bytes) {
+    const bool wasEmpty = traffic_.empty();
+    traffic_.push_back({.What = kind, .At = model_.Now(), .Number = bytes});
+    while (traffic_.size() > TrafficKept)
+        traffic_.pop_front();
     return wasEmpty;
 }
 
@@ -187,9 +198,8 @@ void VirtualChip::DropDiscarded() {
     masterSeen_ = 0;
     if (dropped == 0)
         return;
-    notesCame_ = notesCame_ || notes_.empty();
-    notes_.push_back(
-        {model_.Now(), {}, std::to_string(dropped) + " bytes discarded by the sender"});
+    notesCame_ =
+        TellTraffic(ChipActivity::Kind::SenderDiscarded, static_cast<int>(dropped)) || notesCame_;
 }
 
 void VirtualChip::DropUnread(bool closing, const std::function<int()>& dropProgramSide) {
@@ -243,12 +253,8 @@ bool VirtualChip::DropUnreadHeld(bool closing, const std::function<int()>& dropP
     const int told = std::max(dropped, found);
     if (told == 0)
         return false;
-    const bool wasEmpty = notes_.empty();
-    notes_.push_back({model_.Now(),
-                      {},
-                      (closing ? "port closed: " : "Shut Up: ") + std::to_string(told) +
-                          " bytes dropped before the chip took them"});
-    return wasEmpty;
+    return TellTraffic(
+        closing ? ChipActivity::Kind::DroppedAtClose : ChipActivity::Kind::DroppedAtShutUp, told);
 }
 
 void VirtualChip::Run() {

@@ -16,10 +16,10 @@
 
 class ChipMemoryFile;
 
-// What the virtual chip holds at one moment, for the monitor: the model's state, the sound it
-// plays in words, and the line as the chip's side sees it.
+// What the virtual chip holds at one moment, for the monitor: the model's state, what it
+// plays, and the line as the chip's side sees it.
 struct ChipLook : ChipState {
-    std::string Playing;
+    ChipPlayState Playing;
     long long BytesReceived = 0;
     bool FlowControl = false;
     int BaudRate = 0;
@@ -78,9 +78,10 @@ class VirtualChip {
     // The stored phrases, decoded from the memory as it is now.
     [[nodiscard]] std::vector<StoredPhrase> StoredPhrases() const;
 
-    // What the chip heard and did since the last call (the oldest are dropped when nobody
-    // takes them for long).
-    [[nodiscard]] std::vector<ChipNote> TakeNotes();
+    // What the chip heard and did since the last call that a monitor lists (IsListed), with
+    // what never reached it, in order (the oldest are dropped when nobody takes them for
+    // long): the stream the monitor and `tellomat chip` make their lines of.
+    [[nodiscard]] std::vector<ChipActivity> TakeTraffic();
 
     // What the chip played and stored since the last call, in chip time (the oldest are
     // dropped when nobody takes them for long): the stream a renderer or a recorder reads.
@@ -90,9 +91,9 @@ class VirtualChip {
     void NoteTakeTimes(bool on);
     [[nodiscard]] std::vector<std::chrono::steady_clock::time_point> TakeTimes() const;
 
-    // Called when notes come while none were waiting (on the chip's thread, or on the thread
+    // Called when traffic comes while none was waiting (on the chip's thread, or on the thread
     // that drops what waits at the master), never under the chip's lock, so a window can
-    // arrange to take them; set it before the program first opens the port.
+    // arrange to take it; set it before the program first opens the port.
     void SetNotesArrived(std::function<void()> notify);
 
     // The chip's sound: while attached, what the model plays from now on is rendered into
@@ -106,6 +107,8 @@ class VirtualChip {
     [[nodiscard]] bool Collect(bool forSound);
     [[nodiscard]] bool DropUnreadHeld(bool closing, const std::function<int()>& dropProgramSide);
     void NotifyNotesArrived();
+    // Keeps what never reached the chip among the traffic; true when none was waiting.
+    bool TellTraffic(ChipActivity::Kind kind, int bytes);
 
     // The next byte on the line, read off the master if none was, to see whether the chip
     // takes it; it stays on the line until TakeFromLine.
@@ -129,11 +132,11 @@ class VirtualChip {
     // The bytes found waiting at the master when the chip last looked, less those read since:
     // those a discard heard later takes.
     int masterSeen_ = 0;
-    bool notesCame_ = false; // a note came outside the model while none were waiting
+    bool notesCame_ = false; // traffic came outside the model while none was waiting
     std::atomic<bool> portOpen_{false};
     mutable std::mutex mutex_;
     ChipModel model_;
-    std::deque<ChipNote> notes_;
+    std::deque<ChipActivity> traffic_;
     std::deque<ChipActivity> activity_;
     long long bytesReceived_ = 0;
     std::mutex notifyMutex_;

@@ -60,7 +60,7 @@ using namespace std::chrono_literals;
 constexpr auto RefreshInterval = 100ms;
 
 // The traffic view keeps this many lines; older ones scroll away.
-constexpr int TrafficLinesKept = 20'000;
+constexpr std::size_t TrafficLinesKept = 20'000;
 
 QColor AreaColour(MemoryArea area) {
     switch (area) {
@@ -200,7 +200,7 @@ void frmChipMonitor::BuildControls() {
     // nothing takes them without holding up the program's windows.
     txtTraffic = new LogView(this);
     txtTraffic->setObjectName("txtTraffic");
-    txtTraffic->SetLinesKept(TrafficLinesKept);
+    txtTraffic->SetLinesKept(static_cast<int>(TrafficLinesKept));
     txtTraffic->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
     txtTraffic->SetPlaceholderText(
         QStringLiteral("Every code and command the chip receives appears here as it arrives, "
@@ -511,30 +511,75 @@ void frmChipMonitor::refresh_Timer() {
         refresh_.stop();
 }
 
+void frmChipMonitor::AppendLines(std::vector<std::string> lines) {
+    if (paused_) {
+        heldWhilePaused_.insert(heldWhilePaused_.end(), std::make_move_iterator(lines.begin()),
+                                std::make_move_iterator(lines.end()));
+        return;
+    }
+    std::vector<QString> shown;
+    shown.reserve(lines.size());
+    for (const std::string& line : lines)
+        shown.push_back(TextFromBytes(line));
+    txtTraffic->AppendLines(shown);
+}
+
 // True when there were notes.
 bool frmChipMonitor::AppendTraffic(const std::vector<ChipNote>& notes, const char* source) {
     if (notes.empty())
         return false;
-    if (paused_) {
-        for (const ChipNote& note : notes)
-            heldWhilePaused_.push_back(TrafficLine(note, source));
-        return true;
-    }
-    std::vector<QString> lines;
+    std::vector<std::string> lines;
     lines.reserve(notes.size());
     for (const ChipNote& note : notes)
-        lines.push_back(TextFromBytes(TrafficLine(note, source)));
-    txtTraffic->AppendLines(lines);
+        lines.push_back(TrafficLine(note, source));
+    AppendLines(std::move(lines));
+    return true;
+}
+
+// True when anything was held.
+bool frmChipMonitor::AppendHeldWhileHidden() {
+    if (heldWhileHidden_.empty())
+        return false;
+    for (HeldWhileHidden& held : heldWhileHidden_) {
+        (void)AppendTraffic(held.port, "port");
+        (void)AppendTraffic(NotesOf(held.chip), "");
+        AppendLines({std::move(held.program)});
+    }
+    heldWhileHidden_.clear();
+    heldLines_ = 0;
     return true;
 }
 
 void frmChipMonitor::AddProgramNote(const std::string& note) {
+    std::string line = "program  " + note;
+    if (!isVisible() && !opening_) {
+        // Hidden, the window makes no lines; what came before the note is kept with it, as
+        // many lines as the view keeps, the oldest dropped first.
+        VirtualChip* chip = port_.Chip();
+        HeldWhileHidden& held = heldWhileHidden_.emplace_back(HeldWhileHidden{
+            port_.Tap().Take(), chip ? chip->TakeTraffic() : std::vector<ChipActivity>{},
+            std::move(line)});
+        heldLines_ += held.port.size() + held.chip.size() + 1;
+        while (heldLines_ > TrafficLinesKept) {
+            HeldWhileHidden& oldest = heldWhileHidden_.front();
+            std::size_t excess = heldLines_ - TrafficLinesKept;
+            const auto drop = [&](auto& lines) {
+                const std::size_t dropped = std::min(excess, lines.size());
+                lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(dropped));
+                excess -= dropped;
+                heldLines_ -= dropped;
+            };
+            drop(oldest.port);
+            drop(oldest.chip);
+            if (excess > 0) {
+                heldWhileHidden_.pop_front();
+                --heldLines_;
+            }
+        }
+        return;
+    }
     (void)ShowWhatChanged();
-    const std::string line = "program  " + note;
-    if (paused_)
-        heldWhilePaused_.push_back(line);
-    else
-        txtTraffic->AppendLines({TextFromBytes(line)});
+    AppendLines({std::move(line)});
 }
 
 void frmChipMonitor::Refresh() {
@@ -544,7 +589,8 @@ void frmChipMonitor::Refresh() {
 // True when anything shown changed, or may change before the next look without a word from
 // the chip (a sound plays).
 bool frmChipMonitor::ShowWhatChanged() {
-    bool changed = AppendTraffic(port_.Tap().Take(), "port");
+    bool changed = AppendHeldWhileHidden();
+    changed = AppendTraffic(port_.Tap().Take(), "port") || changed;
     const QString source =
         port_.UsesVirtualChip() || !port_.IsOpen()
             ? QStringLiteral("What the virtual chip receives:")
@@ -556,7 +602,7 @@ bool frmChipMonitor::ShowWhatChanged() {
     VirtualChip* chip = port_.Chip();
     if (!chip)
         return changed;
-    changed = AppendTraffic(chip->TakeNotes(), "") || changed;
+    changed = AppendTraffic(NotesOf(chip->TakeTraffic()), "") || changed;
     return ShowChip() || changed;
 }
 

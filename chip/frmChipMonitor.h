@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -96,6 +97,8 @@ class frmChipMonitor : public QWidget {
     void refresh_Timer();
     [[nodiscard]] bool ShowWhatChanged();
     bool AppendTraffic(const std::vector<ChipNote>& notes, const char* source);
+    void AppendLines(std::vector<std::string> lines);
+    [[nodiscard]] bool AppendHeldWhileHidden();
     [[nodiscard]] bool ShowChip();
     void btnPause_Click();
     void btnClear_Click();
@@ -117,6 +120,15 @@ class frmChipMonitor : public QWidget {
     bool gridFitted_ = false;
     bool paused_ = false;
     std::vector<std::string> heldWhilePaused_;
+    // A program note that came while the window was hidden, with what the port and the chip
+    // told before it, as they told it: the window makes its lines when it next looks.
+    struct HeldWhileHidden {
+        std::vector<ChipNote> port;
+        std::vector<ChipActivity> chip;
+        std::string program;
+    };
+    std::deque<HeldWhileHidden> heldWhileHidden_;
+    std::size_t heldLines_ = 0; // the lines the held make, kept to what the view keeps
     ChipMemory shownMemory_{};
     bool memoryShown_ = false;
 

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     chips.byteByByte.LineQuiet();
     chips.inChunks.LineQuiet();
     FUZZ_CHECK(SameState(chips.byteByByte, chips.inChunks));
-    FUZZ_CHECK(chips.byteByByte.TakeNotes() == chips.inChunks.TakeNotes());
+    FUZZ_CHECK(chips.byteByByte.TakeActivity() == chips.inChunks.TakeActivity());
     // Whatever was stored, the chip plays out in bounded time.
     for (int i = 0; i < 1000 && (chips.inChunks.Playing() || !chips.inChunks.Buffered().empty());
          ++i)

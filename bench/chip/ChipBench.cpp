@@ -1,7 +1,8 @@
 // The virtual chip's figures, each a median with its spread over several runs:
 // - decoding: how fast the one stream decoder, and the whole chip model, read the program's
 //   strings, against the fastest line the program offers (19200 baud, 1,920 characters a
-//   second);
+//   second); the model with a held line looked at again when the sound playing ends, as the
+//   virtual chip does, and at every character time, with a check that both play the same;
 // - sending to the virtual chip at 2400, 4800, 9600 and 19200 baud: the rate at which the chip
 //   takes the bytes off its pseudo-terminal's master against the line's rate (the chip takes a
 //   byte when it is there and the line is free, so a slower sender shows as a lower rate);
@@ -38,6 +39,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -71,14 +73,57 @@ std::string SessionStream() {
     return stream + StopAndResetString();
 }
 
+// What a chip model did with `repeats` sessions as the line feeds it: a character time passes
+// before each byte, and with flow control a byte the chip does not take yet waits while chip
+// time goes on. The virtual chip's thread looks at a held line again when the sound playing
+// ends, in whole character times, so the chip takes the byte when a line that offered it at
+// every character time would have; `everyCharacter` offers it at every one instead.
+struct ModelFed {
+    double milliseconds = 0;
+    long long started = 0;
+    long long lost = 0;
+    std::vector<ChipActivity> firstSession;
+};
+
+ModelFed FeedModel(const std::string& session, int repeats, bool everyCharacter) {
+    ChipModel chip;
+    const auto characterTime = duration_cast<ChipDuration>(CharacterTime(19200));
+    ModelFed fed;
+    fed.milliseconds = TimeMilliseconds([&] {
+        for (int i = 0; i < repeats; ++i) {
+            for (const char c : session) {
+                const auto byte = static_cast<std::uint8_t>(c);
+                chip.Advance(characterTime);
+                while (!chip.TakesNow(byte)) {
+                    const ChipDuration left =
+                        everyCharacter ? characterTime : chip.PlayingLeft().value_or(characterTime);
+                    chip.Advance(characterTime *
+                                 std::max<long long>(1, (left + characterTime - ChipDuration(1)) /
+                                                            characterTime));
+                }
+                chip.Receive(byte);
+            }
+            std::vector<ChipActivity> activity = chip.TakeActivity();
+            for (const ChipActivity& done : activity)
+                fed.started += done.What == ChipActivity::Kind::Sound ? 1 : 0;
+            if (i == 0)
+                fed.firstSession = std::move(activity);
+        }
+    });
+    fed.lost = chip.BytesLost();
+    return fed;
+}
+
 void MeasureDecoding() {
     const std::string session = SessionStream();
     constexpr int Repeats = 400;
     const double characters = static_cast<double>(session.size()) * Repeats;
     std::vector<double> decoder;
     std::vector<double> model;
+    std::vector<double> everyCharacter;
     std::vector<double> sounds;
     std::vector<double> lost;
+    bool same = true;
     for (int run = 0; run < Runs; ++run) {
         ChipStreamDecoder reader;
         std::size_t events = 0;
@@ -89,36 +134,25 @@ void MeasureDecoding() {
             }
         });
         decoder.push_back(characters / (decoderMs / 1000) / FastestLine);
-        // The model as the line feeds it: a character time passes before each byte, and with
-        // flow control a byte the chip does not take yet waits while chip time goes on.
-        ChipModel chip;
-        const auto characterTime = duration_cast<ChipDuration>(CharacterTime(19200));
-        long long started = 0;
-        const double modelMs = TimeMilliseconds([&] {
-            for (int i = 0; i < Repeats; ++i) {
-                for (const char c : session) {
-                    const auto byte = static_cast<std::uint8_t>(c);
-                    chip.Advance(characterTime);
-                    while (!chip.TakesNow(byte))
-                        chip.Advance(characterTime);
-                    chip.Receive(byte);
-                }
-                (void)chip.TakeNotes();
-                for (const ChipActivity& activity : chip.TakeActivity())
-                    started += activity.What == ChipActivity::Kind::Sound ? 1 : 0;
-            }
-        });
-        model.push_back(characters / (modelMs / 1000) / FastestLine);
-        sounds.push_back(static_cast<double>(started) / Repeats);
-        lost.push_back(static_cast<double>(chip.BytesLost()) / Repeats);
+        const ModelFed fed = FeedModel(session, Repeats, false);
+        model.push_back(characters / (fed.milliseconds / 1000) / FastestLine);
+        sounds.push_back(static_cast<double>(fed.started) / Repeats);
+        lost.push_back(static_cast<double>(fed.lost) / Repeats);
+        const ModelFed polled = FeedModel(session, Repeats, true);
+        everyCharacter.push_back(characters / (polled.milliseconds / 1000) / FastestLine);
+        same = same && polled.firstSession == fed.firstSession && polled.started == fed.started &&
+               polled.lost == fed.lost;
         if (events == 0)
             std::printf("no events decoded\n");
     }
     std::printf("Decoding %zu characters (%d sessions of %zu), times the 19200-baud line's "
-                "1,920 characters a second (goal at least 1000):\n",
+                "1,920 characters a second (goal at least 1000; the model within 3 times the "
+                "decoder):\n",
                 session.size() * Repeats, Repeats, session.size());
     PrintSpread("stream decoder alone", SpreadOf(decoder), "x", 52, 0);
-    PrintSpread("chip model (decoder, buffer, words, notes)", SpreadOf(model), "x", 52, 0);
+    PrintSpread("chip model (decoder, buffer, activity)", SpreadOf(model), "x", 52, 0);
+    PrintSpread("  held line looked at every character time", SpreadOf(everyCharacter), "x", 52, 0);
+    std::printf("  %-52s %s\n", "the same activity both ways", same ? "yes" : "NO");
     PrintSpread("  sounds it started a session, fed paced", SpreadOf(sounds), "", 52, 1);
     PrintSpread("  bytes it lost a session", SpreadOf(lost), "", 52, 1);
 }

@@ -64,7 +64,8 @@ struct ChipWithSound {
     // The send has ended, the chip is silent and the output has played all it was given.
     [[nodiscard]] bool Played() {
         VirtualChip* chip = line.port->Chip();
-        return chip && sound && !line.link.Sending() && chip->Look().Playing == "silent" &&
+        return chip && sound && !line.link.Sending() &&
+               chip->Look().Playing.What == ChipPlayState::Doing::Silent &&
                chip->UnreadAtMaster() == 0 && sound->Drained();
     }
 

@@ -6,6 +6,8 @@
 #include "link/ScpStrings.h"
 #include "platform/SettingsFile.h"
 #include "tests/app/TellomatProcess.h"
+#include "tests/chip/MixedStream.h"
+#include "tests/chip/MixedStreamNotes.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TerminalClient.h"
@@ -411,6 +413,42 @@ INSTANTIATE_TEST_SUITE_P(Table, ChipHeldByFlowControl, testing::ValuesIn(HeldLin
 
 // The chip that is heard loads the sound module, the one built beside the program, and Qt
 // Multimedia with it; with --no-sound it loads neither.
+// What `tellomat chip` prints of another program's commands and codes is, line for line after
+// the time, what the monitor lists of them.
+TEST(ChipOutput, ReadsAsTheMonitorsLinesOfTheSameStream) {
+    TempFolder data;
+    ChipRun chip(data, {"--baud", "19200", "--no-sound"});
+    TerminalClient client(chip.Device());
+    ASSERT_TRUE(client.IsOpen());
+    ASSERT_TRUE(client.SetLine(B19200, false));
+    const std::vector<std::string> parts = MixedStream();
+    // The commands, the first of which set the memory, and one sound, which plays at once.
+    ASSERT_TRUE(client.Write(parts[0] + parts[1]));
+    const std::string lastLine = "\\07J 9  broken command";
+    chip.WaitFor(QString::fromStdString(lastLine));
+    const Finished run = chip.End(SIGTERM);
+    EXPECT_EQ(run.err, "");
+
+    const QRegularExpression time("^ +\\d+\\.\\d{3} s  ");
+    const auto withoutTimes = [&](const QString& text) {
+        QStringList lines;
+        for (QString line : text.split('\n', Qt::SkipEmptyParts)) {
+            if (!line.contains(time))
+                continue;
+            line.remove(time);
+            if (!line.startsWith("line: "))
+                lines.push_back(line);
+        }
+        return lines;
+    };
+    const std::string notes(MixedStreamWithoutFlowControl);
+    const QStringList expected = withoutTimes(
+        QString::fromStdString(notes.substr(0, notes.find(lastLine) + lastLine.size())));
+    ASSERT_GT(expected.size(), 60);
+    EXPECT_EQ(withoutTimes(QString::fromLocal8Bit(run.out)).join('\n').toStdString(),
+              expected.join('\n').toStdString());
+}
+
 TEST(ChipSound, TheHeardChipLoadsTheSoundModuleAndTheSilentOneDoesNot) {
     for (const bool noSound : {false, true}) {
         SCOPED_TRACE(noSound ? "--no-sound" : "sound on");

@@ -2,6 +2,7 @@
 #include "app/ProgramWindows.h"
 #include "chip/ChipPort.h"
 #include "chip/ChipSoundOutput.h"
+#include "chip/MonitorText.h"
 #include "chip/VirtualChip.h"
 #include "phrase/frmPhrase.h"
 #include "tests/app/TellomatProcess.h"
@@ -74,7 +75,8 @@ class HeardFromTheWindows : public testing::Test {
         VirtualChip* chip = windows->Port().Chip();
         ChipSoundOutput* sound = windows->Monitor().Sound();
         return chip && sound && !windows->Main().Link().Sending() &&
-               chip->Look().Playing == "silent" && chip->UnreadAtMaster() == 0 && sound->Drained();
+               PlayStateInWords(chip->Look().Playing) == "silent" && chip->UnreadAtMaster() == 0 &&
+               sound->Drained();
     }
 
     SoundServer& server = SoundServer::Shared();

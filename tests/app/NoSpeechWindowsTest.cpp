@@ -1,6 +1,7 @@
 // The windows in a run whose speech engine cannot start: espeak-ng's data folder is empty for
 // the whole of this executable, set before the engine's first use (it starts once a run).
 #include "chip/ChipSoundOutput.h"
+#include "chip/MonitorText.h"
 #include "chip/SoundPcm.h"
 #include "chip/frmChipMonitor.h"
 #include "codes/SpeechLengths.h"
@@ -68,8 +69,8 @@ TEST_F(NoSpeechMonitorTest, TheStatePaneSaysWhyThereIsNoSpeechAndEffectsStillSou
     ASSERT_TRUE(WaitUntil([&] {
         return port->Chip() &&
                port->Chip()->Look().BytesReceived >= static_cast<long long>(phrase.size()) &&
-               port->Chip()->Look().Playing == "silent" && monitor.Sound()->Drained() &&
-               statePane().find("no speech: ") != std::string::npos;
+               PlayStateInWords(port->Chip()->Look().Playing) == "silent" &&
+               monitor.Sound()->Drained() && statePane().find("no speech: ") != std::string::npos;
     })) << statePane();
     const std::string state = statePane();
     EXPECT_NE(state.find("\nno speech: " + MissingData() + "\n"), std::string::npos) << state;

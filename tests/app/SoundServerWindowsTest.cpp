@@ -3,6 +3,7 @@
 #include "app/ProgramWindows.h"
 #include "chip/ChipPort.h"
 #include "chip/ChipSoundOutput.h"
+#include "chip/MonitorText.h"
 #include "chip/VirtualChip.h"
 #include "phrase/frmPhrase.h"
 #include "tests/link/PseudoTerminal.h"
@@ -48,8 +49,8 @@ TEST(SoundServerWindows, TheMonitorSaysTheServerWentAwayAndNamesTheOutputWhenItI
     const auto stateText = [&] { return state->toPlainText().toStdString(); };
     const auto played = [&] {
         VirtualChip* chip = windows.Port().Chip();
-        return chip && !windows.Main().Link().Sending() && chip->Look().Playing == "silent" &&
-               chip->UnreadAtMaster() == 0;
+        return chip && !windows.Main().Link().Sending() &&
+               PlayStateInWords(chip->Look().Playing) == "silent" && chip->UnreadAtMaster() == 0;
     };
 
     QString longPhrase;

@@ -1,4 +1,5 @@
 #include "chip/ChipModel.h"
+#include "chip/MonitorText.h"
 #include "codes/CodeNumbers.h"
 #include "codes/CodeText.h"
 #include "codes/SpeechLengths.h"
@@ -33,7 +34,7 @@ class ChipModelTest : public testing::Test {
 
     static std::vector<std::string> Meanings(ChipModel& chip) {
         std::vector<std::string> meanings;
-        for (const ChipNote& note : chip.TakeNotes())
+        for (const ChipNote& note : NotesOf(chip.TakeActivity()))
             meanings.push_back(note.Meaning);
         return meanings;
     }
@@ -208,7 +209,7 @@ TEST_F(ChipModelTest, WaitHoldsUntilTheNextStop) {
     chip.Advance(10s);
     EXPECT_TRUE(chip.Waiting());
     EXPECT_EQ(chip.SoundsPlayed(), (std::vector<int>{128}));
-    EXPECT_EQ(chip.PlayingInWords(), "waiting (WAIT)");
+    EXPECT_EQ(PlayStateInWords(chip.PlayState()), "waiting (WAIT)");
     chip.Receive(StopString() + Codes("\\OW"));
     PlayOut(chip);
     EXPECT_FALSE(chip.Waiting());
@@ -289,7 +290,9 @@ TEST_F(ChipModelTest, TheActivityTellsWhatPlaysWithWhatAndWhatIsStored) {
         {.What = ChipActivity::Kind::Reset, .At = chip.Now()},
         {.What = ChipActivity::Kind::Pause, .At = chip.Now(), .Code = 0},
     };
-    EXPECT_EQ(chip.TakeActivity(), expected);
+    std::vector<ChipActivity> played = chip.TakeActivity();
+    std::erase_if(played, [](const ChipActivity& a) { return !PlaysOrStores(a.What); });
+    EXPECT_EQ(played, expected);
     EXPECT_TRUE(chip.TakeActivity().empty());
 }
 

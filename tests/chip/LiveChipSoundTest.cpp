@@ -50,7 +50,6 @@ LiveSound MadeLive(const std::string& bytes, ChipDuration idleBefore) {
     const auto step = [&] {
         const ChipDuration now = chip.Now();
         const std::vector<ChipActivity> done = chip.TakeActivity();
-        (void)chip.TakeNotes();
         stream.Take(done);
         const bool started = std::any_of(done.begin(), done.end(), [](const ChipActivity& a) {
             return a.What == ChipActivity::Kind::Sound || a.What == ChipActivity::Kind::Pause ||

@@ -1,5 +1,6 @@
 #include "chip/ChipMemoryFile.h"
 #include "chip/ChipModel.h"
+#include "chip/MonitorText.h"
 #include "chip/VirtualChip.h"
 #include "codes/CodeNumbers.h"
 #include "link/ScpStrings.h"
@@ -32,7 +33,7 @@ class VirtualChipClient : public testing::Test {
 
     // Everything the chip has noted so far, in words.
     std::vector<std::string> Meanings(VirtualChip& chip) {
-        for (ChipNote& note : chip.TakeNotes())
+        for (ChipNote& note : NotesOf(chip.TakeTraffic()))
             meanings.push_back(std::move(note.Meaning));
         return meanings;
     }

@@ -1,5 +1,6 @@
 #include "chip/ChipSoundPlayer.h"
 #include "chip/ChipSoundStream.h"
+#include "chip/MonitorText.h"
 #include "chip/PacedFeed.h"
 #include "codes/CodeNumbers.h"
 #include "codes/CodeText.h"
@@ -31,7 +32,7 @@ class VirtualChipTest : public ChipLinkFixture {
 
     // Everything the chip has noted so far.
     std::vector<std::string> Meanings() {
-        for (ChipNote& note : port->Chip()->TakeNotes())
+        for (ChipNote& note : NotesOf(port->Chip()->TakeTraffic()))
             meanings.push_back(std::move(note.Meaning));
         return meanings;
     }
@@ -179,7 +180,8 @@ TEST_F(VirtualChipTest, AFlowControlledPhraseIsPlayedWholeBeforeTheIdleClose) {
     link.SendToChip(ShortPauses(112) + std::string(24, '\x80') + ShortPauses(64), true);
     ASSERT_TRUE(WaitUntil([&] { return !link.IsPortOpen(); }));
     EXPECT_EQ(port->Chip()->BytesTaken(), 200);
-    ASSERT_TRUE(WaitUntil([&] { return port->Chip()->Look().Playing == "silent"; }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return PlayStateInWords(port->Chip()->Look().Playing) == "silent"; }));
     const ChipLook look = port->Chip()->Look();
     EXPECT_EQ(look.CodesPlayed, 200);
     EXPECT_EQ(look.BytesLost, 0);
@@ -243,7 +245,8 @@ std::vector<ShutUpCase> ShutUpCases() {
     for (int i = 0; i < 100; ++i)
         drag += RegisterWrite(1 + i % 5, 100 + i);
     const auto heldWaiting = [](const ChipLook& look) {
-        return look.Playing == "waiting (WAIT)" && look.BufferedBytes == ChipModel::InputBufferSize;
+        return PlayStateInWords(look.Playing) == "waiting (WAIT)" &&
+               look.BufferedBytes == ChipModel::InputBufferSize;
     };
     return {
         {"without flow control, overrunning", false, ShortPauses(300), true,
@@ -255,7 +258,7 @@ std::vector<ShutUpCase> ShutUpCases() {
         {"under WAIT with flow control", true, waiting, true, heldWaiting},
         {"under WAIT without flow control", false, waiting, true,
          [](const ChipLook& look) {
-             return look.Playing == "waiting (WAIT)" && look.BytesReceived >= 120;
+             return PlayStateInWords(look.Playing) == "waiting (WAIT)" && look.BytesReceived >= 120;
          }},
         {"during an EEPROM write", false, EepromPhraseImageWrite(image), false,
          [](const ChipLook& look) { return look.BytesReceived >= 500; }},
@@ -275,7 +278,7 @@ TEST_F(VirtualChipTest, ShutUpIsHeardAtOnceWhateverTheChipIsDoing) {
         meanings.clear();
         long long lostBefore = 0;
         if (port->Chip()) {
-            (void)port->Chip()->TakeNotes();
+            (void)port->Chip()->TakeTraffic();
             lostBefore = port->Chip()->Look().BytesLost;
         }
         flowControl = c.flowControl;
@@ -299,7 +302,8 @@ TEST_F(VirtualChipTest, ShutUpIsHeardAtOnceWhateverTheChipIsDoing) {
             return std::find(all.begin(), all.end(), "stop: buffer emptied, playing stopped") !=
                    all.end();
         }));
-        ASSERT_TRUE(WaitUntil([&] { return port->Chip()->Look().Playing == "silent"; }));
+        ASSERT_TRUE(
+            WaitUntil([&] { return PlayStateInWords(port->Chip()->Look().Playing) == "silent"; }));
         PseudoTerminal::RunEventsFor(milliseconds(50));
         EXPECT_LE(port->Chip()->BytesTaken() - takenAtClick, 17);
         const ChipLook look = port->Chip()->Look();
@@ -363,7 +367,8 @@ TEST_P(VirtualChipIdleTest, TheChipsThreadsSleepWhileNothingPlaysOrArrives) {
     } else {
         link.SendToChip(EncodeCodeText("\\HE \\EH \\LE \\OW \\P1 \\B0"), true);
         ASSERT_TRUE(WaitUntil([&] {
-            return !link.IsPortOpen() && port->Chip()->Look().Playing == "silent" &&
+            return !link.IsPortOpen() &&
+                   PlayStateInWords(port->Chip()->Look().Playing) == "silent" &&
                    (!c.withSound || port->Chip()->Sound()->Silent());
         }));
         if (c.withSound) {
@@ -410,7 +415,8 @@ TEST_F(VirtualChipTest, ItsSoundOfALongPhraseIsWhatWavMakesOfIt) {
         [&] {
             return port->Chip() &&
                    port->Chip()->Look().BytesReceived == static_cast<long long>(bytes.size()) &&
-                   port->Chip()->Look().Playing == "silent" && port->Chip()->Sound()->Silent();
+                   PlayStateInWords(port->Chip()->Look().Playing) == "silent" &&
+                   port->Chip()->Sound()->Silent();
         },
         seconds(30)));
     const PcmSamples live = port->Chip()->Sound()->Recording();

@@ -1,5 +1,6 @@
 #include "chip/frmChipMonitor.h"
 #include "chip/ChipSoundOutput.h"
+#include "chip/MonitorText.h"
 #include "codes/SpeechLengths.h"
 #include "link/ScpStrings.h"
 #include "platform/AtomicFile.h"
@@ -232,7 +233,8 @@ TEST_F(ChipMonitorTest, SaveWavWritesTheSoundOfThePhrasePlayed) {
     ASSERT_TRUE(WaitUntil([&] {
         return port->Chip() &&
                port->Chip()->Look().BytesReceived >= static_cast<long long>(phrase.size()) &&
-               port->Chip()->Look().Playing == "silent" && monitor.Sound()->Drained();
+               PlayStateInWords(port->Chip()->Look().Playing) == "silent" &&
+               monitor.Sound()->Drained();
     }));
     TempFolder folder;
     const auto file = folder / "chip.wav";
@@ -384,6 +386,42 @@ TEST_F(ChipMonitorTest, TheRefreshTimerRunsOnlyWhileShownAndSomethingChanges) {
     QTest::qWait(50);
     EXPECT_FALSE(timer->isActive());
     EXPECT_FALSE(Traffic().contains("EH (131) vowel"));
+}
+
+// A window's note made while the monitor is hidden (a Say It's words said by their
+// proposals) waits, with what the chip heard before it, until the monitor shows: there it
+// comes after what the chip heard before it and before what it heard after. Hidden, the
+// monitor makes no lines of it.
+TEST_F(ChipMonitorTest, ANoteMadeWhileHiddenKeepsItsPlaceAmongWhatTheChipHeard) {
+    const auto sendAndWait = [&](const std::string& bytes) {
+        const long long before = port->Chip() ? port->Chip()->Look().BytesReceived : 0;
+        link.SendToChip(bytes, false);
+        return WaitUntil([&] {
+            return port->Chip()->Look().BytesReceived >=
+                   before + static_cast<long long>(bytes.size());
+        });
+    };
+    ASSERT_TRUE(sendAndWait(RegisterWrite(7, 96)));
+    ASSERT_TRUE(WaitUntil([&] { return monitor.isVisible() && TrafficHas("register 7 <- 96"); }));
+    monitor.close();
+    ASSERT_FALSE(monitor.isVisible());
+
+    ASSERT_TRUE(sendAndWait(RegisterWrite(3, 12)));
+    monitor.AddProgramNote("said by their proposals: zebra");
+    ASSERT_TRUE(sendAndWait(RegisterWrite(4, 5)));
+    EXPECT_FALSE(Traffic().contains("register 3 <- 12")) << Traffic().toStdString();
+    EXPECT_FALSE(Traffic().contains("zebra")) << Traffic().toStdString();
+
+    monitor.ShowMonitor();
+    ASSERT_TRUE(WaitUntil([&] { return TrafficHas("register 4 <- 5"); }));
+    const QString traffic = Traffic();
+    const qsizetype before = traffic.indexOf("register 3 <- 12 (Oscillator #3 Frequency)\n");
+    const qsizetype note = traffic.indexOf("\nprogram  said by their proposals: zebra\n");
+    const qsizetype after = traffic.indexOf("register 4 <- 5 (");
+    EXPECT_GE(before, 0) << traffic.toStdString();
+    EXPECT_GT(note, before) << traffic.toStdString();
+    EXPECT_GT(after, note) << traffic.toStdString();
+    EXPECT_EQ(traffic.count("zebra"), 1) << traffic.toStdString();
 }
 
 // A tool window opened modally blocks its opener only: the monitor, a window of its own,
