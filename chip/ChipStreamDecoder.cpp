@@ -26,9 +26,9 @@ std::ostream& operator<<(std::ostream& out, const ChipEvent& event) {
     case ChipEvent::Kind::RegisterWrite:
         return out << "Register(" << event.Number << ", " << event.Value << ")";
     case ChipEvent::Kind::CommandR:
-        return out << "\\0RX";
+        return out << WriteScp(ScpCommand::R);
     case ChipEvent::Kind::CommandV:
-        return out << "\\0VX";
+        return out << WriteScp(ScpCommand::V);
     case ChipEvent::Kind::CommandW:
         return out << "\\0W" << PrintableBytes(event.Bytes);
     case ChipEvent::Kind::Malformed:
