@@ -121,15 +121,16 @@ std::vector<State> BuildStates() {
                 state.Form = step.Form;
                 state.CompleteField = step.Field;
             }
-            // One more byte of the part comes before the parts after it.
-            const bool full = part.What != ScpPart::Kind::Decimal && n == longest;
+            // A number may end after any of its digits, the other parts only when whole; one
+            // more byte of the part comes before the parts after it.
+            const bool mayEnd = part.What == ScpPart::Kind::Decimal || n == longest;
             for (int byte = 0; byte < 256; ++byte) {
                 const auto b = static_cast<std::uint8_t>(byte);
                 if (n < longest && Fits(part, b)) {
                     state.Next[b] = static_cast<std::uint8_t>(step.FirstState + n);
                     continue;
                 }
-                if (!full && part.What != ScpPart::Kind::Decimal)
+                if (!mayEnd)
                     continue;
                 for (const int child : step.Next) {
                     const Step& next = steps[static_cast<std::size_t>(child)];
