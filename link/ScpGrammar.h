@@ -48,6 +48,15 @@ struct ScpPart {
     [[nodiscard]] constexpr bool IsField() const {
         return What == Kind::Hex2 || What == Kind::Bytes || (What == Kind::Decimal && Fixed < 0);
     }
+
+    static constexpr ScpPart Text(std::string_view characters) {
+        return {Kind::Text, characters, -1, 0};
+    }
+    static constexpr ScpPart Number() { return {Kind::Decimal, {}, -1, 0}; }
+    // A number the chip wants written, always with the same value.
+    static constexpr ScpPart Written(int value) { return {Kind::Decimal, {}, value, 0}; }
+    static constexpr ScpPart HexByte() { return {Kind::Hex2, {}, -1, 0}; }
+    static constexpr ScpPart Bytes(int count) { return {Kind::Bytes, {}, -1, count}; }
 };
 
 struct ScpForm {
@@ -77,7 +86,21 @@ struct ScpForm {
 
 // Every form, in the order a reader tries them: a register write's "J " before a memory
 // write's "J", so that the longer lead wins.
-[[nodiscard]] std::span<const ScpForm> ScpForms();
+inline constexpr std::array<ScpForm, 5> ScpForms = {{
+    {ScpCommand::R, 1, {ScpPart::Text("R"), ScpPart::Text("X")}, 2},
+    {ScpCommand::V, 1, {ScpPart::Text("V"), ScpPart::Text("X")}, 2},
+    // The five bytes are values, not text: a backslash among them is a byte.
+    {ScpCommand::W, 1, {ScpPart::Text("W"), ScpPart::Bytes(ScpWByteCount)}, 2},
+    {ScpCommand::RegisterWrite,
+     2,
+     {ScpPart::Number(), ScpPart::Text("J "), ScpPart::Number(), ScpPart::Text("NX")},
+     4},
+    {ScpCommand::MemoryByteWrite,
+     2,
+     {ScpPart::Number(), ScpPart::Text("J"), ScpPart::Written(32), ScpPart::Text("H"),
+      ScpPart::HexByte(), ScpPart::Text("N")},
+     6},
+}};
 
 [[nodiscard]] const ScpForm& ScpFormOf(ScpCommand command);
 

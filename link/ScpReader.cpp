@@ -76,7 +76,7 @@ std::vector<Step> FormTree() {
     int opened = 0;
     for (std::size_t i = 1; i < ScpOpening.size(); ++i)
         opened = Descend(steps, opened, character(ScpOpening, i), -1);
-    const auto forms = ScpForms();
+    const auto forms = ScpForms;
     for (std::size_t f = 0; f < forms.size(); ++f) {
         int at = opened;
         int field = 0;
@@ -164,5 +164,5 @@ void ScpReader::Begin() {
 }
 
 ScpCommand ScpReader::Command() const {
-    return ScpForms()[static_cast<std::size_t>(states_[state_].Form)].Command;
+    return ScpForms[static_cast<std::size_t>(states_[state_].Form)].Command;
 }

@@ -16,20 +16,22 @@ std::size_t LeadEnd(std::string_view command, std::size_t at, const ScpForm& for
     for (const ScpPart& part : form.Pieces().first(static_cast<std::size_t>(form.LeadParts))) {
         switch (part.What) {
         case ScpPart::Kind::Text:
-            if (command.substr(at, part.Characters.size()) != part.Characters)
-                return Unmatched;
-            at += part.Characters.size();
+            for (const char c : part.Characters)
+                if (at >= command.size() || command[at++] != c)
+                    return Unmatched;
             break;
         case ScpPart::Kind::Decimal:
         case ScpPart::Kind::Hex2: {
             // The digits end at the first byte that is none, so the look for them ends with
             // them: a piece costs what it holds, never what follows it in a long text.
-            const std::string_view digits =
-                part.What == ScpPart::Kind::Decimal ? "0123456789" : "0123456789ABCDEF";
-            const std::size_t end = std::min(command.find_first_not_of(digits, at), command.size());
-            if (end == at)
+            const std::size_t start = at;
+            const bool hex = part.What == ScpPart::Kind::Hex2;
+            while (at < command.size() &&
+                   (hex ? HexDigitValue(static_cast<std::uint8_t>(command[at])) >= 0
+                        : command[at] >= '0' && command[at] <= '9'))
+                ++at;
+            if (at == start)
                 return Unmatched;
-            at = end;
             break;
         }
         case ScpPart::Kind::Bytes:
@@ -40,6 +42,33 @@ std::size_t LeadEnd(std::string_view command, std::size_t at, const ScpForm& for
     return at;
 }
 
+// How the sender finds the end of a command after its lead: by counting, when the rest is
+// letters and bytes, or by looking for the letters that close it, when digits take as many
+// places as their value needs.
+struct Ending {
+    bool Counted = false;
+    std::size_t Length = 0;        // counted
+    std::string_view Closing = {}; // looked for
+};
+
+constexpr std::array<Ending, ScpForms.size()> Endings = [] {
+    std::array<Ending, ScpForms.size()> endings{};
+    for (std::size_t f = 0; f < ScpForms.size(); ++f) {
+        const auto rest =
+            ScpForms[f].Pieces().subspan(static_cast<std::size_t>(ScpForms[f].LeadParts));
+        Ending& ending = endings[f];
+        ending.Counted = std::ranges::all_of(rest, [](const ScpPart& part) {
+            return part.What == ScpPart::Kind::Text || part.What == ScpPart::Kind::Bytes;
+        });
+        for (const ScpPart& part : rest)
+            ending.Length += part.What == ScpPart::Kind::Text
+                                 ? part.Characters.size()
+                                 : static_cast<std::size_t>(part.Count);
+        ending.Closing = rest.back().Characters;
+    }
+    return endings;
+}();
+
 // The length of the command that begins with a backslash at `at`, up to its last letter.
 std::size_t CommandLength(std::string_view text, std::size_t at) {
     const std::string_view command = text.substr(at);
@@ -49,23 +78,14 @@ std::size_t CommandLength(std::string_view text, std::size_t at) {
     };
     if (!command.starts_with(ScpOpening))
         return toNextCommand();
-    for (const ScpForm& form : ScpForms()) {
-        std::size_t end = LeadEnd(command, ScpOpening.size(), form);
+    for (std::size_t f = 0; f < ScpForms.size(); ++f) {
+        std::size_t end = LeadEnd(command, ScpOpening.size(), ScpForms[f]);
         if (end == Unmatched)
             continue;
-        const auto rest = form.Pieces().subspan(static_cast<std::size_t>(form.LeadParts));
-        const bool counted = std::ranges::all_of(rest, [](const ScpPart& part) {
-            return part.What == ScpPart::Kind::Text || part.What == ScpPart::Kind::Bytes;
-        });
-        if (counted) {
-            for (const ScpPart& part : rest)
-                end += part.What == ScpPart::Kind::Text ? part.Characters.size()
-                                                        : static_cast<std::size_t>(part.Count);
-            return end;
-        }
-        // Digits take as many places as their value needs: the command ends with the letters
-        // that close it.
-        for (const char letter : rest.back().Characters) {
+        const Ending& ending = Endings[f];
+        if (ending.Counted)
+            return end + ending.Length;
+        for (const char letter : ending.Closing) {
             const std::size_t found = command.find(letter, end);
             end = found == std::string_view::npos ? command.size() : found + 1;
         }
