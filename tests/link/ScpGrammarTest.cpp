@@ -101,4 +101,31 @@ TEST_P(ScpGrammarTest, EveryFormIsOneWholePieceForTheSenderWhateverFollows) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ScpGrammarTest, testing::ValuesIn(FormCases), CaseName<FormCase>);
 
+struct MisfitCase : NamedCase {
+    std::string text; // a command whose last byte fits none of the forms
+};
+
+const MisfitCase MisfitCases[] = {
+    {{"a seventh digit"}, "\\01234567"},
+    {{"a register write's value of seven digits"}, "\\07J 1234567"},
+    {{"H after a number other than 32"}, "\\05J33H"},
+    {{"32 written with a digit too many"}, "\\05J0000032"},
+    {{"a lower-case hexadecimal digit"}, "\\05J32H1a"},
+    {{"a register write without its value"}, "\\07J N"},
+    {{"X where a memory write's N belongs"}, "\\05J32H1AX"},
+    {{"a letter that names no command"}, "\\0Q"},
+};
+
+class ScpMisfitTest : public testing::TestWithParam<MisfitCase> {};
+
+TEST_P(ScpMisfitTest, TheByteThatFitsNoFormIsNotTaken) {
+    const std::string& text = GetParam().text;
+    std::vector<ScpReader::Step> expected(text.size() - 1, ScpReader::Step::Reading);
+    expected.back() = ScpReader::Step::NoFit;
+    EXPECT_EQ(Read(text, 0).steps, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScpMisfitTest, testing::ValuesIn(MisfitCases),
+                         CaseName<MisfitCase>);
+
 } // namespace
