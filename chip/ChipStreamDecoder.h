@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codes/CodeNumbers.h"
+#include "link/ScpReader.h"
 
 #include <cstdint>
 #include <ostream>
@@ -57,7 +58,8 @@ struct DecodedEvent {
 
 // The one reader of the chip's byte stream in the program: the virtual chip, its monitor and
 // the tests hear through it. It is fed one byte at a time and never stops: a backslash
-// outside a parameter opens an SCP command, read in the forms the program writes them. A
+// outside a parameter opens an SCP command, read in the forms the program writes them
+// (link/ScpGrammar.h). A
 // byte that cannot go on with the command being read (a letter that names no command, a
 // missing digit, a code of 128 or more, a control code, a new backslash) ends it, reported
 // as a broken command, and is then read on its own, as if no command had been open.
@@ -91,32 +93,19 @@ class ChipStreamDecoder {
 
   private:
     enum class State {
-        Code,          // waiting for a code or a backslash
-        Parameter,     // the code in number_ waits for its parameter byte
-        Opening,       // after the backslash: the digit 0
-        Command,       // after "\0": R, V, W or the digits of a number
-        LetterX,       // after "\0R" or "\0V"
-        WBytes,        // the five bytes after "\0W"
-        Number,        // digits up to "J"
-        AfterJ,        // a blank (register write) or the digits of 32 (memory write)
-        RegisterValue, // decimal digits up to "N"
-        RegisterX,     // the "X" after a register write's "N"
-        HNumber,       // digits up to "H"
-        HexDigits,     // two hexadecimal digits
-        MemoryN,       // the "N" of a memory byte write
+        Code,      // waiting for a code or a backslash
+        Parameter, // the code in code_ waits for its parameter byte
+        Command,   // reading an SCP command
     };
 
     void Emit(ChipEvent event);
     void Malformed();
-    // Takes the byte into the command being read; false when it cannot go on with it.
-    [[nodiscard]] bool ReadCommandByte(std::uint8_t byte);
+    [[nodiscard]] ChipEvent CommandRead() const;
 
     State state_ = State::Code;
     std::string command_; // the bytes of the code or command being read
-    char letter_ = 0;     // R or V
-    int number_ = 0;
-    int value_ = 0;
-    int digits_ = 0;
+    std::uint8_t code_ = 0;
+    ScpReader reader_;
     std::vector<DecodedEvent> events_;
 };
 

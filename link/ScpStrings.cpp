@@ -4,42 +4,41 @@
 
 namespace {
 
-const std::string Opening = "\\0";
-const std::string CommandR = "\\0RX";
-const std::string CommandV = "\\0VX";
+std::string CommandR() {
+    return WriteScp(ScpCommand::R);
+}
+
+std::string CommandV() {
+    return WriteScp(ScpCommand::V);
+}
 
 } // namespace
 
-std::string Hex2(std::uint8_t value) {
-    static constexpr char HexDigits[] = "0123456789ABCDEF";
-    return {HexDigits[value >> 4], HexDigits[value & 0x0F]};
-}
-
 std::string MemoryByteWrite(int offset, std::uint8_t value) {
-    return Opening + std::to_string(offset) + "J32H" + Hex2(value) + "N";
+    return WriteScp(ScpCommand::MemoryByteWrite, {offset, value});
 }
 
 std::string RegisterWrite(int registerNumber, int value) {
-    return Opening + std::to_string(registerNumber) + "J " + std::to_string(value) + "NX";
+    return WriteScp(ScpCommand::RegisterWrite, {registerNumber, value});
 }
 
 std::string StopAndResetString() {
-    return CommandR + CodeByte(ResetCode) + CodeByte(FirstPauseCode);
+    return CommandR() + CodeByte(ResetCode) + CodeByte(FirstPauseCode);
 }
 
 std::string StopString() {
-    return CommandR;
+    return CommandR();
 }
 
 std::string TestString() {
-    return CodeByte(ResetCode) + CommandV;
+    return CodeByte(ResetCode) + CommandV();
 }
 
 std::string EepromPhraseImageWrite(const std::string& image) {
     std::string text;
     for (std::size_t i = 0; i < image.size(); ++i)
         text += MemoryByteWrite(static_cast<int>(i), static_cast<std::uint8_t>(image[i]));
-    return text + CommandV;
+    return text + CommandV();
 }
 
 std::string DetuneWrite(std::uint8_t value) {
@@ -47,15 +46,15 @@ std::string DetuneWrite(std::uint8_t value) {
 }
 
 std::string EventConfigurationWrite(const EventConfigurationBytes& bytes) {
-    std::string text = CommandR;
+    std::string text = CommandR();
     for (int event = 0; event < 16; ++event)
         text +=
             MemoryByteWrite(InputEventOffset(event), bytes.Events[static_cast<std::size_t>(event)]);
     text += MemoryByteWrite(PowerUpEventOffset, bytes.PowerUpEvent);
     text += MemoryByteWrite(OutputConfigurationOffset, bytes.Configuration238);
     text += MemoryByteWrite(StartupConfigurationOffset, bytes.Configuration239);
-    text += Opening + "W" + std::string(5, '\0');
-    return text + CommandV;
+    text += WriteScp(ScpCommand::W, {}, std::string(ScpWByteCount, '\0'));
+    return text + CommandV();
 }
 
 std::string SyncCharacter() {

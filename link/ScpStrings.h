@@ -1,17 +1,15 @@
 #pragma once
 
 #include "link/ChipMemoryMap.h"
+#include "link/ScpGrammar.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
 // The command strings of the chip's Serial Control Protocol that the program sends, byte for
-// byte. Each opens with a backslash and the digit 0; numbers travel as digits in front of the
-// letter that takes them. Every one goes whole to SendToChip as a command (no phrase flag).
-
-// A byte as exactly two upper-case hexadecimal digits: 0 -> "00", 26 -> "1A", 255 -> "FF".
-[[nodiscard]] std::string Hex2(std::uint8_t value);
+// byte, in the forms of ScpGrammar.h. Every one goes whole to SendToChip as a command (no
+// phrase flag).
 
 // Stores one byte of the chip's memory: "\0", offset, "J32H", Hex2(value), "N".
 // Offset 5, value 26 -> "\05J32H1AN".
