@@ -421,8 +421,8 @@ void frmChipMonitor::PrepareHidden() {
     const qreal ratio = devicePixelRatioF();
     QPixmap strip(QSize(width(), PreparedStripHeight) * ratio);
     strip.setDevicePixelRatio(ratio);
-    for (int top = 0; top < height(); top += PreparedStripHeight)
-        render(&strip, QPoint(), QRegion(0, top, width(), PreparedStripHeight));
+    for (int stripTop = 0; stripTop < height(); stripTop += PreparedStripHeight)
+        render(&strip, QPoint(), QRegion(0, stripTop, width(), PreparedStripHeight));
     MakeGridPictures();
 }
 
