@@ -17,6 +17,16 @@
 
 namespace {
 
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer keeps every freed block aside for a while, so that there the peak
+// counts about all that was allocated, not what was held at once: a preparation that makes
+// pictures of the whole window still goes past five times the bound, one that does not stays
+// well inside it.
+constexpr long long PeakScale = 5;
+#else
+constexpr long long PeakScale = 1;
+#endif
+
 // The most this process has held in RAM (its peak resident set), in bytes.
 std::optional<long long> PeakResidentBytes() {
     std::ifstream status("/proc/self/status");
@@ -52,9 +62,15 @@ bool RestartPeak() {
     return clear.good();
 }
 
-TEST(MonitorPreparedHiddenTest, PreparingItRaisesThePeakMemoryByLessThanAPictureOfTheWindow) {
-    ChipPort port(std::make_unique<QtSerialPort>());
+TEST(MonitorPreparedHiddenTest, PreparingItRaisesThePeakMemoryByLessThanHalfAPictureOfTheWindow) {
     ScriptedDialogs dialogs;
+    // A smaller monitor prepared first loads the fonts and the painting code, which a start
+    // has loaded for the main window before it prepares the monitor.
+    ChipPort smallerPort(std::make_unique<QtSerialPort>());
+    frmChipMonitor smaller(smallerPort, dialogs);
+    smaller.resize(smaller.size() / 2);
+    smaller.PrepareHidden();
+    ChipPort port(std::make_unique<QtSerialPort>());
     frmChipMonitor monitor(port, dialogs);
     const PaintWatch watch(monitor);
     ASSERT_TRUE(RestartPeak());
@@ -66,7 +82,8 @@ TEST(MonitorPreparedHiddenTest, PreparingItRaisesThePeakMemoryByLessThanAPicture
     const qreal ratio = monitor.devicePixelRatioF();
     const auto picture = static_cast<long long>(monitor.width() * ratio) *
                          static_cast<long long>(monitor.height() * ratio) * 4;
-    EXPECT_LT(*after - *before, picture) << "a picture of the window is " << picture << " bytes";
+    EXPECT_LT(*after - *before, picture / 2 * PeakScale)
+        << "a picture of the window is " << picture << " bytes";
     // It was prepared all the same: every control the window shows was painted once.
     int shown = 0;
     for (const QWidget* control : monitor.findChildren<QWidget*>()) {
