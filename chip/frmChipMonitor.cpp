@@ -59,6 +59,9 @@ using namespace std::chrono_literals;
 // to follow, so a monitor left open over an idle chip never wakes the program.
 constexpr auto RefreshInterval = 100ms;
 
+// The height of the strips the hidden window is painted in before it first shows.
+constexpr int PreparedStripHeight = 64;
+
 // The traffic view keeps this many lines; older ones scroll away.
 constexpr std::size_t TrafficLinesKept = 20'000;
 
@@ -406,16 +409,20 @@ void frmChipMonitor::DropRepaintsAskedByShowing() {
 void frmChipMonitor::PrepareHidden() {
     if (isVisible())
         return;
-    // A picture of the whole window, thrown away: the style's polish, every layout and the
-    // fonts' glyphs are done and kept, so the first paint on the screen is a quick one. It is
-    // made twice: the memory for the first picture of this size comes fresh from the system,
-    // which costs about as much again as the painting; the second one's is kept by the program
-    // once the picture is gone, and the window's own picture on the screen is given it.
+    // The whole window is painted once and thrown away: the style's polish, every layout and
+    // the fonts' glyphs are done and kept, so the first paint on the screen is a quick one. It
+    // is painted a strip at a time into one small picture: a picture of the whole window would
+    // hold some megabytes at start (and keep them, for the screen's picture to reuse) for a
+    // window that may never open, where the strip's memory is a fraction of it and the
+    // screen's picture, made when the window opens, takes only a millisecond or two more.
     FitGridToCells();
-    for (int turn = 0; turn < 2; ++turn) {
-        QPixmap picture(size());
-        render(&picture);
-    }
+    if (QLayout* top = layout())
+        top->activate();
+    const qreal ratio = devicePixelRatioF();
+    QPixmap strip(QSize(width(), PreparedStripHeight) * ratio);
+    strip.setDevicePixelRatio(ratio);
+    for (int stripTop = 0; stripTop < height(); stripTop += PreparedStripHeight)
+        render(&strip, QPoint(), QRegion(0, stripTop, width(), PreparedStripHeight));
     MakeGridPictures();
 }
 

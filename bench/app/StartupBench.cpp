@@ -10,12 +10,17 @@
 //   rest, after the virtual chip was used once (a short phrase played, the monitor opened by
 //   itself and was closed, the port closed after its idle second); the bare window rests over
 //   the same span.
-// `startup` and `idle` pick parts; `--span SECONDS` sets the idle span (5 s unless given).
+// - memory at start: the peak resident memory (VmHWM) a second after the process started, of a
+//   first start beside the bare windows', the first-paint probe loaded into each alike (and
+//   the program left running after its first paint, as a user's is).
+// `startup`, `idle` and `memory` pick parts; `--span SECONDS` sets the idle span (5 s unless
+// given).
 #include "app/ProgramWindows.h"
 #include "bench/support/BenchParts.h"
 #include "bench/support/BenchSupport.h"
 #include "bench/support/ChildProcess.h"
 #include "bench/support/Figures.h"
+#include "bench/support/PeakMemory.h"
 #include "chip/ChipPort.h"
 #include "platform/EndOnSignal.h"
 #include "platform/ProgramFont.h"
@@ -39,6 +44,7 @@ using namespace std::chrono;
 
 constexpr int StartRuns = 21;
 constexpr int IdleRuns = 3;
+constexpr int MemoryRuns = 11;
 const std::string ProbeVariable = std::string("LD_PRELOAD=") + TELLOMAT_FIRST_PAINT_PROBE;
 
 // How long after its start a child's first paint came, in milliseconds; nothing when it
@@ -82,6 +88,50 @@ void MeasureStartUp() {
     PrintSpread("bare Qt window, empty (floor)", SpreadOf(bare), "ms", 48);
     PrintSpread("bare Qt window, one line of text (floor)", SpreadOf(text), "ms", 48);
     PrintSpread("Tellomat, first start", SpreadOf(tellomat), "ms", 48);
+    PrintSpread("Tellomat over the empty window, run by run", SpreadOf(overBare), "times", 48);
+    PrintSpread("Tellomat over the window with text, run by run", SpreadOf(overText), "times", 48);
+}
+
+// The peak resident memory of a child a second after it started, in megabytes; nothing when
+// it reported no first paint by then or was gone.
+std::optional<double> PeakOneSecondAfterStart(const std::string& program,
+                                              const std::vector<std::string>& arguments) {
+    ChildProcess child(program, arguments, {ProbeVariable, "TELLOMAT_PROBE_KEEP_RUNNING=1"});
+    if (!child.Started() || !child.ReadLine(seconds(1)))
+        return std::nullopt;
+    const long long oneSecondOn = child.StartedAt() + 1'000'000'000LL;
+    if (const long long left = oneSecondOn - MonotonicNanoseconds(); left > 0)
+        std::this_thread::sleep_for(nanoseconds(left));
+    return PeakResidentMegabytes(child.Pid());
+}
+
+void MeasureMemoryAtStart() {
+    QTemporaryDir folder;
+    const std::vector<std::string> program{"--data-dir", folder.path().toStdString()};
+    std::printf("Peak resident memory a second after start, as child processes (%s):\n",
+                std::getenv("QT_QPA_PLATFORM"));
+    // A first run of each puts the libraries in the page cache; it is not counted.
+    (void)PeakOneSecondAfterStart(TELLOMAT_BARE_WINDOW, {});
+    (void)PeakOneSecondAfterStart(TELLOMAT_BARE_WINDOW, {"--text"});
+    (void)PeakOneSecondAfterStart(TELLOMAT_EXECUTABLE, program);
+    std::vector<double> bare, text, tellomat, overBare, overText;
+    for (int run = 0; run < MemoryRuns; ++run) {
+        const auto empty = PeakOneSecondAfterStart(TELLOMAT_BARE_WINDOW, {});
+        const auto captioned = PeakOneSecondAfterStart(TELLOMAT_BARE_WINDOW, {"--text"});
+        const auto started = PeakOneSecondAfterStart(TELLOMAT_EXECUTABLE, program);
+        if (!empty || !captioned || !started) {
+            std::printf("  run %d: a child was not painted within the second; left out\n", run + 1);
+            continue;
+        }
+        bare.push_back(*empty);
+        text.push_back(*captioned);
+        tellomat.push_back(*started);
+        overBare.push_back(*started / *empty);
+        overText.push_back(*started / *captioned);
+    }
+    PrintSpread("bare Qt window, empty (floor)", SpreadOf(bare), "MB", 48);
+    PrintSpread("bare Qt window, one line of text (floor)", SpreadOf(text), "MB", 48);
+    PrintSpread("Tellomat, first start", SpreadOf(tellomat), "MB", 48);
     PrintSpread("Tellomat over the empty window, run by run", SpreadOf(overBare), "times", 48);
     PrintSpread("Tellomat over the window with text, run by run", SpreadOf(overText), "times", 48);
 }
@@ -211,6 +261,8 @@ int main(int argc, char** argv) {
     };
     if (wanted("startup"))
         MeasureStartUp();
+    if (wanted("memory"))
+        MeasureMemoryAtStart();
     if (wanted("idle"))
         MeasureIdle(std::filesystem::read_symlink("/proc/self/exe").c_str(), span);
     return 0;
