@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tellomat: parses the command line, finds the program's files, shows the main window.
 #include "app/CommandLine.h"
 #include "app/ProgramFiles.h"

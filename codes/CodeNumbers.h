@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The chip's codes that the program uses by number. Their mnemonics are in the code table

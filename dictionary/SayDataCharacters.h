@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How the translator reads the characters of a Say Data: word characters (A to Z, a to z, 0 to

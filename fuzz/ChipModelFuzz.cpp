@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual chip's model: a stream received byte by byte and received in chunks, with chip
 // time passing at the same moments, leaves the chip in the same state with the same notes;
 // whatever it is sent (memory writes making stored phrases that play and call each other,

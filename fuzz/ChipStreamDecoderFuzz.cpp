@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chip's byte-stream decoder: a stream fed byte by byte and fed in chunks gives the same
 // events, and the events' bytes, one after the other, are the stream up to what is still
 // half received. The first byte of the input sets the chunk sizes.

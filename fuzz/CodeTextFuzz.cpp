@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mnemonic encoder: normalising is idempotent, and a text encodes as its canonical form
 // does.
 #include "codes/CodeText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Detune parsing: a value exactly when the text begins with "&H", and then the value of the
 // last two hexadecimal digits of the run that follows.
 #include "fuzz/FuzzSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary editor's text work: sorting keeps the multiset of entry lines and puts them
 // in order under one header, erasing blank entries keeps the lines with a value in their
 // order, QuickSort sorts any list, and the import finds only words that are new.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event configuration from any settings file: it reads into settings whose nineteen bytes
 // keep their fixed bits and whose SCP write decodes back to those bytes. On the settings text
 // in memory: the file's own reading and writing are the profile file target's, and a file a

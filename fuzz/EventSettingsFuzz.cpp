@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event configuration's settings from any settings file, saved into it and read again, give
 // the same nineteen bytes for the chip: what the window shows after a closing is what it
 // wrote. On the settings text in memory, as the event configuration target.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number reading: every text reads as a number without undefined behaviour, and the
 // different readings of one text agree with each other.
 #include "fuzz/FuzzSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Profile files: what the reader finds in any file content is what a plain reader of the
 // same rules finds; a write of any section, key and value either is refused and leaves the
 // file as it was, or reads back (without line breaks and the blanks around it) and leaves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the fuzz targets in the ordinary builds: runs the target once on every file
 // named on the command line, or in a folder named there, so the checked-in corpus is tested
 // by every build. A property that does not hold aborts, and the test fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inserting an item into the Say Data: whatever the selection (out of range or reversed), the
 // insertion replaces a range inside the text by the item and one blank, and the caret stands
 // just after that blank. The first four bytes are the selection's ends.

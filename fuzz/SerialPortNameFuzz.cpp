@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The port box's text to a device: any text names a device or none; a device named on Linux
 // is a path in the file system or the program's virtual chip, and no name holds a NUL.
 #include "fuzz/FuzzSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text and bytes: bytes read as text in the encoding they are detected in go back byte for
 // byte, and text without lone surrogates comes back from its UTF-8 and, where it fits, from
 // its Latin-1. The input is read as bytes and, in pairs, as UTF-16 text.

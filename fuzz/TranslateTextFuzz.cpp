@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The translator with a dictionary made from the input: every Say Data and dictionary give
 // mnemonic text in bounded time (the work budget sees to it), made only of mnemonics and
 // pause pieces, which the encoder then reads; a smaller work budget cuts the same text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words of a Say Data that say nothing, with a dictionary made from the input: the plain
 // words lie in order inside the text without overlapping, each begins and ends on a word
 // character, holds exactly the word characters of its span and is no mnemonic; the words that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phrase editor's dictionary walk and word box: from any dictionary file the walk goes up
 // through the keys and comes back to the first within as many steps as the file has lines,
 // and the word box splits into words without blanks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The chip's memory as the program's command strings write it: 256 bytes, offsets 0 to 255.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every subcommand and every long option that --help or a subcommand's help lists is
 # described in the man page.
 # Usage: check-man-page.sh EXECUTABLE MAN-PAGE

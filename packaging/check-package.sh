@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a build folder, unpacks it, validates the desktop entry and
 # the AppStream metainfo found inside, and checks its Depends field.
 # Usage: check-package.sh BUILD-FOLDER APP-ID "RUN-TIME PACKAGES, ..."

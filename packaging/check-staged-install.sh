@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a staging folder (DESTDIR) and checks where each copy keeps its files: the
 # installed copy in the per-user data folder, the build folder's copy beside itself,
 # --data-dir over both. --help names the folder in use.

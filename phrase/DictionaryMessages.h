@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the phrase editor tells the user when the dictionary file refused to store a word, for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "phrase/PaletteCell.h"
 
 PaletteCell::PaletteCell(const QString& caption, const QString& tooltip, QWidget* parent)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "phrase/frmPhrase.h"
 
 #include "codes/CodeList.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phrase editor's controls and where they stand; the handlers are in frmPhrase.cpp.
 #include "phrase/frmPhrase.h"
 

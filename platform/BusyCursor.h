@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The busy mouse pointer for as long as the object lives. It lets no window events run: work

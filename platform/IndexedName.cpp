@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/IndexedName.h"
 
 std::string IndexedName(const char* name, int index) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/PlainText.h"
 
 std::string_view TrimBlanks(std::string_view text) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The windows were laid out for a small, narrow sans-serif face; a condensed face at 8 points

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/TextBytes.h"
 
 QString TextFromBytes(const std::string& bytes, TextEncoding encoding) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Window layouts are measured in twips, 1/1440 inch; the screen's logical dots per inch

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "synth/EnvelopeControl.h"
 
 std::uint8_t EnvelopeControlValue(std::optional<EnvelopeType> type, bool oneHalfEnveloped,

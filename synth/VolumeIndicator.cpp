@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "synth/VolumeIndicator.h"
 
 IndicatorLevel VolumeIndicatorFor(int volume1, int volume2, int volume3) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The synth window's controls and where they stand, in twips; the handlers are in
 // frmSynthCtrl.cpp.
 #include "synth/frmSynthCtrl.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the start-up and idle figures: a bare Qt 6 window, an empty QWidget with a
 // title, shown and left to the event loop. With --text it also shows one line of text, so
 // that the floor includes what any window with a caption pays to find and load a font.

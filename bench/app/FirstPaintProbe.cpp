@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded into a Qt program with LD_PRELOAD, so that the bare window and the program are timed
 // the same way from outside: once the first top-level window has been painted and the event
 // loop has turned after it, the monotonic clock in nanoseconds is written as a decimal line to

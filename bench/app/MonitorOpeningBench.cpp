@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows of a run on the virtual chip, as the program starts them: how long window
 // events wait while a long phrase streams at 19200 baud and the chip monitor opens by itself
 // at the first byte the chip hears, beside the same send with the monitor closed (opened once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start and its rest, each beside a bare Qt 6 window's, both run as child
 // processes and measured the same way from outside:
 // - start-up: from starting the process to its first window painted (the first-paint probe,

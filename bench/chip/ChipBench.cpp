@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual chip's figures, each a median with its spread over several runs:
 // - decoding: how fast the one stream decoder, and the whole chip model, read the program's
 //   strings, against the fastest line the program offers (19200 baud, 1,920 characters a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What reaches a sound server's sink of a long phrase while the PC is busy: the speech
 // benchmark's 2,000-code phrase at the default voice, sent to the virtual chip at 9600 baud
 // with flow control while four busy loops spin on the cores this process may run on, heard at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How soon Say It is heard on the virtual chip, at a sound server's sink: a private PulseAudio
 // server with a null sink, whose monitor is recorded with the clock time of each sample. From
 // the send of the phrase to its first audible sample at the sink, beside the floor of the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual chip's speech, each figure a median with its spread over several runs:
 // - speed: rendering a 2,000-code phrase (words of four to six speech sounds at the default
 //   voice), against the time the phrase takes to play, beside its floor: espeak-ng saying the

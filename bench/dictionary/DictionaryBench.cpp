@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the parse of 300,000 entries from memory beside its floor (a hash map of string
 // views with room reserved), then, for dictionaries of 20,000, 100,000 and 300,000 entries, how
 // long reading and parsing the file takes and how long one translation of the longest Say Data

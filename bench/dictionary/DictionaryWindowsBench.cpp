@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the windows fare with a large dictionary and with huge expansions, each figure beside
 // its floor measured in the same run, as median and spread over several runs (set-up outside
 // every figure):

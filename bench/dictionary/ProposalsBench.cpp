@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints how well and how fast English words get proposed Say Data:
 // - agreement: the proposals for a list of common words spelt by hand (HandSpelledWords.txt)
 //   against those spellings, as the share equal to them and the mean edit distance over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the two EEPROM windows take to open and to close. Both read every key of their
 // settings when they open and write every key back when they close; the settings file is
 // replaced safely (written beside it, flushed to the disk, renamed over it) once for all the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sends a 2,000-character phrase through a pseudo-terminal at 9600 and 19200 baud, several
 // times, and prints two kinds of figures, each as a median with its spread:
 // - observed: what really arrived at the pseudo-terminal's far end and when (each byte is

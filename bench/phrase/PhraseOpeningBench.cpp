@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the phrase editor takes to open: building its controls (some two hundred palette
 // cells), setting the defaults, showing it and letting the first events run. Prints the
 // figures; with --screenshot FILE also saves a picture of the opened window.

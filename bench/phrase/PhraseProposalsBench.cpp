@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the phrase editor answers while the words of a long Say Data that the dictionary lacks
 // are said by their proposals, made off the window thread. Printed as median and spread over
 // several runs, each in a newly opened phrase editor (so that no proposal is made yet):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Say It" in the phrase editor with a Say Data of 100 words, looked up in a dictionary of
 // 20,000 word entries, sent to a chip on a pseudo-terminal at 9600 baud. Prints, as median and
 // spread over several clicks:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window's buttons, check boxes and option buttons, and the context menus' items, have
 // an access key of their own (Alt+letter), and the key presses the button as a click does.
 #include "app/ProgramWindows.h"

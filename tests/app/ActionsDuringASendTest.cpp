@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user may do while a long phrase is being sent, on a pseudo-terminal and on the
 // virtual chip: each action does what it does outside a send, and nothing runs inside the
 // send (so nothing is destroyed under a handler that is still running).

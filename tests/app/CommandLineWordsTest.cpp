@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the command line says of itself: each subcommand's help, options where they do not
 // belong, the rates --baud takes and the long-phrase question, as a terminal shows them.
 #include "tests/app/TellomatProcess.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enter on a focused button clicks it, in the window kit and in every window of the program
 // built from it; Enter in a text box clicks none.
 #include "app/ProgramFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the virtual chip plays reaches a real sound server whole: recorded at a private
 // PulseAudio server's null sink and compared with the WAV the program makes of the same
 // phrase.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows play on the virtual chip, heard at a private sound server's null sink.
 #include "app/ProgramWindows.h"
 #include "chip/ChipPort.h"

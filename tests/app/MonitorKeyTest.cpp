@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+M opens the chip monitor from whatever window is active, a modal tool window too.
 #include "app/ProgramWindows.h"
 #include "platform/ToolWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chip monitor opened from the phrase editor, by Say It (it opens by itself at the first
 // byte the virtual chip hears) and by Ctrl+M, leaves the editor's Say It, Shut Up and Done in
 // sight and stays on the screen. The executable runs once per screen size (CTest gives each

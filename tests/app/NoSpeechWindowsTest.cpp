@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows in a run whose speech engine cannot start: espeak-ng's data folder is empty for
 // the whole of this executable, set before the engine's first use (it starts once a run).
 #include "chip/ChipSoundOutput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A port that cannot be opened is said in a message box, where the user looks: at every Test
 // Serial Connection, and once for each port the box names at any other send.
 #include "app/ProgramFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' virtual chip keeps its memory in the program's folder, as the command line's
 // does: what one run stored, the next one plays.
 #include "app/ProgramWindows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows of a run as the program starts them: the chip monitor built hidden after the
 // main window's first paint or whenever it is wanted first, and the virtual chip made by the
 // first send, not at start-up.

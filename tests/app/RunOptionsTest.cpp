@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's options for the windows of a run, read as the program reads them.
 #include "app/ProgramWindows.h"
 #include "chip/ChipSoundOutput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows while the sound server goes away and comes back, in an executable of its own:
 // Qt Multimedia keeps one connection a run, and this run's is to a server the test stops.
 #include "app/ProgramWindows.h"

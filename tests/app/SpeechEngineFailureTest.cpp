@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line where the speech engine cannot start, and the engine where the sound
 // system cannot be reached: the program itself, run as a child with its environment changed.
 #include "tests/app/TellomatProcess.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start loads nothing of sound: the sound module and Qt Multimedia come with the
 // virtual chip's first send. Alone in its executable, so that no other test has loaded them
 // in the same process before.

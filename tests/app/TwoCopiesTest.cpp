@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two copies of the program on one data folder, and the command line beside a window: what one
 // stores, the other's closing leaves as it is, unless the other changed the same key itself.
 

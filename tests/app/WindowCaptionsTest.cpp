@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every caption of every window fits its control in the program font.
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/CaptionFit.h"

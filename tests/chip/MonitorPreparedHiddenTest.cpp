@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monitor is built hidden at start and painted once, thrown away, so that it opens at once
 // at the first byte the chip hears: that preparation must not cost the program's start the
 // memory of a picture of the whole window, for a window that may never open.

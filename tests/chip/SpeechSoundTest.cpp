@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chip/SpeechAlignment.h"
 #include "chip/SpeechPitch.h"
 #include "chip/SpeechRenderer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows on the virtual chip, as a new user meets them: the main window on a
 // first start, its tool windows opened with its buttons, and the chip monitor.
 #include "app/MonitorKey.h"

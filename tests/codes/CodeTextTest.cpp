@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "codes/CodeText.h"
 #include "codes/CodeTable.h"
 #include "tests/support/TestText.h"

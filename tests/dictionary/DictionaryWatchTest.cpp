@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/DictionaryWatch.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/TranslateText.h"

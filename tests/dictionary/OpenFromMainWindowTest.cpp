@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/frmDictEdit.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/ModalWindow.h"

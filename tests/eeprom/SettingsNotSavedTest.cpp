@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings that cannot be saved are told once, when the window that changed them closes.
 #include "dictionary/DictionaryFile.h"
 #include "eeprom/frmButtons.h"

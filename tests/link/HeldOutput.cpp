@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/link/HeldOutput.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one description of the command forms as its three users meet it: what the program
 // writes is what the sender keeps whole and what the chip reads back, field for field.
 #include "link/ScpGrammar.h"

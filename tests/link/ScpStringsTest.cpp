@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/ScpStrings.h"
 #include "chip/ChipStreamDecoder.h"
 #include "tests/support/TestText.h"

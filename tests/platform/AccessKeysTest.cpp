@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The access keys a menu's items are given where they have none.
 #include "platform/AccessKeys.h"
 #include "tests/support/CaseName.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the chip monitor opens: clear of the window that sent and of the main window, inside
 // the screen's available area, on the screens users have.
 #include "platform/ClearPlacement.h"

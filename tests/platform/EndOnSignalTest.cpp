@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A signal ends the program as closing it would: questions answered, windows closed
 // innermost first, the settings written; the dictionary editor keeps its unsaved text.
 #include "platform/EndOnSignal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/LogView.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/PopUpMenu.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/WindowControls.h"
 #include "platform/CaptionedFrame.h"
 #include "platform/ClickableLabel.h"

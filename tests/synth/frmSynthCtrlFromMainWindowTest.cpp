@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "synth/frmSynthCtrl.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/link/PseudoTerminal.h"

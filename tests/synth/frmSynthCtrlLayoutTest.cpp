@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/CaptionedFrame.h"
 #include "platform/WindowGeometry.h"
 #include "tests/support/CaptionFit.h"
