@@ -88,8 +88,7 @@ int RunChipOnTerminal(const ChipOnTerminalOptions& options, std::ostream& out, s
         if (std::optional<std::string> failure = memory.TakeWriteFailure();
             failure && !memoryFailureTold) {
             memoryFailureTold = true;
-            err << "tellomat chip: the virtual chip's memory could not be saved: " << *failure
-                << "\n";
+            err << "tellomat chip: " << ChipMemoryNotSaved(*failure, false) << "\n";
         }
     };
 

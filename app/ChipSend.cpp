@@ -3,6 +3,7 @@
 
 #include "app/SendProgress.h"
 #include "app/Subcommands.h"
+#include "chip/ChipMemoryFile.h"
 #include "chip/ChipPort.h"
 #include "chip/ChipSoundOutput.h"
 #include "link/ChipLink.h"
@@ -162,14 +163,12 @@ int RunSend(const std::string& name, const ChipSendLine& line, const std::string
                           },
                       .ShowPortAdvice = [&](const std::string& said) { advice = said; },
                   });
-    // The memory the virtual chip could not keep is told once, when the chip is done with it.
     // The memory the virtual chip could not keep is told once, when the chip is done with it;
     // true when it was kept (or nothing was to be kept).
     const auto tellMemoryNotSaved = [&] {
         const std::optional<std::string> failure = port.TakeChipMemoryFailure();
         if (failure)
-            err << "tellomat " << name
-                << ": the virtual chip's memory could not be saved: " << *failure << "\n";
+            err << "tellomat " << name << ": " << ChipMemoryNotSaved(*failure, false) << "\n";
         return !failure;
     };
 

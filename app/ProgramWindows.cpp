@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ProgramWindows.h"
 
+#include "chip/ChipMemoryFile.h"
 #include "chip/ChipPort.h"
 #include "platform/AfterFirstPaint.h"
 #include "platform/Dialogs.h"
@@ -58,8 +59,7 @@ ProgramWindows::ProgramWindows(const ProgramFiles& files, Dialogs& dialogs, RunO
     window_ = std::make_unique<frmUtility>(files, dialogs, std::move(port));
     window_->TellAtUnload([this] {
         if (const std::optional<std::string> failure = port_->TakeChipMemoryFailure())
-            (void)dialogs_.Ask(std::string(ChipMemoryNotSavedMessage) + *failure, "Tellomat",
-                               DialogButtons::OK);
+            (void)dialogs_.Ask(ChipMemoryNotSaved(*failure), "Tellomat", DialogButtons::OK);
     });
     if (options_.VirtualChip)
         window_->UseVirtualChipForThisRun();

@@ -12,9 +12,13 @@
 #include <string_view>
 #include <thread>
 
-// What the windows tell on exit when the memory could not be kept, before "FILE: REASON".
-inline constexpr std::string_view ChipMemoryNotSavedMessage =
-    "The virtual chip's memory could not be saved: ";
+// What is told when the memory could not be kept, with the failure ("FILE: REASON"): as a
+// sentence of its own in the windows, and after "tellomat SUB: " on the command line.
+[[nodiscard]] inline std::string ChipMemoryNotSaved(std::string_view failure,
+                                                    bool sentence = true) {
+    return std::string(sentence ? "The" : "the") +
+           " virtual chip's memory could not be saved: " + std::string(failure);
+}
 
 // The virtual chip's memory kept between runs: its 256 bytes as they stand, in a file of the
 // program's folder, so that what one run stores (the windows' EEPROM editor, `eeprom write`

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <numbers>
 
 namespace {
 
@@ -18,7 +19,6 @@ constexpr int SonarPing = 252;
 constexpr int PistolShot = 253;
 constexpr int Wow = 254;
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double SampleRate = PcmSampleRate;
 
 // A phase that advances by a frequency that may change from sample to sample.
@@ -36,7 +36,7 @@ class Phase {
 };
 
 double Sine(double turns) {
-    return std::sin(2 * Pi * turns);
+    return std::sin(2 * std::numbers::pi * turns);
 }
 double Square(double turns) {
     return turns < 0.5 ? 1.0 : -1.0;

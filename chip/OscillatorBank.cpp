@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr int EnvelopedTones = 64;
 constexpr int EnvelopedNoise = 128;
 constexpr int EnvelopeTypeBits = 3;
@@ -62,7 +62,7 @@ double OscillatorBank::Envelope() const {
     case 0: // saw: falls from 1 to 0, then starts again
         return 1.0 - t;
     case 1: // sine
-        return (1.0 + std::cos(2 * Pi * t)) / 2;
+        return (1.0 + std::cos(2 * std::numbers::pi * t)) / 2;
     case 2: // triangle
         return t < 0.5 ? 1.0 - 2 * t : 2 * t - 1.0;
     default: // square

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -19,8 +20,6 @@ constexpr int Tolerance = 210;
 // difference.
 constexpr int JudgeStep = 4;
 constexpr int CoarseStep = 2;
-
-constexpr double Pi = 3.14159265358979323846;
 
 // Where each output sample lies in the source, along the pieces.
 class TimeMap {
@@ -145,7 +144,7 @@ PcmSamples StretchPieces(std::span<const std::int16_t> source,
     std::vector<float> window(Window);
     for (int i = 0; i < Window; ++i)
         window[static_cast<std::size_t>(i)] =
-            static_cast<float>(0.5 - 0.5 * std::cos(2 * Pi * (i + 0.5) / Window));
+            static_cast<float>(0.5 - 0.5 * std::cos(2 * std::numbers::pi * (i + 0.5) / Window));
 
     // The windows start half a window before the output, so that every output sample lies
     // under two of them.

@@ -89,10 +89,6 @@ constexpr std::array<std::array<int, 12>, 3> NotePitches = {{
     {131, 139, 147, 156, 165, 175, 185, 196, 208, 220, 233, 247},
 }};
 
-char UpperAscii(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 } // namespace
 
 void LoadCodeTable() {

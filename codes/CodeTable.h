@@ -17,6 +17,12 @@ void LoadCodeTable();
 // The entry at the index (0 to 400); the empty text for an unlisted index or one out of range.
 [[nodiscard]] std::string CodeName(int code);
 
+// The letter in upper case, for ASCII letters; every other byte as it is. Mnemonics are ASCII,
+// so only ASCII letters are told apart from their case.
+[[nodiscard]] constexpr char UpperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 // The index of the entry equal to the upper-cased name, or NoSuchCode (401).
 [[nodiscard]] int FindCode(std::string_view name);
 

@@ -9,11 +9,6 @@
 
 namespace {
 
-// Only ASCII letters matter: every other byte becomes a separator anyway.
-char UpperAscii(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool IsTokenCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '#';
 }

@@ -11,6 +11,7 @@
 #include "tests/support/PcmMeasure.h"
 
 #include <gtest/gtest.h>
+#include <numbers>
 
 #include <cmath>
 #include <string>
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double Audible = 0.01; // of full scale, RMS over a sound's span
 
 const double DefaultLevel = LevelOfVolume(VoiceSettings[VoiceSettingIndex::Volume].defaultValue);
@@ -105,7 +105,8 @@ TEST(PcmPitch, FindsTheFundamentalOfAToneRichInHarmonics) {
 PcmSamples Tone(double hertz, std::size_t samples) {
     PcmSamples pcm(samples);
     for (std::size_t i = 0; i < samples; ++i)
-        pcm[i] = SampleOf(0.5 * std::sin(2 * Pi * hertz * static_cast<double>(i) / PcmSampleRate));
+        pcm[i] = SampleOf(
+            0.5 * std::sin(2 * std::numbers::pi * hertz * static_cast<double>(i) / PcmSampleRate));
     return pcm;
 }
 
