@@ -48,7 +48,7 @@ std::string DetuneWrite(std::uint8_t value) {
 
 std::string EventConfigurationWrite(const EventConfigurationBytes& bytes) {
     std::string text = CommandR();
-    for (int event = 0; event < 16; ++event)
+    for (int event = 0; event < InputEventCount; ++event)
         text +=
             MemoryByteWrite(InputEventOffset(event), bytes.Events[static_cast<std::size_t>(event)]);
     text += MemoryByteWrite(PowerUpEventOffset, bytes.PowerUpEvent);
