@@ -35,6 +35,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -61,23 +63,27 @@ std::optional<double> StartToFirstPaint(const std::string& program,
     return static_cast<double>(std::atoll(line->c_str()) - child.StartedAt()) / 1e6;
 }
 
-void MeasureStartUp() {
+// One figure of the program's first start beside the bare window's (empty and with a line of
+// text), each a child process, taken in turn so that a disturbance of the machine falls on
+// all alike. A first run of each puts the libraries in the page cache; it is not counted.
+void MeasureAgainstBareWindows(
+    const char* title, const char* unit, const char* leftOut,
+    const std::function<std::optional<double>(const std::string&, const std::vector<std::string>&)>&
+        measure,
+    int runs) {
     QTemporaryDir folder;
     const std::vector<std::string> program{"--data-dir", folder.path().toStdString()};
-    std::printf("Start-up to the first window painted, as child processes (%s):\n",
-                std::getenv("QT_QPA_PLATFORM"));
-    // A first run of each puts the libraries in the page cache; it is not counted.
-    (void)StartToFirstPaint(TELLOMAT_BARE_WINDOW, {});
-    (void)StartToFirstPaint(TELLOMAT_BARE_WINDOW, {"--text"});
-    (void)StartToFirstPaint(TELLOMAT_EXECUTABLE, program);
+    std::printf("%s, as child processes (%s):\n", title, std::getenv("QT_QPA_PLATFORM"));
+    (void)measure(TELLOMAT_BARE_WINDOW, {});
+    (void)measure(TELLOMAT_BARE_WINDOW, {"--text"});
+    (void)measure(TELLOMAT_EXECUTABLE, program);
     std::vector<double> bare, text, tellomat, overBare, overText;
-    // Taken in turn, so that a disturbance of the machine falls on all alike.
-    for (int run = 0; run < StartRuns; ++run) {
-        const auto empty = StartToFirstPaint(TELLOMAT_BARE_WINDOW, {});
-        const auto captioned = StartToFirstPaint(TELLOMAT_BARE_WINDOW, {"--text"});
-        const auto started = StartToFirstPaint(TELLOMAT_EXECUTABLE, program);
+    for (int run = 0; run < runs; ++run) {
+        const auto empty = measure(TELLOMAT_BARE_WINDOW, {});
+        const auto captioned = measure(TELLOMAT_BARE_WINDOW, {"--text"});
+        const auto started = measure(TELLOMAT_EXECUTABLE, program);
         if (!empty || !captioned || !started) {
-            std::printf("  run %d: a child reported no paint; left out\n", run + 1);
+            std::printf("  run %d: %s; left out\n", run + 1, leftOut);
             continue;
         }
         bare.push_back(*empty);
@@ -86,11 +92,16 @@ void MeasureStartUp() {
         overBare.push_back(*started / *empty);
         overText.push_back(*started / *captioned);
     }
-    PrintSpread("bare Qt window, empty (floor)", SpreadOf(bare), "ms", 48);
-    PrintSpread("bare Qt window, one line of text (floor)", SpreadOf(text), "ms", 48);
-    PrintSpread("Tellomat, first start", SpreadOf(tellomat), "ms", 48);
+    PrintSpread("bare Qt window, empty (floor)", SpreadOf(bare), unit, 48);
+    PrintSpread("bare Qt window, one line of text (floor)", SpreadOf(text), unit, 48);
+    PrintSpread("Tellomat, first start", SpreadOf(tellomat), unit, 48);
     PrintSpread("Tellomat over the empty window, run by run", SpreadOf(overBare), "times", 48);
     PrintSpread("Tellomat over the window with text, run by run", SpreadOf(overText), "times", 48);
+}
+
+void MeasureStartUp() {
+    MeasureAgainstBareWindows("Start-up to the first window painted", "ms",
+                              "a child reported no paint", StartToFirstPaint, StartRuns);
 }
 
 // The peak resident memory of a child a second after it started, in megabytes; nothing when
@@ -107,34 +118,9 @@ std::optional<double> PeakOneSecondAfterStart(const std::string& program,
 }
 
 void MeasureMemoryAtStart() {
-    QTemporaryDir folder;
-    const std::vector<std::string> program{"--data-dir", folder.path().toStdString()};
-    std::printf("Peak resident memory a second after start, as child processes (%s):\n",
-                std::getenv("QT_QPA_PLATFORM"));
-    // A first run of each puts the libraries in the page cache; it is not counted.
-    (void)PeakOneSecondAfterStart(TELLOMAT_BARE_WINDOW, {});
-    (void)PeakOneSecondAfterStart(TELLOMAT_BARE_WINDOW, {"--text"});
-    (void)PeakOneSecondAfterStart(TELLOMAT_EXECUTABLE, program);
-    std::vector<double> bare, text, tellomat, overBare, overText;
-    for (int run = 0; run < MemoryRuns; ++run) {
-        const auto empty = PeakOneSecondAfterStart(TELLOMAT_BARE_WINDOW, {});
-        const auto captioned = PeakOneSecondAfterStart(TELLOMAT_BARE_WINDOW, {"--text"});
-        const auto started = PeakOneSecondAfterStart(TELLOMAT_EXECUTABLE, program);
-        if (!empty || !captioned || !started) {
-            std::printf("  run %d: a child was not painted within the second; left out\n", run + 1);
-            continue;
-        }
-        bare.push_back(*empty);
-        text.push_back(*captioned);
-        tellomat.push_back(*started);
-        overBare.push_back(*started / *empty);
-        overText.push_back(*started / *captioned);
-    }
-    PrintSpread("bare Qt window, empty (floor)", SpreadOf(bare), "MB", 48);
-    PrintSpread("bare Qt window, one line of text (floor)", SpreadOf(text), "MB", 48);
-    PrintSpread("Tellomat, first start", SpreadOf(tellomat), "MB", 48);
-    PrintSpread("Tellomat over the empty window, run by run", SpreadOf(overBare), "times", 48);
-    PrintSpread("Tellomat over the window with text, run by run", SpreadOf(overText), "times", 48);
+    MeasureAgainstBareWindows("Peak resident memory a second after start", "MB",
+                              "a child was not painted within the second", PeakOneSecondAfterStart,
+                              MemoryRuns);
 }
 
 // The use of a resting child over the span.
