@@ -13,12 +13,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sched.h>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -166,6 +170,107 @@ TEST_F(HeardAtTheSink, AStoredPhrasePlayedWithPlayIsHeardWholeAndWaitedFor) {
     ExpectHeardAsMade(run);
 }
 #endif
+
+// Keeps one processor busy for as long as it lives, and moves a process (every thread of
+// it) onto that processor: a sound server on a loaded machine, made so at will.
+class BusyProcessor {
+  public:
+    BusyProcessor() {
+        cpu_set_t mine;
+        CPU_ZERO(&mine);
+        sched_getaffinity(0, sizeof mine, &mine);
+        while (cpu_ < CPU_SETSIZE - 1 && !CPU_ISSET(cpu_, &mine))
+            ++cpu_;
+        for (int i = 0; i < 3; ++i)
+            spinners_.emplace_back([this] {
+                Pin(0);
+                while (!stop_)
+                    ;
+            });
+    }
+    ~BusyProcessor() {
+        stop_ = true;
+        for (std::thread& spinner : spinners_)
+            spinner.join();
+    }
+    BusyProcessor(const BusyProcessor&) = delete;
+    BusyProcessor& operator=(const BusyProcessor&) = delete;
+
+    void Take(pid_t pid) const {
+        for (const auto& task :
+             std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task"))
+            Pin(static_cast<pid_t>(std::stoi(task.path().filename().string())));
+    }
+
+  private:
+    void Pin(pid_t thread) const {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu_, &one);
+        sched_setaffinity(thread, sizeof one, &one);
+    }
+
+    int cpu_ = 0;
+    std::atomic<bool> stop_ = false;
+    std::vector<std::thread> spinners_;
+};
+
+// The recorder the listening tests stand on hears a sound from its first sample, though the
+// sound server is held up by a busy machine: a tone that PulseAudio's own player plays, each
+// time in a stream of its own as the program's sounds come, with the latency a test asks of
+// the server for the program. A stream that starts makes the null sink take back what it had
+// mixed ahead of its clock; the recording must lose no more than a few milliseconds of the new
+// stream's head to that.
+struct RecorderCase : NamedCase {
+    const char* latency = nullptr; // PULSE_LATENCY_MSEC while recording, as for the program
+};
+
+class RecorderAtTheSink : public HeardAtTheSink,
+                          public testing::WithParamInterface<RecorderCase> {};
+
+TEST_P(RecorderAtTheSink, HearsASoundFromItsFirstSample) {
+    const std::unique_ptr<SoundServer> own = SoundServer::StartPrivate();
+    ASSERT_TRUE(own->Running()) << own->Failure();
+    const BusyProcessor busy;
+    busy.Take(own->Pid());
+    constexpr int Rate = SinkRecording::SampleRate;
+    std::vector<std::int16_t> tone(Rate / 4);
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        tone[i] = static_cast<std::int16_t>(12000 * std::sin(2 * M_PI * 1000 * i / Rate));
+    const std::string file = (folder / "tone.raw").string();
+    {
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(tone.data()),
+                  static_cast<std::streamsize>(tone.size() * sizeof(std::int16_t)));
+    }
+    const std::vector<std::string> play =
+        own->Command({"pacat", "--playback", "--raw", "--format=s16le",
+                      "--rate=" + std::to_string(Rate), "--channels=1", "--device=null", file});
+    QStringList arguments;
+    for (std::size_t i = 1; i < play.size(); ++i)
+        arguments << QString::fromStdString(play[i]);
+    if (GetParam().latency)
+        setenv("PULSE_LATENCY_MSEC", GetParam().latency, 1);
+    for (int time = 1; time <= 3; ++time) {
+        SinkRecording recording(*own);
+        ASSERT_TRUE(recording.Recording());
+        std::this_thread::sleep_for(milliseconds(200));
+        QProcess player;
+        player.start(QString::fromStdString(play[0]), arguments);
+        ASSERT_TRUE(player.waitForFinished(20000));
+        ASSERT_EQ(player.exitCode(), 0);
+        std::this_thread::sleep_for(milliseconds(200));
+        const SoundMatch match = MatchSound(recording.Stop(), tone, Rate);
+        EXPECT_NEAR(match.heard, match.made, 0.0055) << "play " << time;
+        EXPECT_EQ(match.gaps, 0) << "play " << time;
+    }
+    unsetenv("PULSE_LATENCY_MSEC");
+}
+
+INSTANTIATE_TEST_SUITE_P(Latencies, RecorderAtTheSink,
+                         testing::Values(RecorderCase{{"the server's own latency"}},
+                                         RecorderCase{{"100 ms asked of the server"}, "100"}),
+                         CaseName<RecorderCase>);
 
 // A phrase that plays nothing is no WAV: the file is left as it was.
 TEST_F(HeardAtTheSink, AWavOfAPhraseThatPlaysNothingFailsAndLeavesTheFile) {

@@ -22,6 +22,10 @@ pid_t Spawn(const std::vector<std::string>& command,
     const pid_t pid = fork();
     if (pid != 0)
         return pid;
+    // The latency a test asks of the server for the program it runs is the program's alone:
+    // the recorder and its silent stream, given it, would make the null sink mix that far
+    // ahead of its clock (see SinkRecording).
+    unsetenv("PULSE_LATENCY_MSEC");
     for (const std::string& setting : extraEnvironment)
         putenv(const_cast<char*>(setting.c_str()));
     const int out = outFile.empty() ? open("/dev/null", O_WRONLY)
@@ -160,8 +164,13 @@ SinkRecording::SinkRecording(const SoundServer& server) {
     file_ = name;
     const std::string format = "--format=s16le";
     const std::string rate = "--rate=" + std::to_string(SampleRate);
+    // The silent stream asks for as short a latency as the recorder. The null sink mixes as
+    // far ahead of its clock as its streams allow (two seconds by the server's default), and
+    // when a stream starts it takes back what it mixed ahead, to play the new one at once;
+    // its monitor can take back from the recorder only the little it has held back, so the
+    // recording would keep the old mix and lose the head of the new stream's sound.
     silence_ = Spawn(server.Command({"pacat", "--playback", "--raw", format, rate, "--channels=1",
-                                     "--device=null", "/dev/zero"}),
+                                     "--latency-msec=10", "--device=null", "/dev/zero"}),
                      {});
     recorder_ = Spawn(server.Command({"parec", "--device=null.monitor", "--raw", format, rate,
                                       "--channels=1", "--latency-msec=10"}),

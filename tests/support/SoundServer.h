@@ -25,6 +25,8 @@ class SoundServer {
     [[nodiscard]] bool Running() const { return !address_.empty(); }
     // Why it is not running.
     [[nodiscard]] const std::string& Failure() const { return failure_; }
+    // The server's process, where this process started it (-1 for the run's server).
+    [[nodiscard]] pid_t Pid() const { return pid_; }
     // "unix:/.../native"
     [[nodiscard]] const std::string& Address() const { return address_; }
 
