@@ -45,9 +45,13 @@ bool PlaysOrStores(ChipActivity::Kind kind) {
     return kind <= ChipActivity::Kind::MemoryWrite;
 }
 
-bool IsListed(ChipActivity::Kind kind) {
+bool IsPlayed(ChipActivity::Kind kind) {
     return kind == ChipActivity::Kind::Sound || kind == ChipActivity::Kind::Pause ||
-           kind == ChipActivity::Kind::Delay || !PlaysOrStores(kind);
+           kind == ChipActivity::Kind::Delay;
+}
+
+bool IsListed(ChipActivity::Kind kind) {
+    return IsPlayed(kind) || !PlaysOrStores(kind);
 }
 
 std::string ModifiersInWords(const PendingModifiers& modifiers) {

@@ -93,6 +93,10 @@ struct ChipActivity {
 // file read these and no others.
 [[nodiscard]] bool PlaysOrStores(ChipActivity::Kind kind);
 
+// A sound, a pause or a delay: what takes the chip's time and is played as samples, silence
+// included.
+[[nodiscard]] bool IsPlayed(ChipActivity::Kind kind);
+
 // What the monitor lists a line for: a stop, a reset and what is stored are told by the line
 // of the command that did them.
 [[nodiscard]] bool IsListed(ChipActivity::Kind kind);

@@ -35,11 +35,6 @@ std::size_t GroupOf(std::size_t inRun) {
     return 2 + (inRun - 1 - SecondGroup) / RunLimit;
 }
 
-bool IsPlayed(ChipActivity::Kind kind) {
-    return kind == ChipActivity::Kind::Sound || kind == ChipActivity::Kind::Pause ||
-           kind == ChipActivity::Kind::Delay;
-}
-
 ChipDuration ChipTimeOf(std::size_t sample) {
     return ChipDuration(static_cast<long long>(sample) * 1'000'000 / PcmSampleRate);
 }

@@ -346,11 +346,8 @@ void VirtualChip::Run() {
             if (sound) {
                 forSound.swap(forSound_);
                 const bool started =
-                    std::any_of(forSound.begin(), forSound.end(), [](const ChipActivity& a) {
-                        return a.What == ChipActivity::Kind::Sound ||
-                               a.What == ChipActivity::Kind::Pause ||
-                               a.What == ChipActivity::Kind::Delay;
-                    });
+                    std::any_of(forSound.begin(), forSound.end(),
+                                [](const ChipActivity& a) { return IsPlayed(a.What); });
                 // What the model would play next: played on a copy, so the sound can say the
                 // speech that starts now in the context of what follows it.
                 if (started || (heardSinceForeseen && now - foreseen >= ForesightInterval)) {

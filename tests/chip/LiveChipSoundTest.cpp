@@ -52,10 +52,8 @@ LiveSound MadeLive(const std::string& bytes, ChipDuration idleBefore) {
         const ChipDuration now = chip.Now();
         const std::vector<ChipActivity> done = chip.TakeActivity();
         stream.Take(done);
-        const bool started = std::any_of(done.begin(), done.end(), [](const ChipActivity& a) {
-            return a.What == ChipActivity::Kind::Sound || a.What == ChipActivity::Kind::Pause ||
-                   a.What == ChipActivity::Kind::Delay;
-        });
+        const bool started = std::any_of(done.begin(), done.end(),
+                                         [](const ChipActivity& a) { return IsPlayed(a.What); });
         if (started || (heardSinceForeseen && now - foreseenAt >= ForesightInterval)) {
             ChipModel ahead = chip;
             ahead.Advance(SoundForesight);

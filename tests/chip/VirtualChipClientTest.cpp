@@ -72,6 +72,13 @@ std::string HeldForGood() {
     return CodeByte(WaitCode) + std::string(100, '\x80');
 }
 
+// The chip's buffer is full and every byte of what was held is either taken or waits at the
+// line, none lost.
+bool HoldsTheBufferFull(VirtualChip& chip, const std::string& held) {
+    return chip.Look().BufferedBytes == ChipModel::InputBufferSize &&
+           chip.BytesTaken() + chip.UnreadAtMaster() == static_cast<long long>(held.size());
+}
+
 TEST_F(VirtualChipClient, HearsAProgramThatOpensAHeldLineWithoutFlowControl) {
     VirtualChip chip;
     const std::string held = HeldForGood();
@@ -79,10 +86,7 @@ TEST_F(VirtualChipClient, HearsAProgramThatOpensAHeldLineWithoutFlowControl) {
         TerminalClient client(chip.SlaveName());
         ASSERT_TRUE(client.SetLine(B19200, true));
         ASSERT_TRUE(client.Write(held));
-        ASSERT_TRUE(WaitUntil([&] {
-            return chip.Look().BufferedBytes == ChipModel::InputBufferSize &&
-                   chip.BytesTaken() + chip.UnreadAtMaster() == static_cast<long long>(held.size());
-        }));
+        ASSERT_TRUE(WaitUntil([&] { return HoldsTheBufferFull(chip, held); }));
     }
     // The settings alone free the line: no byte comes to wake the chip.
     TerminalClient later(chip.SlaveName());
@@ -108,10 +112,7 @@ TEST_F(VirtualChipClient, DropsWhatTheSenderDiscardsBehindAHeldLineAndHearsTheSt
     TerminalClient client(chip.SlaveName());
     ASSERT_TRUE(client.SetLine(B19200, true));
     ASSERT_TRUE(client.Write(held));
-    ASSERT_TRUE(WaitUntil([&] {
-        return chip.Look().BufferedBytes == ChipModel::InputBufferSize &&
-               chip.BytesTaken() + chip.UnreadAtMaster() == static_cast<long long>(held.size());
-    }));
+    ASSERT_TRUE(WaitUntil([&] { return HoldsTheBufferFull(chip, held); }));
     const long long waiting = static_cast<long long>(held.size()) - chip.BytesTaken();
     ASSERT_TRUE(client.Discard());
     ASSERT_TRUE(client.Write(StopAndResetString()));
