@@ -24,9 +24,12 @@ constexpr int FeedMilliseconds = 5;
 // With nothing to play the device is given silence, at first only enough to keep this much in
 // it (the sound that comes next, mostly within milliseconds, is then not held up behind
 // silence), and once nothing has come for QuietAfter, the whole buffer: that pushes the end of
-// a sound out past what the server holds back before it plays.
-constexpr long long KeptAhead = SampleRate / 50;  // 20 ms
-constexpr long long QuietAfter = SampleRate / 25; // 40 ms
+// a sound out past what the server holds back before it plays. QuietAfter is a time, not an
+// amount of silence written: a stream the server has run dry (the program held up on a loaded
+// machine) plays again only once it holds the server's start amount, which may be more than
+// KeptAhead, and until then it takes nothing more.
+constexpr long long KeptAhead = SampleRate / 50; // 20 ms
+constexpr auto QuietAfter = std::chrono::milliseconds(40);
 // After this much silence the device rests until there is sound again.
 constexpr long long SilenceBeforeRest = SampleRate;
 
@@ -161,6 +164,7 @@ void SoundOutput::Wake() {
                 Open();
                 resting_ = false;
                 silenceWritten_ = 0;
+                quietSince_.reset();
             }
             if (!io_)
                 return;
@@ -246,14 +250,19 @@ void SoundOutput::Feed() {
             if (muted_)
                 std::fill_n(chunk_.begin(), count, std::int16_t{0});
             silenceWritten_ = 0;
+            quietSince_.reset();
         } else {
             if (silenceWritten_ >= SilenceBeforeRest && PendingSamples() == 0) {
                 Rest();
                 return;
             }
+            const auto now = std::chrono::steady_clock::now();
+            if (!quietSince_)
+                quietSince_ = now;
             const long long held = HeldSamples();
-            const long long silence =
-                silenceWritten_ < QuietAfter ? std::max<long long>(0, KeptAhead - held) : room;
+            const long long silence = now - *quietSince_ < QuietAfter
+                                          ? std::max<long long>(0, KeptAhead - held)
+                                          : room;
             count = static_cast<std::size_t>(std::min<long long>(silence, room));
             if (count == 0)
                 return;
