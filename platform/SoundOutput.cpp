@@ -260,9 +260,8 @@ void SoundOutput::Feed() {
             if (!quietSince_)
                 quietSince_ = now;
             const long long held = HeldSamples();
-            const long long silence = now - *quietSince_ < QuietAfter
-                                          ? std::max<long long>(0, KeptAhead - held)
-                                          : room;
+            const long long silence =
+                now - *quietSince_ < QuietAfter ? std::max<long long>(0, KeptAhead - held) : room;
             count = static_cast<std::size_t>(std::min<long long>(silence, room));
             if (count == 0)
                 return;

@@ -73,7 +73,7 @@ class SoundOutput : public QObject, public SoundOutputDevice {
     long long soundEnd_ = 0;       // where the last sample of sound ended in that count
     long long silenceWritten_ = 0; // silence handed over since the last sound
     std::optional<std::chrono::steady_clock::time_point> quietSince_; // when that silence began
-    long long dropped_ = 0;        // samples the device dropped unplayed (flushes)
-    long long streamStart_ = 0;    // written_ when the server's stream was opened
-    long long bufferSamples_ = 0;  // as granted
+    long long dropped_ = 0;       // samples the device dropped unplayed (flushes)
+    long long streamStart_ = 0;   // written_ when the server's stream was opened
+    long long bufferSamples_ = 0; // as granted
 };

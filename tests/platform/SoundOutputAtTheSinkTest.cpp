@@ -44,8 +44,8 @@ class ShortSoundAtTheSink : public testing::TestWithParam<ShortSoundCase> {
 
 // A 440 Hz tone of the given length, at half of full scale.
 std::vector<std::int16_t> Tone(milliseconds length) {
-    std::vector<std::int16_t> tone(static_cast<std::size_t>(SinkRecording::SampleRate *
-                                                            length.count() / 1000));
+    std::vector<std::int16_t> tone(
+        static_cast<std::size_t>(SinkRecording::SampleRate * length.count() / 1000));
     for (std::size_t i = 0; i < tone.size(); ++i)
         tone[i] = static_cast<std::int16_t>(
             16000 * std::sin(2 * std::numbers::pi * 440 * static_cast<double>(i) /
