@@ -10,6 +10,7 @@
 #include "chip/ChipMemoryFile.h"
 #include "chip/ChipMemoryLock.h"
 #include "chip/ChipReadBack.h"
+#include "chipfacts/InputBuffer.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/EncodeSayData.h"
 #include "dictionary/Pronunciation.h"
@@ -191,6 +192,11 @@ constexpr std::string_view TranslationDetails =
     "                  mnemonic that names no code, a number above 255 (each is named on\n"
     "                  standard error, once, as are the words said by their proposals)\n";
 
+// The values a voice option takes, "0-127".
+std::string VoiceRange(VoiceSettingIndex index) {
+    return "0-" + std::to_string(VoiceControls[index].maximum);
+}
+
 const std::vector<OptionRule> VoiceRules{
     {"volume", true}, {"speed", true}, {"pitch", true}, {"bend", true}};
 
@@ -262,7 +268,7 @@ bool GivenBaudRate(const Run& run, std::string_view name, std::optional<int>& ra
     const auto baud = run.arguments.values.find("baud");
     if (baud == run.arguments.values.end())
         return true;
-    rate = WholeNumberIn(baud->second, 1, UsualBaudRates.back());
+    rate = WholeNumberIn(baud->second, 1, HighestBaudRate);
     if (rate && IsUsualBaudRate(*rate))
         return true;
     exitCode = run.UsageError(name, "--baud takes one of the rates " + UsualBaudRatesInWords());
@@ -688,9 +694,11 @@ const std::vector<Subcommand>& Subcommands() {
          "  --format hex    two hexadecimal digits a byte\n"
          "  --format c      a C array: static const unsigned char NAME[] = { ... };\n"
          "  --name NAME     the C array's name (phrase unless given)\n"
-         "  --prefix        the voice-control prefix in front, from --volume N (0-127),\n"
-         "                  --speed N (0-127), --pitch N (0-255), --bend N (0-15), each the\n"
-         "                  phrase editor's default unless given\n" +
+         "  --prefix        the voice-control prefix in front, from --volume N (" +
+             VoiceRange(Volume) + "),\n                  --speed N (" + VoiceRange(Speed) +
+             "), --pitch N (" + VoiceRange(Pitch) + "), --bend N (" + VoiceRange(Bend) +
+             "), each the\n"
+             "                  phrase editor's default unless given\n" +
              std::string(TranslationDetails),
          With(With({{"prefix", false}, {"format", true}, {"name", true}}, VoiceRules),
               TranslationRules),
@@ -704,16 +712,20 @@ const std::vector<Subcommand>& Subcommands() {
          "  on standard error). Ctrl+C stops it after\n"
          "  the code being sent and sends the stop and reset (exit 130; 143 for SIGTERM).\n"
          "  --volume N --speed N --pitch N --bend N\n"
-         "                  the voice-control prefix: volume 0-127, speed 0-127, pitch 0-255,\n"
-         "                  bend 0-15, each the phrase editor's default unless given\n"
-         "  --no-prefix     no voice-control prefix\n"
-         "  --flow, --no-flow\n"
-         "                  flow control on or off (the stored setting unless given)\n"
-         "  --yes           sends 64 codes or more without flow control, which the chip may\n"
-         "                  not all play (refused unless given)\n"
-         "  --port P        a port number, a device or virtual (the stored port unless given)\n"
-         "  --baud N        the line rate (the stored rate unless given)\n"
-         "  --no-sound      the virtual chip plays in silence\n" +
+         "                  the voice-control prefix: volume " +
+             VoiceRange(Volume) + ", speed " + VoiceRange(Speed) + ", pitch " + VoiceRange(Pitch) +
+             ",\n                  bend " + VoiceRange(Bend) +
+             ", each the phrase editor's default unless given\n"
+             "  --no-prefix     no voice-control prefix\n"
+             "  --flow, --no-flow\n"
+             "                  flow control on or off (the stored setting unless given)\n"
+             "  --yes           sends " +
+             std::to_string(InputBufferSize) +
+             " codes or more without flow control, which the chip may\n"
+             "                  not all play (refused unless given)\n"
+             "  --port P        a port number, a device or virtual (the stored port unless given)\n"
+             "  --baud N        the line rate (the stored rate unless given)\n"
+             "  --no-sound      the virtual chip plays in silence\n" +
              std::string(TranslationDetails),
          With(With(With({{"no-prefix", false}, {"yes", false}, {"no-sound", false}}, VoiceRules),
                    With(FlowRules, LineRules)),
@@ -740,12 +752,14 @@ const std::vector<Subcommand>& Subcommands() {
          "the sixteen stored phrases: show the image, write it to the chip, store phrase N",
          "  show        the image in hex, the used count, and each phrase's offset, length and\n"
          "              codes, a line each\n"
-         "  write       writes the image to the chip's EEPROM (refused over 235 bytes);\n"
-         "              Ctrl+C stops it and sends the stop and reset (exit 130; 143 for\n"
-         "              SIGTERM)\n"
-         "  set N TEXT  stores phrase N (0 to 15) in the settings file\n"
-         "  --port P    a port number, a device or virtual (the stored port unless given)\n"
-         "  --baud N    the line rate (the stored rate unless given)\n" +
+         "  write       writes the image to the chip's EEPROM (refused over " +
+             std::to_string(PhraseImageCapacity) +
+             " bytes);\n"
+             "              Ctrl+C stops it and sends the stop and reset (exit 130; 143 for\n"
+             "              SIGTERM)\n"
+             "  set N TEXT  stores phrase N (0 to 15) in the settings file\n"
+             "  --port P    a port number, a device or virtual (the stored port unless given)\n"
+             "  --baud N    the line rate (the stored rate unless given)\n" +
              std::string(TranslationDetails),
          With(LineRules, TranslationRules), Eeprom},
         {"events", "events show | events write [--node N] [--port P] [--baud N]",
