@@ -192,6 +192,11 @@ constexpr std::string_view TranslationDetails =
     "                  mnemonic that names no code, a number above 255 (each is named on\n"
     "                  standard error, once, as are the words said by their proposals)\n";
 
+// The stored phrases' numbers, "0 to 15".
+std::string PhraseNumbers() {
+    return "0 to " + std::to_string(PhraseCount - 1);
+}
+
 // The values a voice option takes, "0-127".
 std::string VoiceRange(VoiceSettingIndex index) {
     return "0-" + std::to_string(VoiceControls[index].maximum);
@@ -546,10 +551,12 @@ int EepromShow(const Run& run) {
 int EepromSet(const Run& run) {
     const std::vector<std::string>& words = run.arguments.positional;
     if (words.size() != 3)
-        return run.UsageError("eeprom", "set needs a phrase number N (0 to 15) and a TEXT");
+        return run.UsageError("eeprom",
+                              "set needs a phrase number N (" + PhraseNumbers() + ") and a TEXT");
     const std::optional<int> number = WholeNumberIn(words[1], 0, PhraseCount - 1);
     if (!number)
-        return run.UsageError("eeprom", "the phrase number is 0 to 15, not '" + words[1] + "'");
+        return run.UsageError("eeprom", "the phrase number is " + PhraseNumbers() + ", not '" +
+                                            words[1] + "'");
     // The data folder is made on first use, as the windows make it at start.
     std::error_code notMade;
     if (const std::filesystem::path folder = run.files.settings.parent_path();
@@ -757,7 +764,9 @@ const std::vector<Subcommand>& Subcommands() {
              " bytes);\n"
              "              Ctrl+C stops it and sends the stop and reset (exit 130; 143 for\n"
              "              SIGTERM)\n"
-             "  set N TEXT  stores phrase N (0 to 15) in the settings file\n"
+             "  set N TEXT  stores phrase N (" +
+             PhraseNumbers() +
+             ") in the settings file\n"
              "  --port P    a port number, a device or virtual (the stored port unless given)\n"
              "  --baud N    the line rate (the stored rate unless given)\n" +
              std::string(TranslationDetails),

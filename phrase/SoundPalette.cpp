@@ -47,11 +47,11 @@ void AddNotes(std::vector<PaletteEntry>& palette) {
     }
 }
 
-void AddMiscRow(std::vector<PaletteEntry>& palette, int row, char letter, int firstIndex,
-                int count) {
-    for (int n = 0; n < count; ++n)
+void AddMiscRow(std::vector<PaletteEntry>& palette, int row, EffectFamily family, int firstIndex) {
+    const EffectCodes& effects = EffectCodesOf(family);
+    for (int n = 0; n < effects.count; ++n)
         palette.push_back(
-            {firstIndex + n, letter + std::to_string(n), "", {F::MiscSounds, row, 2 * n}});
+            {firstIndex + n, effects.letter + std::to_string(n), "", {F::MiscSounds, row, 2 * n}});
 }
 
 std::vector<PaletteEntry> BuildPalette() {
@@ -163,11 +163,11 @@ std::vector<PaletteEntry> BuildPalette() {
         {140, "Reset", "Reset all controls back to defaults", {F::Controls, 0, 0}},
     };
     AddNotes(palette);
-    AddMiscRow(palette, 0, 'R', 72, 10);
-    AddMiscRow(palette, 1, 'A', 82, 10);
-    AddMiscRow(palette, 2, 'B', 92, 10);
-    AddMiscRow(palette, 3, 'C', 102, 10);
-    AddMiscRow(palette, 4, 'D', 112, 12);
+    AddMiscRow(palette, 0, EffectFamily::Robot, 72);
+    AddMiscRow(palette, 1, EffectFamily::Alarm, 82);
+    AddMiscRow(palette, 2, EffectFamily::Beep, 92);
+    AddMiscRow(palette, 3, EffectFamily::Biological, 102);
+    AddMiscRow(palette, 4, EffectFamily::TouchTone, 112);
     // The three odd sounds stand apart at the right end of the first three rows.
     palette.push_back({124, "M0", "Sonar Ping", {F::MiscSounds, 0, 22}});
     palette.push_back({125, "M1", "Pistol Shot", {F::MiscSounds, 1, 22}});
