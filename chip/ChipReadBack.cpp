@@ -29,8 +29,8 @@ const char* BoxWord(EventBox box) {
     return "";
 }
 
-// What each option pair sets, in words: the row, what it sets and the caption over the button
-// selected, in the order of the event configuration's option pairs.
+// Each option pair in words is its row, what it sets and the caption over the button selected;
+// the captions stand in the order of the event configuration's option pairs.
 static_assert(OptionPairCaptions.size() == OptionPairs.size());
 
 std::vector<std::string> OptionPairsInWords(int offset, std::uint8_t value) {

@@ -154,3 +154,11 @@ static_assert(SpeechSoundRowsInCodeOrder());
             return &sound;
     return nullptr;
 }
+
+// Whether the name (without backslash, upper case) is a speech sound's mnemonic.
+[[nodiscard]] constexpr bool IsSpeechSoundName(std::string_view name) {
+    for (const SpeechSoundRow& sound : SpeechSoundRows)
+        if (sound.name == name)
+            return true;
+    return false;
+}

@@ -95,7 +95,7 @@ constexpr PhonemeSounds Table[] = {
 constexpr bool NamesSpeechSounds(std::string_view names) {
     while (!names.empty()) {
         const std::size_t blank = names.find(' ');
-        if (FindSpeechSoundRow(names.substr(0, blank)) == nullptr)
+        if (!IsSpeechSoundName(names.substr(0, blank)))
             return false;
         names = blank == std::string_view::npos ? std::string_view() : names.substr(blank + 1);
     }
