@@ -775,9 +775,11 @@ const std::vector<Subcommand>& Subcommands() {
          "the stored event configuration: show it in words, write it to the chip",
          "  show       each event in the words the chip monitor uses\n"
          "  write      writes the configuration to the chip\n"
-         "  --node N   the SCP node, 0 to 7 (0 unless given)\n"
-         "  --port P   a port number, a device or virtual (the stored port unless given)\n"
-         "  --baud N   the line rate (the stored rate unless given)\n",
+         "  --node N   the SCP node, 0 to " +
+             std::to_string((1 << ScpNodeBits) - 1) +
+             " (0 unless given)\n"
+             "  --port P   a port number, a device or virtual (the stored port unless given)\n"
+             "  --baud N   the line rate (the stored rate unless given)\n",
          With({{"node", true}}, LineRules), Events},
         {"stop", "stop [--port P] [--baud N]",
          "stops the chip and resets its voice controls, as Shut Up",
