@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/LineRate.h"
+#include "chipfacts/LineRates.h"
 
 #include <filesystem>
 #include <iosfwd>

@@ -6,9 +6,10 @@
 #include "chip/ChipMemoryFile.h"
 #include "chip/ChipPort.h"
 #include "chip/ChipSoundOutput.h"
+#include "chipfacts/InputBuffer.h"
+#include "chipfacts/LineRates.h"
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
-#include "platform/LineRate.h"
 #include "platform/NumberReading.h"
 #include "platform/QtSerialPort.h"
 #include "platform/SerialPortName.h"
@@ -29,9 +30,13 @@ namespace {
 
 // The long-phrase question as a terminal says it: the windows' question asks for a button,
 // which a script has not got.
-constexpr std::string_view LongPhraseOnTerminal =
-    "flow control is off and the phrase has 64 codes or more, so the chip may not play some "
-    "of the codes after the 64th";
+const std::string& LongPhraseOnTerminal() {
+    static const std::string text =
+        "flow control is off and the phrase has " + std::to_string(InputBufferSize) +
+        " codes or more, so the chip may not play some of the codes after the " +
+        std::to_string(InputBufferSize) + "th";
+    return text;
+}
 
 // The link's questions with nobody at a window: the long phrase without flow control goes
 // out only with --yes; otherwise the question is told and refused.
@@ -41,8 +46,7 @@ class CommandLineDialogs final : public Dialogs {
         : name_(std::move(name)), answerYes_(answerYes), err_(err) {}
 
     DialogAnswer Ask(const std::string& asked, const std::string&, DialogButtons buttons) override {
-        const std::string text =
-            asked == LongPhraseWarning() ? std::string(LongPhraseOnTerminal) : asked;
+        const std::string text = asked == LongPhraseWarning() ? LongPhraseOnTerminal() : asked;
         if (buttons != DialogButtons::YesNo && buttons != DialogButtons::YesNoCancel) {
             err_ << "tellomat " << name_ << ": " << text << "\n";
             return buttons == DialogButtons::OKCancel ? DialogAnswer::Cancel : DialogAnswer::OK;

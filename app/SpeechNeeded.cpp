@@ -2,7 +2,7 @@
 #include "app/SpeechNeeded.h"
 
 #include "chip/PacedFeed.h"
-#include "platform/LineRate.h"
+#include "chipfacts/LineRates.h"
 #include "platform/SerialPortName.h"
 #include "platform/SpeechEngine.h"
 

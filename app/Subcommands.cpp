@@ -10,6 +10,7 @@
 #include "chip/ChipMemoryFile.h"
 #include "chip/ChipMemoryLock.h"
 #include "chip/ChipReadBack.h"
+#include "chipfacts/InputBuffer.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/EncodeSayData.h"
 #include "dictionary/Pronunciation.h"
@@ -191,6 +192,16 @@ constexpr std::string_view TranslationDetails =
     "                  mnemonic that names no code, a number above 255 (each is named on\n"
     "                  standard error, once, as are the words said by their proposals)\n";
 
+// The stored phrases' numbers, "0 to 15".
+std::string PhraseNumbers() {
+    return "0 to " + std::to_string(PhraseCount - 1);
+}
+
+// The values a voice option takes, "0-127".
+std::string VoiceRange(VoiceSettingIndex index) {
+    return "0-" + std::to_string(VoiceControls[index].maximum);
+}
+
 const std::vector<OptionRule> VoiceRules{
     {"volume", true}, {"speed", true}, {"pitch", true}, {"bend", true}};
 
@@ -262,7 +273,7 @@ bool GivenBaudRate(const Run& run, std::string_view name, std::optional<int>& ra
     const auto baud = run.arguments.values.find("baud");
     if (baud == run.arguments.values.end())
         return true;
-    rate = WholeNumberIn(baud->second, 1, UsualBaudRates.back());
+    rate = WholeNumberIn(baud->second, 1, HighestBaudRate);
     if (rate && IsUsualBaudRate(*rate))
         return true;
     exitCode = run.UsageError(name, "--baud takes one of the rates " + UsualBaudRatesInWords());
@@ -540,10 +551,12 @@ int EepromShow(const Run& run) {
 int EepromSet(const Run& run) {
     const std::vector<std::string>& words = run.arguments.positional;
     if (words.size() != 3)
-        return run.UsageError("eeprom", "set needs a phrase number N (0 to 15) and a TEXT");
+        return run.UsageError("eeprom",
+                              "set needs a phrase number N (" + PhraseNumbers() + ") and a TEXT");
     const std::optional<int> number = WholeNumberIn(words[1], 0, PhraseCount - 1);
     if (!number)
-        return run.UsageError("eeprom", "the phrase number is 0 to 15, not '" + words[1] + "'");
+        return run.UsageError("eeprom", "the phrase number is " + PhraseNumbers() + ", not '" +
+                                            words[1] + "'");
     // The data folder is made on first use, as the windows make it at start.
     std::error_code notMade;
     if (const std::filesystem::path folder = run.files.settings.parent_path();
@@ -688,9 +701,11 @@ const std::vector<Subcommand>& Subcommands() {
          "  --format hex    two hexadecimal digits a byte\n"
          "  --format c      a C array: static const unsigned char NAME[] = { ... };\n"
          "  --name NAME     the C array's name (phrase unless given)\n"
-         "  --prefix        the voice-control prefix in front, from --volume N (0-127),\n"
-         "                  --speed N (0-127), --pitch N (0-255), --bend N (0-15), each the\n"
-         "                  phrase editor's default unless given\n" +
+         "  --prefix        the voice-control prefix in front, from --volume N (" +
+             VoiceRange(Volume) + "),\n                  --speed N (" + VoiceRange(Speed) +
+             "), --pitch N (" + VoiceRange(Pitch) + "), --bend N (" + VoiceRange(Bend) +
+             "), each the\n"
+             "                  phrase editor's default unless given\n" +
              std::string(TranslationDetails),
          With(With({{"prefix", false}, {"format", true}, {"name", true}}, VoiceRules),
               TranslationRules),
@@ -704,16 +719,20 @@ const std::vector<Subcommand>& Subcommands() {
          "  on standard error). Ctrl+C stops it after\n"
          "  the code being sent and sends the stop and reset (exit 130; 143 for SIGTERM).\n"
          "  --volume N --speed N --pitch N --bend N\n"
-         "                  the voice-control prefix: volume 0-127, speed 0-127, pitch 0-255,\n"
-         "                  bend 0-15, each the phrase editor's default unless given\n"
-         "  --no-prefix     no voice-control prefix\n"
-         "  --flow, --no-flow\n"
-         "                  flow control on or off (the stored setting unless given)\n"
-         "  --yes           sends 64 codes or more without flow control, which the chip may\n"
-         "                  not all play (refused unless given)\n"
-         "  --port P        a port number, a device or virtual (the stored port unless given)\n"
-         "  --baud N        the line rate (the stored rate unless given)\n"
-         "  --no-sound      the virtual chip plays in silence\n" +
+         "                  the voice-control prefix: volume " +
+             VoiceRange(Volume) + ", speed " + VoiceRange(Speed) + ", pitch " + VoiceRange(Pitch) +
+             ",\n                  bend " + VoiceRange(Bend) +
+             ", each the phrase editor's default unless given\n"
+             "  --no-prefix     no voice-control prefix\n"
+             "  --flow, --no-flow\n"
+             "                  flow control on or off (the stored setting unless given)\n"
+             "  --yes           sends " +
+             std::to_string(InputBufferSize) +
+             " codes or more without flow control, which the chip may\n"
+             "                  not all play (refused unless given)\n"
+             "  --port P        a port number, a device or virtual (the stored port unless given)\n"
+             "  --baud N        the line rate (the stored rate unless given)\n"
+             "  --no-sound      the virtual chip plays in silence\n" +
              std::string(TranslationDetails),
          With(With(With({{"no-prefix", false}, {"yes", false}, {"no-sound", false}}, VoiceRules),
                    With(FlowRules, LineRules)),
@@ -740,21 +759,27 @@ const std::vector<Subcommand>& Subcommands() {
          "the sixteen stored phrases: show the image, write it to the chip, store phrase N",
          "  show        the image in hex, the used count, and each phrase's offset, length and\n"
          "              codes, a line each\n"
-         "  write       writes the image to the chip's EEPROM (refused over 235 bytes);\n"
-         "              Ctrl+C stops it and sends the stop and reset (exit 130; 143 for\n"
-         "              SIGTERM)\n"
-         "  set N TEXT  stores phrase N (0 to 15) in the settings file\n"
-         "  --port P    a port number, a device or virtual (the stored port unless given)\n"
-         "  --baud N    the line rate (the stored rate unless given)\n" +
+         "  write       writes the image to the chip's EEPROM (refused over " +
+             std::to_string(PhraseImageCapacity) +
+             " bytes);\n"
+             "              Ctrl+C stops it and sends the stop and reset (exit 130; 143 for\n"
+             "              SIGTERM)\n"
+             "  set N TEXT  stores phrase N (" +
+             PhraseNumbers() +
+             ") in the settings file\n"
+             "  --port P    a port number, a device or virtual (the stored port unless given)\n"
+             "  --baud N    the line rate (the stored rate unless given)\n" +
              std::string(TranslationDetails),
          With(LineRules, TranslationRules), Eeprom},
         {"events", "events show | events write [--node N] [--port P] [--baud N]",
          "the stored event configuration: show it in words, write it to the chip",
          "  show       each event in the words the chip monitor uses\n"
          "  write      writes the configuration to the chip\n"
-         "  --node N   the SCP node, 0 to 7 (0 unless given)\n"
-         "  --port P   a port number, a device or virtual (the stored port unless given)\n"
-         "  --baud N   the line rate (the stored rate unless given)\n",
+         "  --node N   the SCP node, 0 to " +
+             std::to_string((1 << ScpNodeBits) - 1) +
+             " (0 unless given)\n"
+             "  --port P   a port number, a device or virtual (the stored port unless given)\n"
+             "  --baud N   the line rate (the stored rate unless given)\n",
          With({{"node", true}}, LineRules), Events},
         {"stop", "stop [--port P] [--baud N]",
          "stops the chip and resets its voice controls, as Shut Up",

@@ -7,9 +7,9 @@
 #include "chip/ChipSoundStream.h"
 #include "chip/PacedFeed.h"
 #include "chip/WavFile.h"
+#include "chipfacts/LineRates.h"
 #include "platform/AtomicFile.h"
 #include "platform/ExitOnSignal.h"
-#include "platform/LineRate.h"
 #include "platform/SpeechEngine.h"
 
 #include <algorithm>

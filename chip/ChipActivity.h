@@ -3,18 +3,18 @@
 
 #include "chip/ChipStreamDecoder.h"
 #include "chip/SoundKinds.h"
-#include "phrase/VoiceSettings.h"
+#include "chipfacts/VoiceControls.h"
 
 #include <ostream>
 #include <string>
 
 // The voice settings the chip plays with: set by the codes 20 to 23, put back by RESET to the
-// defaults the phrase editor's Reset restores.
+// chip's defaults (which the phrase editor's Reset restores too).
 struct VoiceState {
-    int Volume = VoiceSettings[VoiceSettingIndex::Volume].defaultValue;
-    int Speed = VoiceSettings[VoiceSettingIndex::Speed].defaultValue;
-    int Pitch = VoiceSettings[VoiceSettingIndex::Pitch].defaultValue;
-    int Bend = VoiceSettings[VoiceSettingIndex::Bend].defaultValue;
+    int Volume = VoiceControls[VoiceSettingIndex::Volume].defaultValue;
+    int Speed = VoiceControls[VoiceSettingIndex::Speed].defaultValue;
+    int Pitch = VoiceControls[VoiceSettingIndex::Pitch].defaultValue;
+    int Bend = VoiceControls[VoiceSettingIndex::Bend].defaultValue;
     bool operator==(const VoiceState&) const = default;
 };
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chip/ChipModel.h"
 
-#include "codes/CodeNumbers.h"
+#include "chipfacts/ChipCodes.h"
+#include "chipfacts/VoiceControls.h"
 
 #include <algorithm>
 
@@ -254,8 +255,10 @@ void ChipModel::EndPhrase() {
 ChipDuration ChipModel::SoundLength(int code) const {
     const SoundKind kind = KindOfCode(code);
     ChipDuration length = BaseLength(code);
+    // The default speed plays a sound at its own length; speed 0 nearly doubles it.
+    constexpr int DefaultSpeed = VoiceControls[VoiceSettingIndex::Speed].defaultValue;
     if (IsAllophone(kind))
-        length = length * 228 / (114 + state_.Voice.Speed);
+        length = length * (2 * DefaultSpeed) / (DefaultSpeed + state_.Voice.Speed);
     return Modified(length);
 }
 

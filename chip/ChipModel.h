@@ -5,6 +5,7 @@
 #include "chip/ChipReadBack.h"
 #include "chip/ChipStreamDecoder.h"
 #include "chip/SoundKinds.h"
+#include "chipfacts/InputBuffer.h"
 
 #include <array>
 #include <cstdint>
@@ -89,7 +90,7 @@ struct ChipState {
 //   output pins at 0.
 class ChipModel {
   public:
-    static constexpr int InputBufferSize = 64;
+    static constexpr int InputBufferSize = ::InputBufferSize;
     static constexpr int NestingLimit = 8;
     static constexpr int QuietCharacterTimes = 20;
     static constexpr int CallChainLimit = 256;

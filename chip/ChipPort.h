@@ -6,7 +6,7 @@
 #include "chip/ChipStreamDecoder.h"
 #include "chip/TrafficTap.h"
 #include "chip/VirtualChip.h"
-#include "platform/LineRate.h"
+#include "chipfacts/LineRates.h"
 #include "platform/SerialPort.h"
 
 #include <chrono>

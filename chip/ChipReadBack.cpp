@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chip/ChipReadBack.h"
 
-#include "codes/CodeNumbers.h"
+#include "chipfacts/ChipCodes.h"
 #include "codes/CodeTable.h"
 #include "link/ScpStrings.h"
 #include "synth/SynthRegisters.h"
@@ -29,31 +29,18 @@ const char* BoxWord(EventBox box) {
     return "";
 }
 
-// What each option pair sets, in words: the row and the captions over its two buttons, in
-// the order of the event configuration's option pairs.
-struct OptionPairWords {
-    const char* row;
-    const char* left;
-    const char* right;
-};
-constexpr std::array<OptionPairWords, OptionPairs.size()> OptionWords{{
-    {"Input #7 style", "TTL Signal", "RC Pulse"},
-    {"Input #6 style", "TTL Signal", "RC Pulse"},
-    {"Output #0 controlled by", "Chip", "Phrase"},
-    {"Output #1 controlled by", "Chip", "Phrase"},
-    {"Output #2 controlled by", "Chip", "Phrase"},
-    {"Output #0 starts", "On", "Off"},
-    {"Output #1 starts", "On", "Off"},
-    {"Output #2 starts", "On", "Off"},
-}};
+// Each option pair in words is its row, what it sets and the caption over the button selected;
+// the captions stand in the order of the event configuration's option pairs.
+static_assert(OptionPairCaptions.size() == OptionPairs.size());
 
 std::vector<std::string> OptionPairsInWords(int offset, std::uint8_t value) {
     std::vector<std::string> words;
     for (std::size_t i = 0; i < OptionPairs.size(); ++i)
         if (OptionPairs[i].offset == offset)
-            words.push_back(
-                std::string(OptionWords[i].row) + " " +
-                (Bit(value, OptionPairs[i].bit) ? OptionWords[i].left : OptionWords[i].right));
+            words.push_back(std::string(OptionPairCaptions[i].row) + " " +
+                            OptionPairCaptions[i].setting + " " +
+                            (Bit(value, OptionPairs[i].bit) ? OptionPairCaptions[i].left
+                                                            : OptionPairCaptions[i].right));
     return words;
 }
 

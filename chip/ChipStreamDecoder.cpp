@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chip/ChipStreamDecoder.h"
 
-#include "codes/CodeNumbers.h"
+#include "chipfacts/ChipCodes.h"
 
 std::string PrintableBytes(const std::string& bytes) {
     std::string text;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chip/EffectSound.h"
 
+#include "chipfacts/ChipCodes.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -9,15 +11,16 @@
 
 namespace {
 
-constexpr int FirstRobot = 200;
-constexpr int FirstAlarm = 210;
-constexpr int FirstBeep = 220;
-constexpr int FirstBiological = 230;
-constexpr int FirstTouchTone = 240;
-constexpr int TouchToneCount = 12;
-constexpr int SonarPing = 252;
-constexpr int PistolShot = 253;
-constexpr int Wow = 254;
+constexpr int FirstRobot = EffectCodesOf(EffectFamily::Robot).first;
+constexpr int FirstAlarm = EffectCodesOf(EffectFamily::Alarm).first;
+constexpr int FirstBeep = EffectCodesOf(EffectFamily::Beep).first;
+constexpr int FirstBiological = EffectCodesOf(EffectFamily::Biological).first;
+constexpr int FirstTouchTone = EffectCodesOf(EffectFamily::TouchTone).first;
+constexpr int TouchToneCount = EffectCodesOf(EffectFamily::TouchTone).count;
+constexpr int SonarPing = EffectCodesOf(EffectFamily::Miscellaneous).first;
+constexpr int PistolShot = SonarPing + 1;
+constexpr int Wow = SonarPing + 2;
+static_assert(Wow == LastEffectCode);
 
 constexpr double SampleRate = PcmSampleRate;
 

@@ -3,7 +3,7 @@
 
 #include "chip/ChipReadBack.h"
 #include "chip/SoundKinds.h"
-#include "codes/CodeNumbers.h"
+#include "chipfacts/ChipCodes.h"
 #include "codes/CodeTable.h"
 #include "link/ScpStrings.h"
 

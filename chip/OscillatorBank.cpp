@@ -1,19 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chip/OscillatorBank.h"
 
-#include "synth/SynthRegisters.h"
+#include "chipfacts/SynthRegisterMap.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
-
-constexpr int EnvelopedTones = 64;
-constexpr int EnvelopedNoise = 128;
-constexpr int EnvelopeTypeBits = 3;
-constexpr int HighestVolume = 31;
-constexpr int HighestMasterVolume = 127;
 
 // The five oscillators at full volume and full master volume reach this share of full scale
 // together, so the bank alone never clips before its distortion.
@@ -37,11 +31,11 @@ void OscillatorBank::WriteRegister(int number, int value) {
                 std::clamp(value, 0, HighestVolume);
     }
     if (number == EnvelopeFrequencyRegister)
-        envelopeFrequency_ = std::clamp(value, 0, 255);
+        envelopeFrequency_ = std::clamp(value, 0, HighestEnvelopeFrequency);
     else if (number == EnvelopeControlRegister)
         envelopeControl_ = value & 0xFF;
     else if (number == DistortionRegister)
-        distortion_ = std::clamp(value, 0, 255);
+        distortion_ = std::clamp(value, 0, HighestDistortion);
     else if (number == MasterVolumeRegister)
         masterVolume_ = std::clamp(value, 0, HighestMasterVolume);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chip/SoundPcm.h"
+#include "chipfacts/SynthRegisterMap.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,7 @@
 // speech. The bank sounds while any oscillator volume and the master volume are above 0.
 class OscillatorBank {
   public:
-    static constexpr int Oscillators = 5;
+    static constexpr int Oscillators = SynthOscillators;
 
     // A register write as the chip takes it; registers it has no use for are ignored.
     void WriteRegister(int number, int value);

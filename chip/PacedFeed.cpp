@@ -2,7 +2,7 @@
 #include "chip/PacedFeed.h"
 
 #include "chip/ChipModel.h"
-#include "platform/LineRate.h"
+#include "chipfacts/LineRates.h"
 
 #include <chrono>
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chip/SoundKinds.h"
 
-#include "codes/CodeNumbers.h"
+#include "chipfacts/ChipCodes.h"
+#include "chipfacts/SpeechSounds.h"
 #include "codes/PauseLengths.h"
 #include "codes/SpeechLengths.h"
 
@@ -44,6 +45,46 @@ const KindLength& Entry(SoundKind kind) {
     return Kinds[static_cast<std::size_t>(kind)];
 }
 
+SoundKind KindOfSpeech(SpeechFamily family) {
+    switch (family) {
+    case SpeechFamily::Vowel:
+        return SoundKind::Vowel;
+    case SpeechFamily::Resonant:
+        return SoundKind::Resonant;
+    case SpeechFamily::RSound:
+        return SoundKind::RSound;
+    case SpeechFamily::Diphthong:
+        return SoundKind::Diphthong;
+    case SpeechFamily::VoicedFricative:
+        return SoundKind::VoicedFricative;
+    case SpeechFamily::VoicedStop:
+        return SoundKind::VoicedStop;
+    case SpeechFamily::VoicelessFricative:
+        return SoundKind::VoicelessFricative;
+    case SpeechFamily::VoicelessStop:
+        return SoundKind::VoicelessStop;
+    }
+    return SoundKind::Unknown;
+}
+
+SoundKind KindOfEffect(EffectFamily family) {
+    switch (family) {
+    case EffectFamily::Robot:
+        return SoundKind::Robot;
+    case EffectFamily::Alarm:
+        return SoundKind::Alarm;
+    case EffectFamily::Beep:
+        return SoundKind::Beep;
+    case EffectFamily::Biological:
+        return SoundKind::Biological;
+    case EffectFamily::TouchTone:
+        return SoundKind::TouchTone;
+    case EffectFamily::Miscellaneous:
+        return SoundKind::Miscellaneous;
+    }
+    return SoundKind::Unknown;
+}
+
 } // namespace
 
 SoundKind KindOfCode(int code) {
@@ -57,33 +98,14 @@ SoundKind KindOfCode(int code) {
         return SoundKind::Modifier;
     if (CodeTakesParameter(code) || code == ResetCode)
         return SoundKind::Command;
-    // The rest follow the code table's ranges.
-    struct Range {
-        int first, last;
-        SoundKind kind;
-    };
-    static constexpr std::array<Range, 17> ranges{{
-        {7, 8, SoundKind::Modifier},
-        {14, 15, SoundKind::Modifier},
-        {18, 18, SoundKind::Modifier},
-        {128, 139, SoundKind::Vowel},
-        {140, 147, SoundKind::Resonant},
-        {148, 153, SoundKind::RSound},
-        {154, 164, SoundKind::Diphthong},
-        {165, 169, SoundKind::VoicedFricative},
-        {170, 181, SoundKind::VoicedStop},
-        {182, 190, SoundKind::VoicelessFricative},
-        {191, 199, SoundKind::VoicelessStop},
-        {200, 209, SoundKind::Robot},
-        {210, 219, SoundKind::Alarm},
-        {220, 229, SoundKind::Beep},
-        {230, 239, SoundKind::Biological},
-        {240, 251, SoundKind::TouchTone},
-        {252, 254, SoundKind::Miscellaneous},
-    }};
-    for (const Range& range : ranges)
-        if (code >= range.first && code <= range.last)
-            return range.kind;
+    if (code == FastCode || code == SlowCode || code == StressCode || code == RelaxCode ||
+        code == SoftCode)
+        return SoundKind::Modifier;
+    if (const SpeechSoundRow* sound = SpeechSoundRowOfCode(code))
+        return KindOfSpeech(sound->family);
+    for (const EffectCodes& effects : EffectFamilies)
+        if (effects.Holds(code))
+            return KindOfEffect(effects.family);
     return SoundKind::Unknown;
 }
 

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "chipfacts/SampleRate.h"
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-// The virtual chip's sound as the PC plays it: 16-bit signed mono samples at 22,050 a second.
-inline constexpr int PcmSampleRate = 22050;
+// The virtual chip's sound as the PC plays it: 16-bit signed mono samples at PcmSampleRate.
 
 using PcmSamples = std::vector<std::int16_t>;
 

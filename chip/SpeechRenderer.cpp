@@ -4,8 +4,8 @@
 #include "chip/SpeechAlignment.h"
 #include "chip/SpeechPitch.h"
 #include "chip/SpeechStretch.h"
+#include "chipfacts/SpeechSounds.h"
 #include "codes/PhonemeSounds.h"
-#include "codes/SoundPhonemes.h"
 #include "codes/SpeechLengths.h"
 #include "platform/SpeechEngine.h"
 
@@ -50,9 +50,8 @@ constexpr double LeastLoudness = 0.025;
 constexpr double MostBoost = 4.0;
 
 std::string_view PhonemesOf(int code) {
-    if (!IsSpeechCode(code))
-        return {};
-    return SoundPhonemeTable()[static_cast<std::size_t>(code - FirstSpeechCode)].phonemes;
+    const SpeechSoundRow* sound = SpeechSoundRowOfCode(code);
+    return sound == nullptr ? std::string_view() : sound->phonemes;
 }
 
 std::vector<std::string> Split(std::string_view phonemes) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chip/SoundPcm.h"
+#include "chipfacts/VoiceControls.h"
 
 #include <cstddef>
 #include <span>
@@ -28,8 +29,8 @@ struct SpeechSound {
 // between runs, as the chip keeps its pitch setting.
 class SpeechRenderer {
   public:
-    // The pitch a fresh chip speaks at: the phrase editor's default pitch byte.
-    static constexpr int DefaultPitch = 88;
+    // The pitch a fresh chip speaks at.
+    static constexpr int DefaultPitch = VoiceControls[VoiceSettingIndex::Pitch].defaultValue;
 
     explicit SpeechRenderer(SpeechEngine& engine);
 

@@ -4,7 +4,7 @@
 #include "chip/ChipMemoryFile.h"
 #include "chip/ChipSoundPlayer.h"
 #include "chip/SpeechContextWait.h"
-#include "platform/LineRate.h"
+#include "chipfacts/LineRates.h"
 #include "platform/SpeechEngine.h"
 
 #include <algorithm>

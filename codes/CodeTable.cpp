@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codes/CodeTable.h"
 
-#include "codes/CodeNumbers.h"
+#include "chipfacts/ChipCodes.h"
+#include "chipfacts/SpeechSounds.h"
 
 #include <array>
 #include <cstddef>
@@ -22,11 +23,11 @@ void Put(Table& table, int first, const std::array<const char*, N>& names) {
         table[first + static_cast<int>(i)] = names[i];
 }
 
-// A family of sound effects whose names are a prefix and the running digit(s): "\R0" to "\R9",
+// A family of sound effects whose names are a letter and the running digit(s): "\R0" to "\R9",
 // "\D0" to "\D11".
-void PutNumbered(Table& table, int first, const char* prefix, int count) {
+void PutNumbered(Table& table, int first, char letter, int count) {
     for (int i = 0; i < count; ++i)
-        table[first + i] = std::string(prefix) + std::to_string(i);
+        table[first + i] = std::string("\\") + letter + std::to_string(i);
 }
 
 // Note n (1 for C to 12 for B) of octave k sits at 300 + 20 * (k - 1) + n; the octaves are
@@ -40,34 +41,18 @@ constexpr std::array<const char*, 12> NoteLetters = {"C",  "C#", "D",  "D#", "E"
 
 Table BuildCodeTable() {
     Table table;
-    Put<7>(table, 0, {"\\P0", "\\P1", "\\P2", "\\P3", "\\P4", "\\P5", "\\P6"});
-    Put<2>(table, 7, {"\\FAST", "\\SLOW"});
-    Put<3>(table, 14, {"\\STRESS", "\\RELAX", "\\WAIT"});
-    table[18] = "\\SOFT";
-    Put<4>(table, 20, {"\\VOLUME", "\\SPEED", "\\PITCH", "\\BEND"});
-    Put<3>(table, 24, {"\\PCTRL", "\\POUT", "\\REPEAT"});
-    Put<3>(table, 28, {"\\CALL", "\\PLAY", "\\DELAY"});
-    table[31] = "\\RESET";
-    Put<12>(table, 128,
-            {"\\IY", "\\IH", "\\EY", "\\EH", "\\AY", "\\AX", "\\UX", "\\AW", "\\OH", "\\OW", "\\UH",
-             "\\UW"});
-    Put<8>(table, 140, {"\\MM", "\\NE", "\\NO", "\\NGE", "\\NGO", "\\LE", "\\LO", "\\WW"});
-    Put<6>(table, 148, {"\\RR", "\\IYRR", "\\EYRR", "\\AXRR", "\\AWRR", "\\OWRR"});
-    Put<11>(table, 154,
-            {"\\EYIY", "\\OHIY", "\\OWIY", "\\OHIH", "\\IYEH", "\\EHLE", "\\IYUW", "\\AXUW",
-             "\\IHWW", "\\AYWW", "\\OWWW"});
-    Put<5>(table, 165, {"\\JH", "\\VV", "\\ZZ", "\\ZH", "\\DH"});
-    Put<12>(table, 170,
-            {"\\BE", "\\BO", "\\EB", "\\OB", "\\DE", "\\DO", "\\ED", "\\OD", "\\GE", "\\GO", "\\EG",
-             "\\OG"});
-    Put<9>(table, 182, {"\\CH", "\\HE", "\\HO", "\\WH", "\\FF", "\\SE", "\\SO", "\\SH", "\\TH"});
-    Put<9>(table, 191, {"\\TT", "\\TU", "\\TS", "\\KE", "\\KO", "\\EK", "\\OK", "\\PE", "\\PO"});
-    PutNumbered(table, 200, "\\R", 10); // robot sounds
-    PutNumbered(table, 210, "\\A", 10); // alarms
-    PutNumbered(table, 220, "\\B", 10); // beeps
-    PutNumbered(table, 230, "\\C", 10); // biological sounds
-    PutNumbered(table, 240, "\\D", 12); // touch tones
-    Put<3>(table, 252, {"\\M0", "\\M1", "\\M2"});
+    Put<7>(table, FirstPauseCode, {"\\P0", "\\P1", "\\P2", "\\P3", "\\P4", "\\P5", "\\P6"});
+    Put<2>(table, FastCode, {"\\FAST", "\\SLOW"});
+    Put<3>(table, StressCode, {"\\STRESS", "\\RELAX", "\\WAIT"});
+    table[SoftCode] = "\\SOFT";
+    Put<4>(table, VolumeCode, {"\\VOLUME", "\\SPEED", "\\PITCH", "\\BEND"});
+    Put<3>(table, PCtrlCode, {"\\PCTRL", "\\POUT", "\\REPEAT"});
+    Put<3>(table, CallCode, {"\\CALL", "\\PLAY", "\\DELAY"});
+    table[ResetCode] = "\\RESET";
+    for (const SpeechSoundRow& sound : SpeechSoundRows)
+        table[sound.code] = "\\" + std::string(sound.name);
+    for (const EffectCodes& effects : EffectFamilies)
+        PutNumbered(table, effects.first, effects.letter, effects.count);
     for (int octave = 1; octave <= 3; ++octave)
         for (int n = 0; n < 12; ++n)
             table[FirstNoteOfOctave(octave) + n] =

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codes/CodeText.h"
 
-#include "codes/CodeNumbers.h"
+#include "chipfacts/ChipCodes.h"
 #include "codes/CodeTable.h"
 #include "platform/NumberReading.h"
 

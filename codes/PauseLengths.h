@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "codes/CodeNumbers.h"
+#include "chipfacts/ChipCodes.h"
 
 #include <array>
 #include <string>

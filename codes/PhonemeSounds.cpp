@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codes/PhonemeSounds.h"
 
+#include "chipfacts/SpeechSounds.h"
+
+#include <initializer_list>
+
 namespace {
 
 using enum PhonemeKind;
@@ -86,6 +90,26 @@ constexpr PhonemeSounds Table[] = {
     {"?", Silent, ""},
     {";", Silent, ""},
 };
+
+// Every mnemonic a row spells a phoneme with is one of the chip's speech sounds.
+constexpr bool NamesSpeechSounds(std::string_view names) {
+    while (!names.empty()) {
+        const std::size_t blank = names.find(' ');
+        if (!IsSpeechSoundName(names.substr(0, blank)))
+            return false;
+        names = blank == std::string_view::npos ? std::string_view() : names.substr(blank + 1);
+    }
+    return true;
+}
+
+constexpr bool EverySoundIsASpeechSound() {
+    for (const PhonemeSounds& row : Table)
+        for (std::string_view forms : {row.sounds, row.back, row.finalFront, row.finalBack})
+            if (!NamesSpeechSounds(forms))
+                return false;
+    return true;
+}
+static_assert(EverySoundIsASpeechSound());
 
 } // namespace
 

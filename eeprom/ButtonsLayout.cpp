@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "eeprom/ButtonsLayout.h"
 
+#include "chipfacts/EventCaptions.h"
+
 namespace {
 
 constexpr int RowPitch = 300;
@@ -29,14 +31,16 @@ constexpr OptionRowLayout Row(ButtonsFrame frame, int leftIndex, const char* nam
 
 // The rows' captions stand at the tops given; the buttons stand under their column captions.
 constexpr std::array<OptionRowLayout, 8> Rows{{
-    Row(ButtonsFrame::InputStyle, 0, "lblInput7", "Input #7", 840, 1320, 2100),
-    Row(ButtonsFrame::InputStyle, 2, "lblInput6", "Input #6", 1200, 1320, 2100),
-    Row(ButtonsFrame::OutputControl, 4, "lblControl0", "Output #0", 720, 1140, 1980),
-    Row(ButtonsFrame::OutputControl, 6, "lblControl1", "Output #1", 1080, 1140, 1980),
-    Row(ButtonsFrame::OutputControl, 8, "lblControl2", "Output #2", 1440, 1140, 1980),
-    Row(ButtonsFrame::OutputStartup, 10, "lblStartup0", "Output #0", 660, 1200, 1980),
-    Row(ButtonsFrame::OutputStartup, 12, "lblStartup1", "Output #1", 1020, 1200, 1980),
-    Row(ButtonsFrame::OutputStartup, 14, "lblStartup2", "Output #2", 1380, 1200, 1980),
+    Row(ButtonsFrame::InputStyle, 0, "lblInput7", OptionPairCaptions[0].row, 840, 1320, 2100),
+    Row(ButtonsFrame::InputStyle, 2, "lblInput6", OptionPairCaptions[1].row, 1200, 1320, 2100),
+    Row(ButtonsFrame::OutputControl, 4, "lblControl0", OptionPairCaptions[2].row, 720, 1140, 1980),
+    Row(ButtonsFrame::OutputControl, 6, "lblControl1", OptionPairCaptions[3].row, 1080, 1140, 1980),
+    Row(ButtonsFrame::OutputControl, 8, "lblControl2", OptionPairCaptions[4].row, 1440, 1140, 1980),
+    Row(ButtonsFrame::OutputStartup, 10, "lblStartup0", OptionPairCaptions[5].row, 660, 1200, 1980),
+    Row(ButtonsFrame::OutputStartup, 12, "lblStartup1", OptionPairCaptions[6].row, 1020, 1200,
+        1980),
+    Row(ButtonsFrame::OutputStartup, 14, "lblStartup2", OptionPairCaptions[7].row, 1380, 1200,
+        1980),
 }};
 
 } // namespace

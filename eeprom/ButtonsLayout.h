@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "chipfacts/EventCaptions.h"
 #include "platform/Twips.h"
 
 #include <array>
@@ -76,12 +77,12 @@ struct OptionColumnCaption {
     CaptionedPlace layout;
 };
 inline constexpr std::array<OptionColumnCaption, 6> OptionColumnCaptions{{
-    {ButtonsFrame::InputStyle, {"lblTTLSignal", "TTL Signal", {1200, 300, 735, 450}}},
-    {ButtonsFrame::InputStyle, {"lblRCPulse", "RC Pulse", {1980, 300, 735, 450}}},
-    {ButtonsFrame::OutputControl, {"lblChip", "Chip", {1020, 360, 735, 255}}},
-    {ButtonsFrame::OutputControl, {"lblPhrase", "Phrase", {1860, 360, 735, 255}}},
-    {ButtonsFrame::OutputStartup, {"lblOn", "On", {1080, 300, 735, 255}}},
-    {ButtonsFrame::OutputStartup, {"lblOff", "Off", {1860, 300, 735, 255}}},
+    {ButtonsFrame::InputStyle, {"lblTTLSignal", InputStyleCaption.left, {1200, 300, 735, 450}}},
+    {ButtonsFrame::InputStyle, {"lblRCPulse", InputStyleCaption.right, {1980, 300, 735, 450}}},
+    {ButtonsFrame::OutputControl, {"lblChip", OutputControlCaption.left, {1020, 360, 735, 255}}},
+    {ButtonsFrame::OutputControl, {"lblPhrase", OutputControlCaption.right, {1860, 360, 735, 255}}},
+    {ButtonsFrame::OutputStartup, {"lblOn", OutputStartupCaption.left, {1080, 300, 735, 255}}},
+    {ButtonsFrame::OutputStartup, {"lblOff", OutputStartupCaption.right, {1860, 300, 735, 255}}},
 }};
 
 // ---- "Miscellaneous" and the buttons below the option frames.

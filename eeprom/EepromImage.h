@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "chipfacts/ChipMemoryMap.h"
 #include "dictionary/TranslateText.h"
-#include "link/ChipMemoryMap.h"
 
 #include "platform/IndicatorLevel.h"
 
@@ -15,8 +15,7 @@
 
 class DictionaryFile;
 
-// The sixteen phrases the chip keeps in its EEPROM, numbered 0 to 15, each a Say Data text.
-inline constexpr int PhraseCount = 16;
+// The PhraseCount phrases the chip keeps in its EEPROM, each a Say Data text.
 using EepromPhrases = std::array<std::string, PhraseCount>;
 
 // The EEPROM phrase image: a start table of sixteen bytes, byte i the offset (from byte 0)
@@ -64,10 +63,6 @@ struct PhraseSpan {
                                           const DictionaryEntries& entries,
                                           const WordProposals& proposals,
                                           std::vector<std::string>* unproposed = nullptr);
-
-// The start-table value of an empty phrase and the byte that ends every stored phrase.
-inline constexpr unsigned char EmptyPhraseEntry = 255;
-inline constexpr unsigned char PhraseTerminator = 255;
 
 // The image takes the chip's memory from offset 0, up to the reserved bytes (ChipMemoryMap.h).
 inline constexpr std::size_t MaximumImageSize = PhraseImageCapacity;

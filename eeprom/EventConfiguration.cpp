@@ -23,12 +23,6 @@ std::uint8_t OptionBits(const EventSettings& settings, int offset) {
 
 } // namespace
 
-std::string EventRowCaption(int row) {
-    if (row == PowerUpRow)
-        return "Power up & Reset";
-    return "Input #" + std::to_string(row / 2) + (row % 2 == 0 ? " - Goes High" : " - Goes Low");
-}
-
 int BoxValue(const EventRow& row, EventBox box) {
     switch (box) {
     case EventBox::Play:

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "link/ChipMemoryMap.h"
+#include "chipfacts/ChipMemoryMap.h"
+#include "chipfacts/EventCaptions.h"
 
 #include "link/ScpStrings.h"
 
@@ -55,8 +56,7 @@ struct EventSettings {
     return row == PowerUpRow ? PowerUpEventOffset : InputEventOffset(row);
 }
 
-// The caption of row k: "Input #0 - Goes High", "Input #0 - Goes Low", ... "Power up & Reset".
-[[nodiscard]] std::string EventRowCaption(int row);
+// The caption of row k is EventRowCaption(k).
 
 // ---- Event byte (rows 0 to 15)
 

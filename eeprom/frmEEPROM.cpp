@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "eeprom/frmEEPROM.h"
 
-#include "codes/CodeNumbers.h"
+#include "chipfacts/ChipCodes.h"
 #include "eeprom/EepromLayout.h"
 #include "eeprom/EepromSettings.h"
 #include "link/ChipLink.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/ChipLink.h"
 
+#include "chipfacts/InputBuffer.h"
 #include "link/ScpStrings.h"
 #include "link/SendUnits.h"
 #include "platform/SerialPortName.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t LongPhrase = 64;
+constexpr std::size_t LongPhrase = InputBufferSize;
 
 // How many of the characters last written are remembered for a drop at the port: far more
 // than the port ever holds, as the send keeps no more than TransmitBuffer ahead of the line.
@@ -27,13 +28,16 @@ constexpr int DrainLookMilliseconds = 10;
 } // namespace
 
 const std::string& LongPhraseWarning() {
-    static const std::string text =
-        "Flow Control is currently disabled. -AND-\n"
-        "The phrase that you are about to play is longer than 64 codes.\n"
-        "\n"
-        "This will result in some of the codes after the 64th one to not being played.\n"
-        "\n"
-        "Do you still want to send it to the Quelvox.";
+    static const std::string text = "Flow Control is currently disabled. -AND-\n"
+                                    "The phrase that you are about to play is longer than " +
+                                    std::to_string(InputBufferSize) +
+                                    " codes.\n"
+                                    "\n"
+                                    "This will result in some of the codes after the " +
+                                    std::to_string(InputBufferSize) +
+                                    "th one to not being played.\n"
+                                    "\n"
+                                    "Do you still want to send it to the Quelvox.";
     return text;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "link/ChipMemoryMap.h"
+#include "chipfacts/ChipMemoryMap.h"
 #include "link/ScpGrammar.h"
 
 #include <array>
@@ -39,7 +39,7 @@
 // The event configuration: the sixteen input event bytes (offsets 240 to 255), the power-up
 // event byte (237) and the two configuration bytes (238, 239).
 struct EventConfigurationBytes {
-    std::array<std::uint8_t, 16> Events{};
+    std::array<std::uint8_t, InputEventCount> Events{};
     std::uint8_t PowerUpEvent = 0;
     std::uint8_t Configuration238 = 0;
     std::uint8_t Configuration239 = 0;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/SendUnits.h"
 
-#include "codes/CodeNumbers.h"
+#include "chipfacts/ChipCodes.h"
 #include "link/ScpGrammar.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/frmBaudRate.h"
 
+#include "chipfacts/LineRates.h"
 #include "link/ChipLink.h"
 #include "link/DetuneValue.h"
 #include "link/ScpStrings.h"
@@ -19,7 +20,12 @@
 namespace {
 
 // The rates of the option buttons, by index.
-const std::map<int, std::string> Rates = {{1, "2400"}, {2, "4800"}, {3, "9600"}, {4, "19200"}};
+const std::map<int, std::string> Rates = [] {
+    std::map<int, std::string> rates;
+    for (std::size_t i = 0; i < ChipBaudRates.size(); ++i)
+        rates[static_cast<int>(i) + 1] = std::to_string(ChipBaudRates[i]);
+    return rates;
+}();
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "phrase/SoundPalette.h"
 
+#include "chipfacts/SpeechSounds.h"
 #include "codes/PauseLengths.h"
 #include "platform/NumberReading.h"
 
@@ -10,6 +11,12 @@
 namespace {
 
 using F = PhraseFrame;
+
+// A speech sound's cell: captioned with the sound's mnemonic, its tooltip the words that have
+// the sound.
+PaletteEntry SpeechCell(int index, std::string_view sound, GridPlace place) {
+    return {index, std::string(sound), std::string(FindSpeechSoundRow(sound)->tooltip), place};
+}
 
 void AddNotes(std::vector<PaletteEntry>& palette) {
     static constexpr std::array<const char*, 12> notes{"C",  "C#", "D",  "D#", "E",  "F",
@@ -40,11 +47,11 @@ void AddNotes(std::vector<PaletteEntry>& palette) {
     }
 }
 
-void AddMiscRow(std::vector<PaletteEntry>& palette, int row, char letter, int firstIndex,
-                int count) {
-    for (int n = 0; n < count; ++n)
+void AddMiscRow(std::vector<PaletteEntry>& palette, int row, EffectFamily family, int firstIndex) {
+    const EffectCodes& effects = EffectCodesOf(family);
+    for (int n = 0; n < effects.count; ++n)
         palette.push_back(
-            {firstIndex + n, letter + std::to_string(n), "", {F::MiscSounds, row, 2 * n}});
+            {firstIndex + n, effects.letter + std::to_string(n), "", {F::MiscSounds, row, 2 * n}});
 }
 
 std::vector<PaletteEntry> BuildPalette() {
@@ -62,85 +69,85 @@ std::vector<PaletteEntry> BuildPalette() {
 
         // Vowels, laid out like a vowel chart: front sounds left, back sounds right, rows 2
         // and 4 set in by half a cell.
-        {0, "IY", "See, Even, Feed", {F::Vowels, 0, 0}},
-        {10, "UW", "Food, June", {F::Vowels, 0, 4}},
-        {1, "IH", "Sit, Fix, Pin", {F::Vowels, 1, 1}},
-        {9, "UH", "Book, Could, Should", {F::Vowels, 1, 3}},
-        {2, "EY", "Hair, Gate, Beige", {F::Vowels, 2, 0}},
-        {5, "AX", "Luck, Jump, Plus", {F::Vowels, 2, 2}},
-        {8, "OW", "Comb, Over, Hold", {F::Vowels, 2, 4}},
-        {3, "EH", "Met, Check, Red", {F::Vowels, 3, 1}},
-        {7, "OH", "Hot, Clock, Fox", {F::Vowels, 3, 3}},
-        {4, "AY", "Hat, Fast, Fan", {F::Vowels, 4, 0}},
-        {32, "UX", "Blue, Food", {F::Vowels, 4, 2}},
-        {6, "AW", "Father, Fall", {F::Vowels, 4, 4}},
+        SpeechCell(0, "IY", {F::Vowels, 0, 0}),
+        SpeechCell(10, "UW", {F::Vowels, 0, 4}),
+        SpeechCell(1, "IH", {F::Vowels, 1, 1}),
+        SpeechCell(9, "UH", {F::Vowels, 1, 3}),
+        SpeechCell(2, "EY", {F::Vowels, 2, 0}),
+        SpeechCell(5, "AX", {F::Vowels, 2, 2}),
+        SpeechCell(8, "OW", {F::Vowels, 2, 4}),
+        SpeechCell(3, "EH", {F::Vowels, 3, 1}),
+        SpeechCell(7, "OH", {F::Vowels, 3, 3}),
+        SpeechCell(4, "AY", {F::Vowels, 4, 0}),
+        SpeechCell(32, "UX", {F::Vowels, 4, 2}),
+        SpeechCell(6, "AW", {F::Vowels, 4, 4}),
 
-        {25, "EYIY", "Gate, Ate, Ray", {F::Diphthongs, 0, 0}},
-        {29, "IYEH", "Yes, Yarn, Million", {F::Diphthongs, 0, 2}},
-        {31, "IYUW", "Cute, Few, Computer", {F::Diphthongs, 0, 4}},
-        {35, "AYWW", "Our, Ouch, Owl", {F::Diphthongs, 0, 6}},
-        {26, "OHIY", "Mice, Fight, White", {F::Diphthongs, 1, 0}},
-        {28, "OHIH", "Sky, Five, I", {F::Diphthongs, 1, 2}},
-        {33, "AXUW", "Brown, Clown, Thousand", {F::Diphthongs, 1, 4}},
-        {36, "OWWW", "Go, Hello, Snow", {F::Diphthongs, 1, 6}},
-        {27, "OWIY", "Boy, Toy, Voice", {F::Diphthongs, 2, 0}},
-        {30, "EHLE", "Saddle, Angle, Spell", {F::Diphthongs, 2, 2}},
-        {34, "IHWW", "Two, New, Zoo", {F::Diphthongs, 2, 6}},
+        SpeechCell(25, "EYIY", {F::Diphthongs, 0, 0}),
+        SpeechCell(29, "IYEH", {F::Diphthongs, 0, 2}),
+        SpeechCell(31, "IYUW", {F::Diphthongs, 0, 4}),
+        SpeechCell(35, "AYWW", {F::Diphthongs, 0, 6}),
+        SpeechCell(26, "OHIY", {F::Diphthongs, 1, 0}),
+        SpeechCell(28, "OHIH", {F::Diphthongs, 1, 2}),
+        SpeechCell(33, "AXUW", {F::Diphthongs, 1, 4}),
+        SpeechCell(36, "OWWW", {F::Diphthongs, 1, 6}),
+        SpeechCell(27, "OWIY", {F::Diphthongs, 2, 0}),
+        SpeechCell(30, "EHLE", {F::Diphthongs, 2, 2}),
+        SpeechCell(34, "IHWW", {F::Diphthongs, 2, 6}),
 
-        {16, "LE", "Lake, Alarm, Lapel", {F::ResonateNasal, 0, 0}},
-        {12, "NE", "Nip, Danger, Thin", {F::ResonateNasal, 0, 2}},
-        {14, "NGE", "Think, Ping", {F::ResonateNasal, 0, 4}},
-        {17, "LO", "Clock, Plus, Hello", {F::ResonateNasal, 1, 0}},
-        {13, "NO", "No, Snow, On", {F::ResonateNasal, 1, 2}},
-        {15, "NGO", "Hung, Song", {F::ResonateNasal, 1, 4}},
-        {18, "WW", "Wool, Sweat", {F::ResonateNasal, 2, 0}},
-        {11, "MM", "Milk, Famous, Broom", {F::ResonateNasal, 2, 2}},
+        SpeechCell(16, "LE", {F::ResonateNasal, 0, 0}),
+        SpeechCell(12, "NE", {F::ResonateNasal, 0, 2}),
+        SpeechCell(14, "NGE", {F::ResonateNasal, 0, 4}),
+        SpeechCell(17, "LO", {F::ResonateNasal, 1, 0}),
+        SpeechCell(13, "NO", {F::ResonateNasal, 1, 2}),
+        SpeechCell(15, "NGO", {F::ResonateNasal, 1, 4}),
+        SpeechCell(18, "WW", {F::ResonateNasal, 2, 0}),
+        SpeechCell(11, "MM", {F::ResonateNasal, 2, 2}),
 
-        {19, "RR", "Ray, Brain, Over", {F::Rs, 0, 0}},
-        {22, "AXRR", "Fir, Bird, Burn", {F::Rs, 0, 2}},
-        {20, "IYRR", "Clear, Hear, Year", {F::Rs, 1, 0}},
-        {23, "AWRR", "Part, Farm, Yarn", {F::Rs, 1, 2}},
-        {21, "EYRR", "Hair, Stair, Repair", {F::Rs, 2, 0}},
-        {24, "OWRR", "Corn, Four, Your", {F::Rs, 2, 2}},
+        SpeechCell(19, "RR", {F::Rs, 0, 0}),
+        SpeechCell(22, "AXRR", {F::Rs, 0, 2}),
+        SpeechCell(20, "IYRR", {F::Rs, 1, 0}),
+        SpeechCell(23, "AWRR", {F::Rs, 1, 2}),
+        SpeechCell(21, "EYRR", {F::Rs, 2, 0}),
+        SpeechCell(24, "OWRR", {F::Rs, 2, 2}),
 
-        {42, "BE", "Bear, Bird, Beed", {F::VoicedStops, 0, 0}},
-        {46, "DE", "Deep, Date, Divide", {F::VoicedStops, 0, 2}},
-        {50, "GE", "Get, Gate, Guest,", {F::VoicedStops, 0, 4}},
-        {43, "BO", "Bone, Book Brown", {F::VoicedStops, 1, 0}},
-        {47, "DO", "Do, Dust, Dog", {F::VoicedStops, 1, 2}},
-        {51, "GO", "Got, Glue, Goo", {F::VoicedStops, 1, 4}},
-        {44, "EB", "Cab, Crib, Web", {F::VoicedStops, 2, 0}},
-        {48, "ED", "Could, Bird", {F::VoicedStops, 2, 2}},
-        {52, "EG", "Peg, Wig", {F::VoicedStops, 2, 4}},
-        {45, "OB", "Bob, Sub, Tub", {F::VoicedStops, 3, 0}},
-        {49, "OD", "Bud, Food", {F::VoicedStops, 3, 2}},
-        {53, "OG", "Dog, Hog", {F::VoicedStops, 3, 4}},
+        SpeechCell(42, "BE", {F::VoicedStops, 0, 0}),
+        SpeechCell(46, "DE", {F::VoicedStops, 0, 2}),
+        SpeechCell(50, "GE", {F::VoicedStops, 0, 4}),
+        SpeechCell(43, "BO", {F::VoicedStops, 1, 0}),
+        SpeechCell(47, "DO", {F::VoicedStops, 1, 2}),
+        SpeechCell(51, "GO", {F::VoicedStops, 1, 4}),
+        SpeechCell(44, "EB", {F::VoicedStops, 2, 0}),
+        SpeechCell(48, "ED", {F::VoicedStops, 2, 2}),
+        SpeechCell(52, "EG", {F::VoicedStops, 2, 4}),
+        SpeechCell(45, "OB", {F::VoicedStops, 3, 0}),
+        SpeechCell(49, "OD", {F::VoicedStops, 3, 2}),
+        SpeechCell(53, "OG", {F::VoicedStops, 3, 4}),
 
-        {66, "KE", "Can't, Clown, Key", {F::VoicelessStops, 0, 0}},
-        {63, "TT", "Part, Little, Sit", {F::VoicelessStops, 0, 2}},
-        {70, "PE", "People, Computer", {F::VoicelessStops, 0, 4}},
-        {67, "KO", "Comb, Quick, Fox", {F::VoicelessStops, 1, 0}},
-        {64, "TU", "To, Talk, Ten", {F::VoicelessStops, 1, 2}},
-        {71, "PO", "Pow, Copy", {F::VoicelessStops, 1, 4}},
-        {68, "EK", "Speak, Task", {F::VoicelessStops, 2, 0}},
-        {65, "TS", "Parts, Costs, Robots", {F::VoicelessStops, 2, 2}},
-        {69, "OK", "Book, Took, October", {F::VoicelessStops, 3, 0}},
+        SpeechCell(66, "KE", {F::VoicelessStops, 0, 0}),
+        SpeechCell(63, "TT", {F::VoicelessStops, 0, 2}),
+        SpeechCell(70, "PE", {F::VoicelessStops, 0, 4}),
+        SpeechCell(67, "KO", {F::VoicelessStops, 1, 0}),
+        SpeechCell(64, "TU", {F::VoicelessStops, 1, 2}),
+        SpeechCell(71, "PO", {F::VoicelessStops, 1, 4}),
+        SpeechCell(68, "EK", {F::VoicelessStops, 2, 0}),
+        SpeechCell(65, "TS", {F::VoicelessStops, 2, 2}),
+        SpeechCell(69, "OK", {F::VoicelessStops, 3, 0}),
 
-        {55, "HE", "Help, Hand, Hair", {F::VoicelessFricatives, 0, 0}},
-        {59, "SE", "See, Vest, Plus", {F::VoicelessFricatives, 0, 2}},
-        {61, "SH", "Ship, Fiction, Leash", {F::VoicelessFricatives, 0, 4}},
-        {54, "CH", "Church, Feature, March", {F::VoicelessFricatives, 0, 6}},
-        {56, "HO", "Hoe, Hot, Hug", {F::VoicelessFricatives, 1, 0}},
-        {60, "SO", "So, Sweat", {F::VoicelessFricatives, 1, 2}},
-        {62, "TH", "Thin, month", {F::VoicelessFricatives, 1, 4}},
-        {58, "FF", "Food, Effort, Off", {F::VoicelessFricatives, 1, 6}},
-        {57, "WH", "who, whale, White", {F::VoicelessFricatives, 2, 0}},
+        SpeechCell(55, "HE", {F::VoicelessFricatives, 0, 0}),
+        SpeechCell(59, "SE", {F::VoicelessFricatives, 0, 2}),
+        SpeechCell(61, "SH", {F::VoicelessFricatives, 0, 4}),
+        SpeechCell(54, "CH", {F::VoicelessFricatives, 0, 6}),
+        SpeechCell(56, "HO", {F::VoicelessFricatives, 1, 0}),
+        SpeechCell(60, "SO", {F::VoicelessFricatives, 1, 2}),
+        SpeechCell(62, "TH", {F::VoicelessFricatives, 1, 4}),
+        SpeechCell(58, "FF", {F::VoicelessFricatives, 1, 6}),
+        SpeechCell(57, "WH", {F::VoicelessFricatives, 2, 0}),
 
-        {37, "JH", "Jump, Judge, Giant", {F::VoicedFricatives, 0, 0}},
-        {38, "VV", "Vest, Even, Twelve", {F::VoicedFricatives, 0, 2}},
-        {39, "ZZ", "Zoo, Zap", {F::VoicedFricatives, 0, 4}},
-        {40, "ZH", "Azure, Treasure", {F::VoicedFricatives, 1, 0}},
-        {41, "DH", "There, That, This", {F::VoicedFricatives, 1, 2}},
+        SpeechCell(37, "JH", {F::VoicedFricatives, 0, 0}),
+        SpeechCell(38, "VV", {F::VoicedFricatives, 0, 2}),
+        SpeechCell(39, "ZZ", {F::VoicedFricatives, 0, 4}),
+        SpeechCell(40, "ZH", {F::VoicedFricatives, 1, 0}),
+        SpeechCell(41, "DH", {F::VoicedFricatives, 1, 2}),
 
         {156, "Call", "Call EEPROM Phrase x.", {F::Commands, 0, 0}},
         {127, "Play", "Play EEPROM Phrase x.", {F::Commands, 1, 0}},
@@ -156,11 +163,11 @@ std::vector<PaletteEntry> BuildPalette() {
         {140, "Reset", "Reset all controls back to defaults", {F::Controls, 0, 0}},
     };
     AddNotes(palette);
-    AddMiscRow(palette, 0, 'R', 72, 10);
-    AddMiscRow(palette, 1, 'A', 82, 10);
-    AddMiscRow(palette, 2, 'B', 92, 10);
-    AddMiscRow(palette, 3, 'C', 102, 10);
-    AddMiscRow(palette, 4, 'D', 112, 12);
+    AddMiscRow(palette, 0, EffectFamily::Robot, 72);
+    AddMiscRow(palette, 1, EffectFamily::Alarm, 82);
+    AddMiscRow(palette, 2, EffectFamily::Beep, 92);
+    AddMiscRow(palette, 3, EffectFamily::Biological, 102);
+    AddMiscRow(palette, 4, EffectFamily::TouchTone, 112);
     // The three odd sounds stand apart at the right end of the first three rows.
     palette.push_back({124, "M0", "Sonar Ping", {F::MiscSounds, 0, 22}});
     palette.push_back({125, "M1", "Pistol Shot", {F::MiscSounds, 1, 22}});

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "codes/CodeNumbers.h"
+#include "chipfacts/VoiceControls.h"
 
 #include <array>
 #include <string>
 
-// The four voice settings of the chip that the phrase editor keeps on sliders. Each is
-// sent as its code followed by one value byte.
+// The four voice settings of the chip that the phrase editor keeps on sliders, each the
+// chip's voice control of the same index (chipfacts/VoiceControls.h). Each is sent as its code
+// followed by one value byte.
 struct VoiceSetting {
     const char* name; // "Volume", also the label's caption
     const char* tooltip;
@@ -16,13 +17,17 @@ struct VoiceSetting {
     int defaultValue; // what the window opens with and Reset restores
 };
 
-enum VoiceSettingIndex { Volume, Speed, Pitch, Bend };
+[[nodiscard]] constexpr VoiceSetting SliderOf(VoiceSettingIndex index, const char* name,
+                                              const char* tooltip) {
+    const VoiceControl& control = VoiceControls[index];
+    return {name, tooltip, control.code, control.maximum, control.defaultValue};
+}
 
 inline constexpr std::array<VoiceSetting, 4> VoiceSettings{{
-    {"Volume", "Set the Master Volume Level", VolumeCode, 127, 96},
-    {"Speed", "Set the Play Speed", SpeedCode, 127, 114},
-    {"Pitch", "Set the Vocalization Pitch", PitchCode, 255, 88},
-    {"Bend", "Set the Frequency Bend", BendCode, 15, 5},
+    SliderOf(Volume, "Volume", "Set the Master Volume Level"),
+    SliderOf(Speed, "Speed", "Set the Play Speed"),
+    SliderOf(Pitch, "Pitch", "Set the Vocalization Pitch"),
+    SliderOf(Bend, "Bend", "Set the Frequency Bend"),
 }};
 
 // The eight codes sent in front of what is played: 20, volume, 21, speed, 22, pitch,

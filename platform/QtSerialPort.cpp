@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/QtSerialPort.h"
 
-#include "platform/LineRate.h"
+#include "chipfacts/LineRates.h"
 
 #include <QMetaObject>
 #include <QSerialPortInfo>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SettingsFile.h"
 
+#include "chipfacts/LineRates.h"
 #include "platform/Dialogs.h"
-#include "platform/LineRate.h"
 #include "platform/ProfileFile.h"
 
 #include <string>

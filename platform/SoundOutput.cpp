@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int SampleRate = 22050;
+constexpr int SampleRate = PcmSampleRate;
 constexpr long long BytesPerSample = sizeof(std::int16_t);
 
 static_assert(SoundOutput::BufferWantedBytes == SampleRate / 10 * BytesPerSample);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "chipfacts/SampleRate.h"
 #include "platform/SoundOutputDevice.h"
 
 #include <QAudioDevice>
@@ -28,7 +29,7 @@ class SoundOutput : public QObject, public SoundOutputDevice {
   public:
     // The buffer asked of the sound server, in bytes: 100 ms. The server may grant less; the
     // feed keeps whatever it grants full.
-    static constexpr int BufferWantedBytes = 22050 / 10 * 2;
+    static constexpr int BufferWantedBytes = PcmSampleRate / 10 * 2;
 
     explicit SoundOutput(PcmPull pull, QObject* parent = nullptr);
     ~SoundOutput() override;

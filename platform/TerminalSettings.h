@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
+#include "chipfacts/LineRates.h"
+
 #include <string>
 
 // The line settings a program last gave a terminal device, read through any descriptor open
@@ -13,10 +14,7 @@
 // Whether RTS/CTS handshaking is on; false when it cannot be read.
 [[nodiscard]] bool TerminalHardwareHandshaking(int descriptor);
 
-// The rates TerminalBaudRate reads back and SetTerminalBaudRate sets, slowest first: the
-// rates the command line takes.
-inline constexpr std::array<int, 8> UsualBaudRates{1200,  2400,  4800,  9600,
-                                                   19200, 38400, 57600, 115200};
+// TerminalBaudRate reads back and SetTerminalBaudRate sets the UsualBaudRates.
 
 // True for one of UsualBaudRates.
 [[nodiscard]] bool IsUsualBaudRate(int baudRate);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "chipfacts/SynthRegisterMap.h"
+
 #include <optional>
 #include <string_view>
 
@@ -12,9 +14,6 @@
     return zValue > zMax ? zMax : zValue;
 }
 
-inline constexpr int HighestFrequency = 3999;
-inline constexpr int HighestVolume = 31;
-
 // "Freq Adj" and "Volume Adj": the base (the value when the tool was last re-based) scaled
 // to `adjust` percent (0 to 200), rounded halves to even, capped at `cap`.
 [[nodiscard]] int AdjustedTone(int base, int adjust, int cap);
@@ -24,5 +23,5 @@ inline constexpr int HighestVolume = 31;
 [[nodiscard]] std::optional<double> HarmonicBase(std::string_view text);
 
 // Harmonise: the frequency moved to the nearest whole multiple of h, a frequency half-way
-// between two going up; rounded halves to even when h has a fraction; capped at 3999.
+// between two going up; rounded halves to even when h has a fraction; capped at HighestFrequency.
 [[nodiscard]] int Harmonised(int frequency, double h);

@@ -3,6 +3,7 @@
 // frmSynthCtrl.cpp.
 #include "synth/frmSynthCtrl.h"
 
+#include "chipfacts/SynthRegisterMap.h"
 #include "platform/IndexedName.h"
 #include "platform/WindowControls.h"
 
@@ -37,11 +38,13 @@ void FrmSynthCtrl::BuildLayout() {
     lbl1[7] = MakeLabel(mains, "lbl1(7)", "Master Volume:", {120, 300, 1575, LabelHeight},
                         LabelAlignment);
     txtLevel[1] = MakeTextBox(mains, "txtLevel(1)", "", {1740, 300, BoxWidth, BoxHeight});
-    scLevel[1] = MakeSlider(mains, "scLevel(1)", 127, 1, {2460, 300, 4335, SliderHeight});
+    scLevel[1] =
+        MakeSlider(mains, "scLevel(1)", HighestMasterVolume, 1, {2460, 300, 4335, SliderHeight});
     lbl1[0] = MakeLabel(mains, "lbl1(0)", "Envelope Frequency:", {120, 660, 1575, LabelHeight},
                         LabelAlignment);
     txtEnvFreq = MakeTextBox(mains, "txtEnvFreq", "", {1740, 660, BoxWidth, BoxHeight});
-    scEnvolopeFreq = MakeSlider(mains, "scEnvolopeFreq", 255, 1, {2460, 660, 4335, SliderHeight});
+    scEnvolopeFreq = MakeSlider(mains, "scEnvolopeFreq", HighestEnvelopeFrequency, 1,
+                                {2460, 660, 4335, SliderHeight});
     lbl1[8] = MakeLabel(mains, "lbl1(8)", "Envelope Type:", {7200, 240, 1935, LabelHeight},
                         LabelAlignment);
     // Saw and Sine in the left column, Triangle and Square in the right; the four exclude
@@ -86,7 +89,8 @@ void FrmSynthCtrl::BuildLayout() {
     lbl1[6] =
         MakeLabel(noise, "lbl1(6)", "Distortion:", {2100, 300, 855, LabelHeight}, LabelAlignment);
     txtLevel[0] = MakeTextBox(noise, "txtLevel(0)", "", {3000, 300, BoxWidth, BoxHeight});
-    scLevel[0] = MakeSlider(noise, "scLevel(0)", 255, 1, {3720, 300, 5175, SliderHeight});
+    scLevel[0] =
+        MakeSlider(noise, "scLevel(0)", HighestDistortion, 1, {3720, 300, 5175, SliderHeight});
     Check2[0] =
         MakeWrappingCheckBox(noise, "Check2(0)", "One &Half Enveloped", {180, 420, 1155, 375});
     const int noiseTops[] = {660, 1680};
@@ -112,12 +116,12 @@ void FrmSynthCtrl::BuildOscillator(int n, QWidget* frame) {
                         "Frequency:", {120, 300, 855, LabelHeight}, LabelAlignment);
     txtFreq[n] =
         MakeTextBox(frame, IndexedName("txtFreq", n).c_str(), "", {1020, 300, BoxWidth, BoxHeight});
-    scFreq[n] = MakeSlider(frame, IndexedName("scFreq", n).c_str(), 3999, 1,
+    scFreq[n] = MakeSlider(frame, IndexedName("scFreq", n).c_str(), HighestFrequency, 1,
                            {1740, 300, 5175, SliderHeight});
     Label1[n] = MakeLabel(frame, IndexedName("Label1", n).c_str(),
                           "Volume:", {120, 600, 855, LabelHeight}, LabelAlignment);
     txtVol[n] =
         MakeTextBox(frame, IndexedName("txtVol", n).c_str(), "", {1020, 600, BoxWidth, BoxHeight});
-    scVol[n] =
-        MakeSlider(frame, IndexedName("scVol", n).c_str(), 31, 1, {1740, 600, 5175, SliderHeight});
+    scVol[n] = MakeSlider(frame, IndexedName("scVol", n).c_str(), HighestVolume, 1,
+                          {1740, 600, 5175, SliderHeight});
 }

@@ -12,9 +12,9 @@
 #include "bench/support/BenchSupport.h"
 #include "bench/support/ChipHeard.h"
 #include "bench/support/Figures.h"
+#include "chipfacts/LineRates.h"
 #include "codes/CodeText.h"
 #include "phrase/VoiceSettings.h"
-#include "platform/LineRate.h"
 #include "platform/SoundOutput.h"
 
 #include <QAudioDevice>

@@ -12,7 +12,7 @@
 #include "bench/support/SpeechPhrase.h"
 #include "chip/SpeechPitch.h"
 #include "chip/SpeechRenderer.h"
-#include "codes/SoundPhonemes.h"
+#include "chipfacts/SpeechSounds.h"
 #include "codes/SpeechLengths.h"
 #include "platform/SpeechEngine.h"
 #include "tests/support/PcmMeasure.h"
@@ -42,7 +42,7 @@ std::vector<std::vector<SpeechSound>> PhraseWords() {
 std::string PhonemeString(const std::vector<SpeechSound>& word) {
     std::string text = "[[@";
     for (const SpeechSound& sound : word)
-        for (char c : SoundPhonemeTable()[static_cast<std::size_t>(sound.code - 128)].phonemes)
+        for (char c : SpeechSoundRowOfCode(sound.code)->phonemes)
             text += c == ' ' ? '|' : c;
     return text + "|@]]";
 }

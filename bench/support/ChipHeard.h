@@ -6,7 +6,7 @@
 #include "chip/ChipSoundStream.h"
 #include "chip/PacedFeed.h"
 #include "chip/VirtualChip.h"
-#include "platform/LineRate.h"
+#include "chipfacts/LineRates.h"
 #include "platform/SpeechEngine.h"
 #include "tests/support/SoundServer.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "codes/CodeNumbers.h"
+#include "chipfacts/ChipCodes.h"
+#include "chipfacts/ChipMemoryMap.h"
 #include "dictionary/DictionaryFile.h"
 #include "eeprom/EepromImage.h"
 #include "eeprom/EepromSettings.h"
-#include "link/ChipMemoryMap.h"
 #include "link/ScpStrings.h"
 #include "platform/SettingsFile.h"
 #include "tests/app/TellomatProcess.h"

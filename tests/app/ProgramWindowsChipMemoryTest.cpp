@@ -2,8 +2,8 @@
 // The windows' virtual chip keeps its memory in the program's folder, as the command line's
 // does: what one run stored, the next one plays.
 #include "app/ProgramWindows.h"
-#include "codes/CodeNumbers.h"
-#include "link/ChipMemoryMap.h"
+#include "chipfacts/ChipCodes.h"
+#include "chipfacts/ChipMemoryMap.h"
 #include "link/ScpStrings.h"
 #include "platform/LogView.h"
 #include "tests/link/PseudoTerminal.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SendProgress.h"
-#include "platform/LineRate.h"
+#include "chipfacts/LineRates.h"
 #include "tests/support/NamedCase.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "chipfacts/ChipMemoryMap.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/EncodeSayData.h"
 #include "eeprom/EepromImage.h"
 #include "eeprom/EepromSettings.h"
 #include "eeprom/EventConfiguration.h"
-#include "link/ChipMemoryMap.h"
 #include "link/ScpStrings.h"
 #include "phrase/VoiceSettings.h"
 #include "platform/QtSerialPort.h"

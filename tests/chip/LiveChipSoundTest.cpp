@@ -3,10 +3,10 @@
 #include "chip/ChipSoundStream.h"
 #include "chip/PacedFeed.h"
 #include "chip/SpeechContextWait.h"
+#include "chipfacts/LineRates.h"
 #include "codes/CodeText.h"
 #include "codes/SpeechLengths.h"
 #include "phrase/VoiceSettings.h"
-#include "platform/LineRate.h"
 #include "platform/SpeechEngine.h"
 #include "tests/support/NamedCase.h"
 

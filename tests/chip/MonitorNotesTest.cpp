@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chip/ChipModel.h"
 #include "chip/MonitorText.h"
-#include "platform/LineRate.h"
+#include "chipfacts/LineRates.h"
 #include "tests/chip/MixedStream.h"
 #include "tests/chip/MixedStreamNotes.h"
 #include "tests/support/CaseName.h"

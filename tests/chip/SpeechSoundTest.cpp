@@ -3,8 +3,8 @@
 #include "chip/SpeechPitch.h"
 #include "chip/SpeechRenderer.h"
 #include "chip/SpeechStretch.h"
+#include "chipfacts/SpeechSounds.h"
 #include "codes/CodeTable.h"
-#include "codes/SoundPhonemes.h"
 #include "codes/SpeechLengths.h"
 #include "phrase/VoiceSettings.h"
 #include "platform/SpeechEngine.h"
@@ -260,24 +260,24 @@ TEST_F(SpeechSounds, BendMovesThePitchAlongTheIntonationAndZeroHoldsItFlat) {
 // --- Every sound heard -----------------------------------------------------------------------
 
 TEST_F(SpeechSounds, EveryAllophoneAndDiphthongIsAudibleAlone) {
-    for (const SoundPhonemes& row : SoundPhonemeTable()) {
-        const std::vector<SpeechSound> run = Sounds({std::string(row.sound)});
+    for (const SpeechSoundRow& row : SpeechSoundRows) {
+        const std::vector<SpeechSound> run = Sounds({std::string(row.name)});
         const PcmSamples pcm = Render(run);
-        ASSERT_EQ(pcm.size(), run[0].samples) << row.sound;
-        EXPECT_GE(PcmRms(pcm), Audible) << row.sound;
+        ASSERT_EQ(pcm.size(), run[0].samples) << row.name;
+        EXPECT_GE(PcmRms(pcm), Audible) << row.name;
     }
 }
 
 TEST_F(SpeechSounds, EveryAllophoneAndDiphthongIsAudibleInsideAWord) {
-    for (const SoundPhonemes& row : SoundPhonemeTable()) {
+    for (const SpeechSoundRow& row : SpeechSoundRows) {
         // A vowel between consonants, a consonant between vowels: "\HE \IY \TT", "\AY \BE \AY".
-        const int code = CodeOf(std::string(row.sound));
+        const int code = CodeOf(std::string(row.name));
         const bool vowel = code <= 139 || (code >= 149 && code <= 164); // RR (148) is a consonant
-        const std::vector<SpeechSound> run = vowel ? Sounds({"HE", std::string(row.sound), "TT"})
-                                                   : Sounds({"AY", std::string(row.sound), "AY"});
+        const std::vector<SpeechSound> run = vowel ? Sounds({"HE", std::string(row.name), "TT"})
+                                                   : Sounds({"AY", std::string(row.name), "AY"});
         const PcmSamples pcm = Render(run);
-        ASSERT_EQ(pcm.size(), run[0].samples + run[1].samples + run[2].samples) << row.sound;
-        EXPECT_GE(PcmRms(SpanOf(pcm, run, 1)), Audible) << row.sound;
+        ASSERT_EQ(pcm.size(), run[0].samples + run[1].samples + run[2].samples) << row.name;
+        EXPECT_GE(PcmRms(SpanOf(pcm, run, 1)), Audible) << row.name;
     }
 }
 

@@ -3,7 +3,7 @@
 #include "chip/ChipModel.h"
 #include "chip/MonitorText.h"
 #include "chip/VirtualChip.h"
-#include "codes/CodeNumbers.h"
+#include "chipfacts/ChipCodes.h"
 #include "link/ScpStrings.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/support/TempFolder.h"

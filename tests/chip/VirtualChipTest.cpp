@@ -3,7 +3,7 @@
 #include "chip/ChipSoundStream.h"
 #include "chip/MonitorText.h"
 #include "chip/PacedFeed.h"
-#include "codes/CodeNumbers.h"
+#include "chipfacts/ChipCodes.h"
 #include "codes/CodeText.h"
 #include "codes/SpeechLengths.h"
 #include "link/ScpStrings.h"

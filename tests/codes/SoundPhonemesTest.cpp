@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "codes/SoundPhonemes.h"
+#include "chipfacts/SpeechSounds.h"
 #include "codes/CodeTable.h"
 #include "codes/PhonemeSounds.h"
 #include "dictionary/Pronunciation.h"
@@ -55,33 +55,33 @@ bool HoldsInOrder(const std::vector<std::vector<std::string>>& words,
 }
 
 TEST(SoundPhonemes, EverySpeechCodeHasOneRowInCodeOrder) {
-    const auto table = SoundPhonemeTable();
+    const auto& table = SpeechSoundRows;
     ASSERT_EQ(table.size(), 72u);
     for (int code = 128; code <= 199; ++code) {
-        const SoundPhonemes& row = table[static_cast<std::size_t>(code - 128)];
-        EXPECT_EQ(FindCode("\\" + std::string(row.sound)), code) << row.sound;
-        EXPECT_EQ(FindSoundPhonemes(row.sound), &row) << row.sound;
+        const SpeechSoundRow& row = table[static_cast<std::size_t>(code - 128)];
+        EXPECT_EQ(FindCode("\\" + std::string(row.name)), code) << row.name;
+        EXPECT_EQ(FindSpeechSoundRow(row.name), &row) << row.name;
     }
-    EXPECT_EQ(FindSoundPhonemes("R0"), nullptr);
+    EXPECT_EQ(FindSpeechSoundRow("R0"), nullptr);
 }
 
 TEST(SoundPhonemes, EachRowsWordIsOneOfItsTooltipsAndItsPhonemesOccurInIt) {
     ASSERT_TRUE(SpeechEngine::Shared().Available());
-    for (const SoundPhonemes& row : SoundPhonemeTable()) {
-        const std::vector<std::string> tooltip = TooltipWords(row.sound);
+    for (const SpeechSoundRow& row : SpeechSoundRows) {
+        const std::vector<std::string> tooltip = TooltipWords(row.name);
         EXPECT_NE(std::find(tooltip.begin(), tooltip.end(), Lower(row.exampleWord)), tooltip.end())
-            << row.sound << ": \"" << row.exampleWord << "\" is not in its tooltip";
+            << row.name << ": \"" << row.exampleWord << "\" is not in its tooltip";
         const std::string phonemes = SpeechEngine::Shared().Phonemes(row.exampleWord);
         EXPECT_TRUE(HoldsInOrder(PhonemeWords(phonemes), Words(row.phonemes, ' ')))
-            << row.sound << ": \"" << row.phonemes << "\" is not in " << row.exampleWord << " = "
+            << row.name << ": \"" << row.phonemes << "\" is not in " << row.exampleWord << " = "
             << phonemes;
     }
 }
 
 TEST(SoundPhonemes, EveryRowsPhonemesHaveAPhonemeRow) {
-    for (const SoundPhonemes& row : SoundPhonemeTable())
+    for (const SpeechSoundRow& row : SpeechSoundRows)
         for (const std::string& phoneme : Words(row.phonemes, ' '))
-            EXPECT_NE(FindPhonemeSounds(phoneme), nullptr) << row.sound << ": " << phoneme;
+            EXPECT_NE(FindPhonemeSounds(phoneme), nullptr) << row.name << ": " << phoneme;
 }
 
 TEST(PhonemeSounds, EverySoundIsASpeechCodeOfTheCodeTable) {
@@ -106,7 +106,7 @@ TEST(PhonemeSounds, ConsonantFormsAreRowsOfTheirConsonant) {
         for (std::string_view form : {row->sounds, row->back, row->finalFront, row->finalBack}) {
             if (form.empty())
                 continue;
-            const SoundPhonemes* sound = FindSoundPhonemes(form);
+            const SpeechSoundRow* sound = FindSpeechSoundRow(form);
             ASSERT_NE(sound, nullptr) << form;
             EXPECT_EQ(sound->phonemes, consonant) << form;
         }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/Pronunciation.h"
 
+#include "chipfacts/SpeechSounds.h"
 #include "codes/CodeTable.h"
 #include "codes/CodeText.h"
-#include "codes/SoundPhonemes.h"
 #include "phrase/SoundPalette.h"
 #include "platform/SpeechEngine.h"
 #include "tests/support/CaseName.h"
@@ -95,9 +95,9 @@ TEST(Proposal, OfAPaletteExampleWordHoldsItsCellsSound) {
         "WH who",   "WH whale", "WH White", // en-us says them with h and w
     };
     std::set<std::string> otherwise;
-    for (const SoundPhonemes& row : SoundPhonemeTable())
+    for (const SpeechSoundRow& row : SpeechSoundRows)
         for (const PaletteEntry& entry : SoundPalette()) {
-            if (entry.caption != row.sound)
+            if (entry.caption != row.name)
                 continue;
             std::stringstream tooltip(entry.tooltip);
             std::string word;
@@ -106,8 +106,8 @@ TEST(Proposal, OfAPaletteExampleWordHoldsItsCellsSound) {
                 if (word.empty())
                     continue;
                 const std::string proposal = " " + ProposeSayData(word) + " ";
-                if (proposal.find(" \\" + std::string(row.sound) + " ") == std::string::npos)
-                    otherwise.insert(std::string(row.sound) + " " + word);
+                if (proposal.find(" \\" + std::string(row.name) + " ") == std::string::npos)
+                    otherwise.insert(std::string(row.name) + " " + word);
             }
         }
     EXPECT_EQ(otherwise, expectedOtherwise);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "codes/CodeNumbers.h"
+#include "chipfacts/ChipCodes.h"
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
 #include "tests/link/LinkOnPty.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "chipfacts/LineRates.h"
 #include "link/ChipLink.h"
-#include "platform/LineRate.h"
 #include "tests/link/HeldOutput.h"
 #include "tests/link/LinkOnPty.h"
 #include "tests/support/ScriptedDialogs.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/link/LinkOnPty.h"
 
-#include "platform/LineRate.h"
+#include "chipfacts/LineRates.h"
 
 #include <algorithm>
 

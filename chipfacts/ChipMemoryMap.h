@@ -9,6 +9,13 @@ inline constexpr int ChipMemorySize = 256;
 inline constexpr int PhraseImageCapacity = 235;
 inline constexpr int ReservedBytes = ChipMemorySize - PhraseImageCapacity;
 
+// The sixteen phrases the chip keeps, numbered 0 to 15: the image begins with their start
+// table, byte i the offset where the codes of phrase i begin or EmptyPhraseEntry for an empty
+// phrase, and each stored phrase ends at PhraseTerminator.
+inline constexpr int PhraseCount = 16;
+inline constexpr unsigned char EmptyPhraseEntry = 255;
+inline constexpr unsigned char PhraseTerminator = 255;
+
 inline constexpr int DetuneOffset = 235;
 inline constexpr int PowerUpEventOffset = 237;
 // Output control, auto silence and input style.

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The chip's codes that the program uses by number. Their mnemonics are in the code table
-// (codes/CodeTable.h); what each does is the chip's.
+#include "chipfacts/SpeechSounds.h"
+
+#include <array>
+
+// The chip's codes that the program uses by number, and the runs of codes that make its
+// families of sounds. Their mnemonics are in the code table (codes/CodeTable.h); what each
+// does is the chip's. The speech sounds, 128 to 199, are in chipfacts/SpeechSounds.h.
 
 // The pauses "\P0" to "\P6": 0 to 3 end the sound before them without a transition, 4 to 6
 // with one. "\P0" is no pause at all, only the cut.
@@ -34,6 +39,46 @@ inline constexpr int PlayCode = 29;
 inline constexpr int DelayCode = 30;
 
 inline constexpr int ResetCode = 31; // puts every voice control back to its default
+
+// The sound effects above the speech sounds: runs of codes named by a letter and the number
+// within the run ("\R0" to "\R9", "\D0" to "\D11").
+enum class EffectFamily { Robot, Alarm, Beep, Biological, TouchTone, Miscellaneous };
+
+struct EffectCodes {
+    EffectFamily family;
+    char letter; // the mnemonic's letter after the backslash
+    int first;
+    int count;
+    [[nodiscard]] constexpr int Last() const { return first + count - 1; }
+    [[nodiscard]] constexpr bool Holds(int code) const { return code >= first && code <= Last(); }
+};
+
+inline constexpr std::array<EffectCodes, 6> EffectFamilies{{
+    {EffectFamily::Robot, 'R', 200, 10},
+    {EffectFamily::Alarm, 'A', 210, 10},
+    {EffectFamily::Beep, 'B', 220, 10},
+    {EffectFamily::Biological, 'C', 230, 10},
+    {EffectFamily::TouchTone, 'D', 240, 12},
+    {EffectFamily::Miscellaneous, 'M', 252, 3}, // sonar ping, pistol shot, WOW
+}};
+
+[[nodiscard]] constexpr const EffectCodes& EffectCodesOf(EffectFamily family) {
+    return EffectFamilies[static_cast<std::size_t>(family)];
+}
+
+inline constexpr int FirstEffectCode = EffectFamilies.front().first;
+inline constexpr int LastEffectCode = EffectFamilies.back().Last();
+
+[[nodiscard]] constexpr bool EffectRunsFollowEachOther() {
+    if (FirstEffectCode != LastSpeechCode + 1)
+        return false;
+    for (std::size_t i = 0; i < EffectFamilies.size(); ++i)
+        if (static_cast<std::size_t>(EffectFamilies[i].family) != i ||
+            (i > 0 && EffectFamilies[i].first != EffectFamilies[i - 1].Last() + 1))
+            return false;
+    return true;
+}
+static_assert(EffectRunsFollowEachOther());
 
 // The notes are no codes: they sit in the code table above the codes, from FirstNoteIndex to
 // LastNoteIndex, twelve to an octave with a gap of eight between octaves, and play as
