@@ -2,13 +2,12 @@
 // The phrase editor's controls and where they stand; the handlers are in frmPhrase.cpp.
 #include "phrase/frmPhrase.h"
 
-#include "phrase/PaletteCell.h"
 #include "phrase/PhraseLayout.h"
 #include "platform/ClickableLabel.h"
 #include "platform/FocusLineEdit.h"
 #include "platform/IndexedName.h"
+#include "platform/PaletteCell.h"
 #include "platform/WindowControls.h"
-#include "platform/WindowGeometry.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,11 +36,10 @@ void frmPhrase::BuildLayout() {
 
 void frmPhrase::BuildPalette() {
     for (const PaletteEntry& entry : SoundPalette()) {
-        auto* cell =
-            new PaletteCell(QString::fromStdString(entry.caption),
-                            QString::fromStdString(entry.tooltip), frames_[entry.place.frame]);
-        cell->setObjectName(QString::fromStdString(IndexedName("Command1", entry.index)));
-        PlaceInTwips(cell, CellRect(entry.place));
+        const std::string name = IndexedName("Command1", entry.index);
+        PaletteCell* cell =
+            MakePaletteCell(frames_[entry.place.frame], name.c_str(), entry.caption.c_str(),
+                            CellRect(entry.place), entry.tooltip.c_str());
         Command1[entry.index] = cell;
     }
 
