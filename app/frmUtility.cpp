@@ -158,7 +158,7 @@ void frmUtility::btnSetSerialPort_Click() {
     window.exec();
 }
 void frmUtility::btnSynth_Click() {
-    FrmSynthCtrl window(link_, dialogs_, files_.presets, this);
+    frmSynthCtrl window(link_, dialogs_, files_.presets, this);
     window.exec();
 }
 void frmUtility::btnDictEdit_Click() {
