@@ -314,7 +314,7 @@ void frmChipMonitor::BuildControls() {
     connect(clearButton, &QPushButton::clicked, this, &frmChipMonitor::OnClearClicked);
     connect(saveLogButton, &QPushButton::clicked, this, &frmChipMonitor::OnSaveLogClicked);
     connect(saveWavButton, &QPushButton::clicked, this, &frmChipMonitor::OnSaveWavClicked);
-    connect(soundBox, &QCheckBox::clicked, this, &frmChipMonitor::OnSoundClicked);
+    connect(soundBox, &QCheckBox::clicked, this, &frmChipMonitor::OnSoundBoxClicked);
 }
 
 void frmChipMonitor::FitGridToCells() {
@@ -686,7 +686,7 @@ void frmChipMonitor::AttachSound(VirtualChip& chip) {
     sound_->SetMuted(!soundBox->isChecked());
 }
 
-void frmChipMonitor::OnSoundClicked() {
+void frmChipMonitor::OnSoundBoxClicked() {
     if (sound_)
         sound_->SetMuted(!soundBox->isChecked());
     if (soundSettings_.Settings.empty())

@@ -105,7 +105,7 @@ class frmChipMonitor : public QWidget {
     void OnClearClicked();
     void OnSaveLogClicked();
     void OnSaveWavClicked();
-    void OnSoundClicked();
+    void OnSoundBoxClicked();
     void AttachSound(VirtualChip& chip);
 
     ChipPort& port_;

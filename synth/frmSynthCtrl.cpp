@@ -66,8 +66,8 @@ void frmSynthCtrl::ConnectHandlers() {
     connectSlider(envelopeFrequencySlider, [this] { OnEnvelopeFrequencySliderChanged(); });
     connect(envelopeFrequencyBox, &FocusLineEdit::focusLost, this,
             [this] { OnEnvelopeFrequencyBoxFocusLost(); });
-    connectSlider(frequencyAdjustSlider, [this] { OnFrequencyAdjustChanged(); });
-    connectSlider(volumeAdjustSlider, [this] { OnVolumeAdjustChanged(); });
+    connectSlider(frequencyAdjustSlider, [this] { OnFrequencyAdjustSliderChanged(); });
+    connectSlider(volumeAdjustSlider, [this] { OnVolumeAdjustSliderChanged(); });
     frequencyAdjustSlider->installEventFilter(this);
     volumeAdjustSlider->installEventFilter(this);
 
@@ -78,9 +78,9 @@ void frmSynthCtrl::ConnectHandlers() {
                 OnWaveOptionClicked(index);
         });
     }
-    for (const auto& [index, box] : envelopeChecks)
+    for (const auto& [index, box] : envelopeBoxes)
         connect(box, &QCheckBox::toggled, this,
-                [this, index = index] { OnEnvelopeCheckClicked(index); });
+                [this, index = index] { OnEnvelopeBoxClicked(index); });
 
     connect(harmoniseButton, &QPushButton::clicked, this, &frmSynthCtrl::OnHarmoniseClicked);
     connect(rebaseVolumeButton, &QPushButton::clicked, this, &frmSynthCtrl::OnRebaseVolumeClicked);
@@ -130,9 +130,9 @@ bool frmSynthCtrl::eventFilter(QObject* watched, QEvent* event) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             if (watched == frequencyAdjustSlider)
-                OnFrequencyAdjustFocused();
+                OnFrequencyAdjustSliderFocused();
             else if (watched == volumeAdjustSlider)
-                OnVolumeAdjustFocused();
+                OnVolumeAdjustSliderFocused();
         }
     }
     return ToolWindow::eventFilter(watched, event);
@@ -165,8 +165,8 @@ std::uint8_t frmSynthCtrl::GetEnvelopeControlValue() const {
     for (const auto& [index, option] : waveOptions)
         if (option->isChecked() && !type)
             type = static_cast<EnvelopeType>(index);
-    return EnvelopeControlValue(type, envelopeChecks.at(0)->isChecked(),
-                                envelopeChecks.at(1)->isChecked());
+    return EnvelopeControlValue(type, envelopeBoxes.at(0)->isChecked(),
+                                envelopeBoxes.at(1)->isChecked());
 }
 
 void frmSynthCtrl::CheckVolumeLimits() {
@@ -193,8 +193,8 @@ void frmSynthCtrl::SynthShutUp() {
     levelSliders[0]->setValue(0);
     levelSliders[1]->setValue(96);
     waveOptions[0]->setChecked(true);
-    envelopeChecks[0]->setChecked(false);
-    envelopeChecks[1]->setChecked(false);
+    envelopeBoxes[0]->setChecked(false);
+    envelopeBoxes[1]->setChecked(false);
 }
 
 // ---- Sliders and their boxes
@@ -254,7 +254,7 @@ void frmSynthCtrl::OnWaveOptionClicked(int /*Index*/) {
     SendEnvelopeControlToQuelvox(GetEnvelopeControlValue());
 }
 
-void frmSynthCtrl::OnEnvelopeCheckClicked(int /*Index*/) {
+void frmSynthCtrl::OnEnvelopeBoxClicked(int /*Index*/) {
     SendEnvelopeControlToQuelvox(GetEnvelopeControlValue());
 }
 
@@ -280,27 +280,27 @@ void ApplyToneTool(const std::map<int, QSlider*>& sliders, const std::array<int,
 
 } // namespace
 
-void frmSynthCtrl::OnFrequencyAdjustFocused() {
+void frmSynthCtrl::OnFrequencyAdjustSliderFocused() {
     RebaseToneTool(frequencySliders, baseFrequencies_, frequencyAdjustSlider);
 }
 
 void frmSynthCtrl::OnRebaseFrequencyClicked() {
-    OnFrequencyAdjustFocused();
+    OnFrequencyAdjustSliderFocused();
 }
 
-void frmSynthCtrl::OnFrequencyAdjustChanged() {
+void frmSynthCtrl::OnFrequencyAdjustSliderChanged() {
     ApplyToneTool(frequencySliders, baseFrequencies_, frequencyAdjustSlider, HighestFrequency);
 }
 
-void frmSynthCtrl::OnVolumeAdjustFocused() {
+void frmSynthCtrl::OnVolumeAdjustSliderFocused() {
     RebaseToneTool(volumeSliders, baseVolumes_, volumeAdjustSlider);
 }
 
 void frmSynthCtrl::OnRebaseVolumeClicked() {
-    OnVolumeAdjustFocused();
+    OnVolumeAdjustSliderFocused();
 }
 
-void frmSynthCtrl::OnVolumeAdjustChanged() {
+void frmSynthCtrl::OnVolumeAdjustSliderChanged() {
     ApplyToneTool(volumeSliders, baseVolumes_, volumeAdjustSlider, HighestVolume);
 }
 

@@ -64,16 +64,16 @@ class frmSynthCtrl : public ToolWindow {
     void OnVolumeSliderChanged(int Index);
     void OnLevelSliderChanged(int Index);
     void OnEnvelopeFrequencySliderChanged();
-    void OnFrequencyAdjustChanged();
-    void OnVolumeAdjustChanged();
-    void OnFrequencyAdjustFocused();
-    void OnVolumeAdjustFocused();
+    void OnFrequencyAdjustSliderChanged();
+    void OnVolumeAdjustSliderChanged();
+    void OnFrequencyAdjustSliderFocused();
+    void OnVolumeAdjustSliderFocused();
     void OnFrequencyBoxFocusLost(int Index);
     void OnVolumeBoxFocusLost(int Index);
     void OnLevelBoxFocusLost(int Index);
     void OnEnvelopeFrequencyBoxFocusLost();
     void OnWaveOptionClicked(int Index);
-    void OnEnvelopeCheckClicked(int Index);
+    void OnEnvelopeBoxClicked(int Index);
     void OnHarmoniseClicked();
     void OnRebaseVolumeClicked();    // "Z" beside "Volume Adj"
     void OnRebaseFrequencyClicked(); // "Z" beside "Freq Adj"
@@ -115,7 +115,7 @@ class frmSynthCtrl : public ToolWindow {
     QSlider* frequencyAdjustSlider = nullptr;
     QSlider* volumeAdjustSlider = nullptr;
     std::map<int, QRadioButton*> waveOptions; // 0 "Saw", 1 "Sine", 2 "Triangle", 3 "Square"
-    std::map<int, QCheckBox*> envelopeChecks; // 0 "One Half Enveloped", 1 "Enveloped"
+    std::map<int, QCheckBox*> envelopeBoxes;  // 0 "One Half Enveloped", 1 "Enveloped"
     QFrame* toolsUpperLine = nullptr;
     QFrame* toolsLowerLine = nullptr;
     CommandButton* harmoniseButton = nullptr;

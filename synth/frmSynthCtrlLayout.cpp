@@ -54,7 +54,7 @@ void frmSynthCtrl::BuildLayout() {
 
     toneGeneratorsFrame =
         MakeFrame(this, "Frame1", "Tone Generators", {60, 1200, 9255, 3375}, Bold);
-    envelopeChecks[1] =
+    envelopeBoxes[1] =
         MakeCheckBox(toneGeneratorsFrame, "Check2(1)", "&Enveloped", {780, 360, 1155, 255});
 
     toolsFrame = MakeFrame(toneGeneratorsFrame, "Frame2", "Tools", {120, 660, 1755, 2595}, Bold);
@@ -94,7 +94,7 @@ void frmSynthCtrl::BuildLayout() {
         MakeLabel(noise, "lbl1(6)", "Distortion:", {2100, 300, 855, LabelHeight}, LabelAlignment);
     levelBoxes[0] = MakeTextBox(noise, "txtLevel(0)", "", {3000, 300, BoxWidth, BoxHeight});
     levelSliders[0] = MakeSlider(noise, "scLevel(0)", 255, 1, {3720, 300, 5175, SliderHeight});
-    envelopeChecks[0] =
+    envelopeBoxes[0] =
         MakeWrappingCheckBox(noise, "Check2(0)", "One &Half Enveloped", {180, 420, 1155, 375});
     const int noiseTops[] = {660, 1680};
     for (int n = 4; n <= 5; ++n) {
