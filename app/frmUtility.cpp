@@ -32,7 +32,7 @@ frmUtility::frmUtility(const ProgramFiles& files, Dialogs& dialogs,
       link_(std::move(port), dialogs,
             ChipLinkControls{
                 .PortText = [this] { return PortBoxBytes(); },
-                .FlowControl = [this] { return chkFlow->isChecked(); },
+                .FlowControl = [this] { return flowControlBox->isChecked(); },
                 .BaudRate = [this] { return settings_.BaudRate(); },
                 .PaintPortBox = [this](PortBoxState state) { PaintPortBox(state); },
                 .ShowPortAdvice =
@@ -47,7 +47,7 @@ frmUtility::frmUtility(const ProgramFiles& files, Dialogs& dialogs,
     setWindowTitle(QStringLiteral("Kestrova Phrase Translator for Quelvox  V.1.4"));
     SetFixedClientSizeInTwips(this, 6345, 2265);
     BuildControls();
-    Form_Load();
+    OnOpening();
     link_.TellNotOpened([this](const ChipLink::NotOpened& notice) { TellPortNotOpened(notice); });
     // Parsed at start, on the dictionary's own thread, so that the first translation finds
     // the entries ready; the watch follows the file from here on.
@@ -57,53 +57,57 @@ frmUtility::frmUtility(const ProgramFiles& files, Dialogs& dialogs,
 frmUtility::~frmUtility() = default;
 
 void frmUtility::BuildControls() {
-    EditPhrases = MakeButton(this, "EditPhrases", "&Phrase Editor", {120, 120, 1995, 495});
-    EditEEPROM = MakeButton(this, "EditEEPROM", "&EEPROM Editor", {2190, 120, 1995, 495});
-    btnSetSerialPort =
+    editPhrasesButton = MakeButton(this, "EditPhrases", "&Phrase Editor", {120, 120, 1995, 495});
+    editEepromButton = MakeButton(this, "EditEEPROM", "&EEPROM Editor", {2190, 120, 1995, 495});
+    setSerialPortButton =
         MakeButton(this, "btnSetSerialPort", "E&vent Config", {4260, 120, 1995, 495});
-    btnSynth = MakeButton(this, "btnSynth", "&Synth Control", {120, 690, 1995, 495});
-    btnDictEdit = MakeButton(this, "btnDictEdit", "D&ictionary Editor", {2190, 690, 1995, 495});
-    Command1 = MakeButton(this, "Command1", "&Baud Rate and Detune", {4260, 690, 1995, 495});
+    synthButton = MakeButton(this, "btnSynth", "&Synth Control", {120, 690, 1995, 495});
+    dictionaryEditorButton =
+        MakeButton(this, "btnDictEdit", "D&ictionary Editor", {2190, 690, 1995, 495});
+    baudRateButton = MakeButton(this, "Command1", "&Baud Rate and Detune", {4260, 690, 1995, 495});
 
-    Frame13 = MakeFrame(this, "Frame13", "Communication Settings", {120, 1290, 4815, 855});
-    Label1 = MakeLabel(Frame13, "Label1", "Serial Port:", {60, 390, 1095, 255});
-    txtComPort = MakePortBox(Frame13, "txtComPort", "1", {1200, 330, 435, 315},
-                             [] { return PortBoxCompletions(AvailableSerialPorts()); });
-    cmdTestSerialPort =
-        MakeButton(Frame13, "cmdTestSerialPort", "&Test Serial Connection", {1800, 300, 1875, 315});
-    Label2 = MakeLabel(Frame13, "Label2", "Use Flow", {3990, 180, 795, 225});
-    chkFlow = MakeCheckBox(Frame13, "chkFlow", "&Control", {3780, 390, 945, 285});
-    chkFlow->setChecked(true);
+    communicationFrame =
+        MakeFrame(this, "Frame13", "Communication Settings", {120, 1290, 4815, 855});
+    serialPortLabel = MakeLabel(communicationFrame, "Label1", "Serial Port:", {60, 390, 1095, 255});
+    portBox = MakePortBox(communicationFrame, "txtComPort", "1", {1200, 330, 435, 315},
+                          [] { return PortBoxCompletions(AvailableSerialPorts()); });
+    testSerialPortButton = MakeButton(communicationFrame, "cmdTestSerialPort",
+                                      "&Test Serial Connection", {1800, 300, 1875, 315});
+    useFlowLabel = MakeLabel(communicationFrame, "Label2", "Use Flow", {3990, 180, 795, 225});
+    flowControlBox = MakeCheckBox(communicationFrame, "chkFlow", "&Control", {3780, 390, 945, 285});
+    flowControlBox->setChecked(true);
 
-    btnDone = MakeButton(this, "btnDone", "&Done", {5220, 1740, 975, 435});
+    doneButton = MakeButton(this, "btnDone", "&Done", {5220, 1740, 975, 435});
 
-    connect(btnDone, &QPushButton::clicked, this, &frmUtility::btnDone_Click);
-    connect(EditPhrases, &QPushButton::clicked, this, &frmUtility::EditPhrases_Click);
-    connect(EditEEPROM, &QPushButton::clicked, this, &frmUtility::EditEEPROM_Click);
-    connect(btnSetSerialPort, &QPushButton::clicked, this, &frmUtility::btnSetSerialPort_Click);
-    connect(btnSynth, &QPushButton::clicked, this, &frmUtility::btnSynth_Click);
-    connect(btnDictEdit, &QPushButton::clicked, this, &frmUtility::btnDictEdit_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmUtility::Command1_Click);
-    connect(txtComPort, &FocusLineEdit::focusLost, this, &frmUtility::txtComPort_LostFocus);
-    connect(cmdTestSerialPort, &QPushButton::clicked, this, &frmUtility::cmdTestSerialPort_Click);
+    connect(doneButton, &QPushButton::clicked, this, &frmUtility::OnDoneClicked);
+    connect(editPhrasesButton, &QPushButton::clicked, this, &frmUtility::OnEditPhrasesClicked);
+    connect(editEepromButton, &QPushButton::clicked, this, &frmUtility::OnEditEepromClicked);
+    connect(setSerialPortButton, &QPushButton::clicked, this, &frmUtility::OnSetSerialPortClicked);
+    connect(synthButton, &QPushButton::clicked, this, &frmUtility::OnSynthClicked);
+    connect(dictionaryEditorButton, &QPushButton::clicked, this,
+            &frmUtility::OnDictionaryEditorClicked);
+    connect(baudRateButton, &QPushButton::clicked, this, &frmUtility::OnBaudRateClicked);
+    connect(portBox, &FocusLineEdit::focusLost, this, &frmUtility::OnPortBoxFocusLost);
+    connect(testSerialPortButton, &QPushButton::clicked, this,
+            &frmUtility::OnTestSerialPortClicked);
     // The tooltip lists the ports the machine has at the moment it is shown.
-    txtComPort->installEventFilter(this);
+    portBox->installEventFilter(this);
 }
 
-void frmUtility::Form_Load() {
+void frmUtility::OnOpening() {
     // The port box takes the stored text as it stands; it is only read as a number when the
     // port opens.
     storedPort_ = settings_.Port();
-    txtComPort->setText(TextFromBytes(storedPort_));
-    storedPortText_ = txtComPort->text();
-    chkFlow->setChecked(settings_.FlowControl());
-    serialAsRead_ =
-        SectionAsRead(SettingsFile::SerialSection,
-                      SettingsFile::SerialSettingsEntries(storedPort_, chkFlow->isChecked()));
+    portBox->setText(TextFromBytes(storedPort_));
+    storedPortText_ = portBox->text();
+    flowControlBox->setChecked(settings_.FlowControl());
+    serialAsRead_ = SectionAsRead(
+        SettingsFile::SerialSection,
+        SettingsFile::SerialSettingsEntries(storedPort_, flowControlBox->isChecked()));
     LoadCodeTable();
 }
 
-void frmUtility::Form_Unload() {
+void frmUtility::OnClosing() {
     if (unloaded_)
         return;
     unloaded_ = true;
@@ -111,7 +115,8 @@ void frmUtility::Form_Unload() {
     // Only what the user changed: another copy may have stored its own port or flow setting
     // since this one started.
     settings_.WriteChangedIniSettings(
-        serialAsRead_, SettingsFile::SerialSettingsEntries(PortBoxBytes(), chkFlow->isChecked()));
+        serialAsRead_,
+        SettingsFile::SerialSettingsEntries(PortBoxBytes(), flowControlBox->isChecked()));
     // Also what the baud rate window failed to write since the last telling.
     TellSettingsNotSaved(settings_, dialogs_);
     if (tellAtUnload_)
@@ -119,29 +124,29 @@ void frmUtility::Form_Unload() {
 }
 
 void frmUtility::UseVirtualChipForThisRun() {
-    txtComPort->setText(TextFromBytes(std::string(VirtualChipPortName)));
-    storedPortText_ = txtComPort->text();
+    portBox->setText(TextFromBytes(std::string(VirtualChipPortName)));
+    storedPortText_ = portBox->text();
 }
 
 std::string frmUtility::PortBoxBytes() const {
     // While the box shows what was stored, the stored bytes are its value: the box cuts a
     // value longer than it holds, and stored bytes need not be in the encoding that the text
     // would go back in.
-    if (txtComPort->text() == storedPortText_)
+    if (portBox->text() == storedPortText_)
         return storedPort_;
-    return BytesFromText(txtComPort->text());
+    return BytesFromText(portBox->text());
 }
 
 void frmUtility::closeEvent(QCloseEvent* event) {
-    Form_Unload();
+    OnClosing();
     event->accept();
 }
 
-void frmUtility::btnDone_Click() {
+void frmUtility::OnDoneClicked() {
     close();
 }
 
-void frmUtility::EditPhrases_Click() {
+void frmUtility::OnEditPhrasesClicked() {
     // From here the editor always starts empty, whatever the last one handed back.
     runState_.PhraseToMove.clear();
     runState_.WordToMove.clear();
@@ -149,35 +154,35 @@ void frmUtility::EditPhrases_Click() {
     editor.exec();
 }
 
-void frmUtility::EditEEPROM_Click() {
+void frmUtility::OnEditEepromClicked() {
     frmEEPROM window(link_, dialogs_, runState_, dictionary_, settings_, this);
     window.exec();
 }
-void frmUtility::btnSetSerialPort_Click() {
+void frmUtility::OnSetSerialPortClicked() {
     frmButtons window(link_, dialogs_, settings_, this);
     window.exec();
 }
-void frmUtility::btnSynth_Click() {
-    FrmSynthCtrl window(link_, dialogs_, files_.presets, this);
+void frmUtility::OnSynthClicked() {
+    frmSynthCtrl window(link_, dialogs_, files_.presets, this);
     window.exec();
 }
-void frmUtility::btnDictEdit_Click() {
+void frmUtility::OnDictionaryEditorClicked() {
     // The word list is named without a folder: it is looked for in the current directory.
     frmDictEdit editor(dictionary_, dialogs_, "ImportWords.txt", this);
     editor.exec();
 }
-void frmUtility::Command1_Click() {
+void frmUtility::OnBaudRateClicked() {
     frmBaudRate window(link_, dialogs_, settings_, this);
     window.exec();
 }
 
-void frmUtility::txtComPort_LostFocus() {
+void frmUtility::OnPortBoxFocusLost() {
     // A changed port takes effect at the next send.
     link_.CloseSerialPort();
     PaintPortBox(PortBoxState::White);
 }
 
-void frmUtility::cmdTestSerialPort_Click() {
+void frmUtility::OnTestSerialPortClicked() {
     testSend_ = link_.SendToChip(TestString(), false);
 }
 
@@ -202,12 +207,12 @@ void frmUtility::PaintPortBox(PortBoxState state) {
         colour = QColor(0, 255, 0);
     else if (state == PortBoxState::Red)
         colour = QColor(255, 0, 0);
-    SetBackgroundColour(txtComPort, colour);
+    SetBackgroundColour(portBox, colour);
 }
 
 bool frmUtility::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtComPort && event->type() == QEvent::ToolTip)
-        txtComPort->setToolTip(TextFromBytes(PortBoxToolTip(
+    if (watched == portBox && event->type() == QEvent::ToolTip)
+        portBox->setToolTip(TextFromBytes(PortBoxToolTip(
             PortBoxBytes(), portAdvice_, AvailableSerialPorts(), ThisPlatformsPortNaming())));
     return QWidget::eventFilter(watched, event);
 }

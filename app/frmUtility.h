@@ -54,18 +54,18 @@ class frmUtility : public QWidget {
 
   private:
     void BuildControls();
-    void Form_Load();
-    void Form_Unload();
+    void OnOpening();
+    void OnClosing();
 
-    void btnDone_Click();
-    void EditPhrases_Click();
-    void EditEEPROM_Click();
-    void btnSetSerialPort_Click();
-    void btnSynth_Click();
-    void btnDictEdit_Click();
-    void Command1_Click();
-    void txtComPort_LostFocus();
-    void cmdTestSerialPort_Click();
+    void OnDoneClicked();
+    void OnEditPhrasesClicked();
+    void OnEditEepromClicked();
+    void OnSetSerialPortClicked();
+    void OnSynthClicked();
+    void OnDictionaryEditorClicked();
+    void OnBaudRateClicked();
+    void OnPortBoxFocusLost();
+    void OnTestSerialPortClicked();
     void TellPortNotOpened(const ChipLink::NotOpened& notice);
     void PaintPortBox(PortBoxState state);
     [[nodiscard]] std::string PortBoxBytes() const;
@@ -90,17 +90,17 @@ class frmUtility : public QWidget {
     SectionAsRead serialAsRead_; // "Port" and "FlowControl" as read at start-up
     ChipLink link_;
 
-    QPushButton* EditPhrases = nullptr;
-    QPushButton* EditEEPROM = nullptr;
-    QPushButton* btnSetSerialPort = nullptr;
-    QPushButton* btnSynth = nullptr;
-    QPushButton* btnDictEdit = nullptr;
-    QPushButton* Command1 = nullptr;
-    QGroupBox* Frame13 = nullptr;
-    QLabel* Label1 = nullptr;
-    PortBox* txtComPort = nullptr;
-    QPushButton* cmdTestSerialPort = nullptr;
-    QLabel* Label2 = nullptr;
-    QCheckBox* chkFlow = nullptr;
-    QPushButton* btnDone = nullptr;
+    QPushButton* editPhrasesButton = nullptr;
+    QPushButton* editEepromButton = nullptr;
+    QPushButton* setSerialPortButton = nullptr;
+    QPushButton* synthButton = nullptr;
+    QPushButton* dictionaryEditorButton = nullptr;
+    QPushButton* baudRateButton = nullptr;
+    QGroupBox* communicationFrame = nullptr;
+    QLabel* serialPortLabel = nullptr;
+    PortBox* portBox = nullptr;
+    QPushButton* testSerialPortButton = nullptr;
+    QLabel* useFlowLabel = nullptr;
+    QCheckBox* flowControlBox = nullptr;
+    QPushButton* doneButton = nullptr;
 };

@@ -167,7 +167,7 @@ frmChipMonitor::frmChipMonitor(ChipPort& port, Dialogs& dialogs, MonitorSound so
     BuildControls();
     refresh_.setObjectName("tmrRefresh");
     refresh_.setInterval(RefreshInterval);
-    connect(&refresh_, &QTimer::timeout, this, &frmChipMonitor::refresh_Timer);
+    connect(&refresh_, &QTimer::timeout, this, &frmChipMonitor::OnRefreshTimeout);
     // What the program does to its side of the line shows here without a note of the chip's:
     // the line's state, and a real port's traffic.
     port_.SetLineChanged([this] { FollowSoon(); });
@@ -197,102 +197,103 @@ frmChipMonitor::~frmChipMonitor() {
 }
 
 void frmChipMonitor::BuildControls() {
-    lblSource = new QLabel(this);
-    lblSource->setObjectName("lblSource");
+    sourceLabel = new QLabel(this);
+    sourceLabel->setObjectName("lblSource");
 
     // A streaming phrase brings hundreds of lines ten times a second: a view that lays out
     // nothing takes them without holding up the program's windows.
-    txtTraffic = new LogView(this);
-    txtTraffic->setObjectName("txtTraffic");
-    txtTraffic->SetLinesKept(static_cast<int>(TrafficLinesKept));
-    txtTraffic->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
-    txtTraffic->SetPlaceholderText(
+    trafficView = new LogView(this);
+    trafficView->setObjectName("txtTraffic");
+    trafficView->SetLinesKept(static_cast<int>(TrafficLinesKept));
+    trafficView->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
+    trafficView->SetPlaceholderText(
         QStringLiteral("Every code and command the chip receives appears here as it arrives, "
                        "with its chip time, and each sound again when it plays."));
 
     // The layout below sets the buttons' places; this size only stands until it does.
     const TwipsRect button{0, 0, 1095, 375};
-    btnPause = MakeButton(this, "btnPause", "&Pause", button,
-                          "Hold the traffic view still; what comes meanwhile is shown when it "
-                          "goes on.");
-    btnClear = MakeButton(this, "btnClear", "&Clear", button, "Empty the traffic view.");
-    btnSaveLog = MakeButton(this, "btnSaveLog", "Save &Log", button,
-                            "Save the traffic view as a plain text file.");
-    btnSaveWav = MakeButton(this, "btnSaveWav", "Save &WAV", button,
-                            "Save what the virtual chip played since the last stop or Clear (the "
-                            "last ten minutes at most) as a WAV sound file.");
-    chkSound = MakeCheckBox(this, "chkSound", "&Sound", {0, 0, 1095, 375});
-    chkSound->setToolTip(
+    pauseButton = MakeButton(this, "btnPause", "&Pause", button,
+                             "Hold the traffic view still; what comes meanwhile is shown when it "
+                             "goes on.");
+    clearButton = MakeButton(this, "btnClear", "&Clear", button, "Empty the traffic view.");
+    saveLogButton = MakeButton(this, "btnSaveLog", "Save &Log", button,
+                               "Save the traffic view as a plain text file.");
+    saveWavButton =
+        MakeButton(this, "btnSaveWav", "Save &WAV", button,
+                   "Save what the virtual chip played since the last stop or Clear (the "
+                   "last ten minutes at most) as a WAV sound file.");
+    soundBox = MakeCheckBox(this, "chkSound", "&Sound", {0, 0, 1095, 375});
+    soundBox->setToolTip(
         QStringLiteral("Hear the virtual chip on the PC's sound output; untick to mute it."));
-    chkSound->setChecked(
+    soundBox->setChecked(
         soundSettings_.Settings.empty() ||
         SettingsFile(soundSettings_.Settings).ReadIniSetting(SoundSection, SoundKey, "1") != "0");
 
-    grdMemory = new QTableWidget(16, 16, this);
-    grdMemory->setObjectName("grdMemory");
-    grdMemory->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdMemory->setSelectionMode(QAbstractItemView::NoSelection);
-    grdMemory->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
+    memoryGrid = new QTableWidget(16, 16, this);
+    memoryGrid->setObjectName("grdMemory");
+    memoryGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    memoryGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    memoryGrid->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
     QStringList columns;
     QStringList rows;
     for (int i = 0; i < 16; ++i) {
         columns << Hex(i, 1);
         rows << Hex(i * 16, 2);
     }
-    grdMemory->setHorizontalHeaderLabels(columns);
-    grdMemory->setVerticalHeaderLabels(rows);
-    grdMemory->setItemDelegate(new MemoryCellPainter(grdMemory));
-    grdMemory->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grdMemory->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    memoryGrid->setHorizontalHeaderLabels(columns);
+    memoryGrid->setVerticalHeaderLabels(rows);
+    memoryGrid->setItemDelegate(new MemoryCellPainter(memoryGrid));
+    memoryGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    memoryGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int offset = 0; offset < ChipMemorySize; ++offset) {
         auto* cell = new QTableWidgetItem(QStringLiteral("FF"));
         cell->setTextAlignment(Qt::AlignCenter);
         cell->setBackground(AreaColour(AreaOfOffset(offset)));
         cell->setForeground(QColor(0, 0, 0));
         cell->setToolTip(QStringLiteral("Offset %1").arg(offset));
-        grdMemory->setItem(offset / 16, offset % 16, cell);
+        memoryGrid->setItem(offset / 16, offset % 16, cell);
     }
-    grdMemory->setToolTip(
+    memoryGrid->setToolTip(
         QStringLiteral("The chip's memory: blue the phrase table, green the phrases, orange the "
                        "detune byte, grey unused, purple the configuration, yellow the events."));
     KeepGridPictures();
 
-    txtDecoded = new QPlainTextEdit(this);
-    txtDecoded->setObjectName("txtDecoded");
-    txtDecoded->setReadOnly(true);
-    txtDecoded->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtDecoded->setPlaceholderText(
+    decodedView = new QPlainTextEdit(this);
+    decodedView->setObjectName("txtDecoded");
+    decodedView->setReadOnly(true);
+    decodedView->setLineWrapMode(QPlainTextEdit::NoWrap);
+    decodedView->setPlaceholderText(
         QStringLiteral("The stored phrases, the detune byte, the events and the configuration, "
                        "as the chip's memory holds them."));
-    txtState = new QPlainTextEdit(this);
-    txtState->setObjectName("txtState");
-    txtState->setReadOnly(true);
-    txtState->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtState->setPlaceholderText(
+    stateView = new QPlainTextEdit(this);
+    stateView->setObjectName("txtState");
+    stateView->setReadOnly(true);
+    stateView->setLineWrapMode(QPlainTextEdit::NoWrap);
+    stateView->setPlaceholderText(
         QStringLiteral("What the chip plays, its voice, its input buffer, its line and its "
                        "registers."));
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnPause);
-    buttons->addWidget(btnClear);
-    buttons->addWidget(btnSaveLog);
-    buttons->addWidget(btnSaveWav);
+    buttons->addWidget(pauseButton);
+    buttons->addWidget(clearButton);
+    buttons->addWidget(saveLogButton);
+    buttons->addWidget(saveWavButton);
     buttons->addStretch();
-    buttons->addWidget(chkSound);
+    buttons->addWidget(soundBox);
 
     auto* traffic = new QWidget(this);
     auto* trafficLayout = new QVBoxLayout(traffic);
     trafficLayout->setContentsMargins(0, 0, 0, 0);
-    trafficLayout->addWidget(lblSource);
-    trafficLayout->addWidget(txtTraffic, 1);
+    trafficLayout->addWidget(sourceLabel);
+    trafficLayout->addWidget(trafficView, 1);
     trafficLayout->addLayout(buttons);
 
     auto* holds = new QWidget(this);
     auto* holdsLayout = new QGridLayout(holds);
     holdsLayout->setContentsMargins(0, 0, 0, 0);
-    holdsLayout->addWidget(grdMemory, 0, 0);
-    holdsLayout->addWidget(txtDecoded, 0, 1);
-    holdsLayout->addWidget(txtState, 1, 0, 1, 2);
+    holdsLayout->addWidget(memoryGrid, 0, 0);
+    holdsLayout->addWidget(decodedView, 0, 1);
+    holdsLayout->addWidget(stateView, 1, 0, 1, 2);
     holdsLayout->setColumnStretch(1, 1);
     holdsLayout->setRowStretch(0, 3);
     holdsLayout->setRowStretch(1, 2);
@@ -309,11 +310,11 @@ void frmChipMonitor::BuildControls() {
     resize(1000, 760);
     split->setSizes({380, 380});
 
-    connect(btnPause, &QPushButton::clicked, this, &frmChipMonitor::btnPause_Click);
-    connect(btnClear, &QPushButton::clicked, this, &frmChipMonitor::btnClear_Click);
-    connect(btnSaveLog, &QPushButton::clicked, this, &frmChipMonitor::btnSaveLog_Click);
-    connect(btnSaveWav, &QPushButton::clicked, this, &frmChipMonitor::btnSaveWav_Click);
-    connect(chkSound, &QCheckBox::clicked, this, &frmChipMonitor::chkSound_Click);
+    connect(pauseButton, &QPushButton::clicked, this, &frmChipMonitor::OnPauseClicked);
+    connect(clearButton, &QPushButton::clicked, this, &frmChipMonitor::OnClearClicked);
+    connect(saveLogButton, &QPushButton::clicked, this, &frmChipMonitor::OnSaveLogClicked);
+    connect(saveWavButton, &QPushButton::clicked, this, &frmChipMonitor::OnSaveWavClicked);
+    connect(soundBox, &QCheckBox::clicked, this, &frmChipMonitor::OnSoundBoxClicked);
 }
 
 void frmChipMonitor::FitGridToCells() {
@@ -324,36 +325,37 @@ void frmChipMonitor::FitGridToCells() {
     // Every cell holds two hexadecimal digits in a fixed-width face, so the cells' size is
     // found once; sizing them to their contents again at each change would ask all 256 for
     // their size each time one changes.
-    grdMemory->resizeColumnsToContents();
-    grdMemory->resizeRowsToContents();
-    grdMemory->setMinimumWidth(
-        grdMemory->verticalHeader()->sizeHint().width() + grdMemory->horizontalHeader()->length() +
-        2 * grdMemory->frameWidth() + grdMemory->verticalScrollBar()->sizeHint().width());
+    memoryGrid->resizeColumnsToContents();
+    memoryGrid->resizeRowsToContents();
+    memoryGrid->setMinimumWidth(memoryGrid->verticalHeader()->sizeHint().width() +
+                                memoryGrid->horizontalHeader()->length() +
+                                2 * memoryGrid->frameWidth() +
+                                memoryGrid->verticalScrollBar()->sizeHint().width());
 }
 
 void frmChipMonitor::KeepGridPictures() {
     // The 256 cells and their headers are most of the window's first paint, which comes when
     // the chip first hears something; they change only with the memory, so they are painted
     // from pictures made before the window shows.
-    QHeaderView* headers[] = {grdMemory->horizontalHeader(), grdMemory->verticalHeader()};
+    QHeaderView* headers[] = {memoryGrid->horizontalHeader(), memoryGrid->verticalHeader()};
     for (QWidget* painted :
-         {grdMemory->viewport(), headers[0]->viewport(), headers[1]->viewport()}) {
+         {memoryGrid->viewport(), headers[0]->viewport(), headers[1]->viewport()}) {
         auto* picture = new KeptPicture(painted);
-        picture->DropAtChangesOf(grdMemory);
+        picture->DropAtChangesOf(memoryGrid);
         for (QHeaderView* header : headers)
             picture->DropAtChangesOf(header);
         gridPictures_.push_back(picture);
         // Tied to the picture, so that nothing reaches it once the grid is being destroyed.
-        QAbstractItemModel* model = grdMemory->model();
+        QAbstractItemModel* model = memoryGrid->model();
         connect(model, &QAbstractItemModel::dataChanged, picture, &KeptPicture::Drop);
         connect(model, &QAbstractItemModel::headerDataChanged, picture, &KeptPicture::Drop);
         connect(model, &QAbstractItemModel::layoutChanged, picture, &KeptPicture::Drop);
         connect(model, &QAbstractItemModel::modelReset, picture, &KeptPicture::Drop);
-        connect(grdMemory->selectionModel(), &QItemSelectionModel::currentChanged, picture,
+        connect(memoryGrid->selectionModel(), &QItemSelectionModel::currentChanged, picture,
                 &KeptPicture::Drop);
-        connect(grdMemory->horizontalScrollBar(), &QScrollBar::valueChanged, picture,
+        connect(memoryGrid->horizontalScrollBar(), &QScrollBar::valueChanged, picture,
                 &KeptPicture::Drop);
-        connect(grdMemory->verticalScrollBar(), &QScrollBar::valueChanged, picture,
+        connect(memoryGrid->verticalScrollBar(), &QScrollBar::valueChanged, picture,
                 &KeptPicture::Drop);
         for (QHeaderView* header : headers) {
             connect(header, &QHeaderView::sectionResized, picture, &KeptPicture::Drop);
@@ -386,8 +388,8 @@ void frmChipMonitor::FillToShow() {
     // The views are filled before the window shows, so that its first paint is its only one,
     // and the panes' lines in sight are laid out, which that paint would do otherwise.
     Refresh();
-    LayOutLinesInSight(*txtDecoded);
-    LayOutLinesInSight(*txtState);
+    LayOutLinesInSight(*decodedView);
+    LayOutLinesInSight(*stateView);
 }
 
 void frmChipMonitor::ShowFilled() {
@@ -514,7 +516,7 @@ void frmChipMonitor::FollowSoon() {
         refresh_.start();
 }
 
-void frmChipMonitor::refresh_Timer() {
+void frmChipMonitor::OnRefreshTimeout() {
     if (!ShowWhatChanged())
         refresh_.stop();
 }
@@ -529,7 +531,7 @@ void frmChipMonitor::AppendLines(std::vector<std::string> lines) {
     shown.reserve(lines.size());
     for (const std::string& line : lines)
         shown.push_back(TextFromBytes(line));
-    txtTraffic->AppendLines(shown);
+    trafficView->AppendLines(shown);
 }
 
 // True when there were notes.
@@ -603,8 +605,8 @@ bool frmChipMonitor::ShowWhatChanged() {
         port_.UsesVirtualChip() || !port_.IsOpen()
             ? QStringLiteral("What the virtual chip receives:")
             : QStringLiteral("What the program writes to the port (as the chip reads it):");
-    if (lblSource->text() != source) {
-        lblSource->setText(source);
+    if (sourceLabel->text() != source) {
+        sourceLabel->setText(source);
         changed = true;
     }
     VirtualChip* chip = port_.Chip();
@@ -624,14 +626,14 @@ bool frmChipMonitor::ShowChip() {
         changed ? MemoryCellsInWords(look.Memory) : std::vector<std::string>{};
     for (int offset = 0; changed && offset < ChipMemorySize; ++offset) {
         const auto index = static_cast<std::size_t>(offset);
-        QTableWidgetItem* cell = grdMemory->item(offset / 16, offset % 16);
+        QTableWidgetItem* cell = memoryGrid->item(offset / 16, offset % 16);
         if (!memoryShown_ || shownMemory_[index] != look.Memory[index])
             cell->setText(Hex(look.Memory[index], 2));
         cell->setToolTip(
             QStringLiteral("Offset %1: %2").arg(offset).arg(TextFromBytes(words[index])));
     }
     if (changed)
-        SetTextKeepingScroll(txtDecoded, DecodedMemoryText(look.Memory));
+        SetTextKeepingScroll(decodedView, DecodedMemoryText(look.Memory));
     shownMemory_ = look.Memory;
     memoryShown_ = true;
     std::string state = ChipStateText(look);
@@ -655,25 +657,25 @@ bool frmChipMonitor::ShowChip() {
     // Another chip owns the data folder's memory: this one's writes are not kept.
     if (const std::optional<std::string> inUse = port_.ChipMemoryInUse())
         state += "\n" + *inUse + "; this chip runs on a copy it does not save";
-    const bool stateChanged = SetTextKeepingScroll(txtState, state);
+    const bool stateChanged = SetTextKeepingScroll(stateView, state);
     return changed || stateChanged || look.Sounding;
 }
 
-void frmChipMonitor::btnPause_Click() {
+void frmChipMonitor::OnPauseClicked() {
     paused_ = !paused_;
-    btnPause->setText(paused_ ? QStringLiteral("&Go On") : QStringLiteral("&Pause"));
+    pauseButton->setText(paused_ ? QStringLiteral("&Go On") : QStringLiteral("&Pause"));
     if (paused_)
         return;
     std::vector<QString> lines;
     lines.reserve(heldWhilePaused_.size());
     for (const std::string& line : heldWhilePaused_)
         lines.push_back(TextFromBytes(line));
-    txtTraffic->AppendLines(lines);
+    trafficView->AppendLines(lines);
     heldWhilePaused_.clear();
 }
 
-void frmChipMonitor::btnClear_Click() {
-    txtTraffic->Clear();
+void frmChipMonitor::OnClearClicked() {
+    trafficView->Clear();
     heldWhilePaused_.clear();
     if (sound_)
         sound_->ClearRecording();
@@ -681,20 +683,20 @@ void frmChipMonitor::btnClear_Click() {
 
 void frmChipMonitor::AttachSound(VirtualChip& chip) {
     sound_ = std::make_unique<ChipSoundOutput>(chip, soundSettings_.SoundOn);
-    sound_->SetMuted(!chkSound->isChecked());
+    sound_->SetMuted(!soundBox->isChecked());
 }
 
-void frmChipMonitor::chkSound_Click() {
+void frmChipMonitor::OnSoundBoxClicked() {
     if (sound_)
-        sound_->SetMuted(!chkSound->isChecked());
+        sound_->SetMuted(!soundBox->isChecked());
     if (soundSettings_.Settings.empty())
         return;
     SettingsFile settings(soundSettings_.Settings);
-    settings.WriteIniSetting(SoundSection, SoundKey, chkSound->isChecked() ? "1" : "0");
+    settings.WriteIniSetting(SoundSection, SoundKey, soundBox->isChecked() ? "1" : "0");
     TellSettingsNotSaved(settings, dialogs_);
 }
 
-void frmChipMonitor::btnSaveWav_Click() {
+void frmChipMonitor::OnSaveWavClicked() {
     const PcmSamples played = sound_ ? sound_->Recording() : PcmSamples{};
     const std::string file =
         dialogs_.SaveFileName("Save WAV", "QuelvoxChip.wav", "WAV files (*.wav);;All files (*)");
@@ -706,13 +708,13 @@ void frmChipMonitor::btnSaveWav_Click() {
 }
 
 std::string frmChipMonitor::TrafficText() const {
-    std::string text = BytesFromText(txtTraffic->Text());
+    std::string text = BytesFromText(trafficView->Text());
     if (!text.empty())
         text += '\n';
     return text;
 }
 
-void frmChipMonitor::btnSaveLog_Click() {
+void frmChipMonitor::OnSaveLogClicked() {
     const std::string file = dialogs_.SaveFileName("Save Log", "QuelvoxChip.log",
                                                    "Text files (*.log *.txt);;All files (*)");
     if (file.empty())

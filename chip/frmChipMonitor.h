@@ -95,17 +95,17 @@ class frmChipMonitor : public QWidget {
     [[nodiscard]] QMargins FrameMargins() const;
     void NotesArrived();
     void FollowSoon();
-    void refresh_Timer();
+    void OnRefreshTimeout();
     [[nodiscard]] bool ShowWhatChanged();
     bool AppendTraffic(const std::vector<ChipNote>& notes, const char* source);
     void AppendLines(std::vector<std::string> lines);
     [[nodiscard]] bool AppendHeldWhileHidden();
     [[nodiscard]] bool ShowChip();
-    void btnPause_Click();
-    void btnClear_Click();
-    void btnSaveLog_Click();
-    void btnSaveWav_Click();
-    void chkSound_Click();
+    void OnPauseClicked();
+    void OnClearClicked();
+    void OnSaveLogClicked();
+    void OnSaveWavClicked();
+    void OnSoundBoxClicked();
     void AttachSound(VirtualChip& chip);
 
     ChipPort& port_;
@@ -133,18 +133,18 @@ class frmChipMonitor : public QWidget {
     ChipMemory shownMemory_{};
     bool memoryShown_ = false;
 
-    QLabel* lblSource = nullptr;
-    LogView* txtTraffic = nullptr;
-    QPushButton* btnPause = nullptr;
-    QPushButton* btnClear = nullptr;
-    QPushButton* btnSaveLog = nullptr;
-    QPushButton* btnSaveWav = nullptr;
-    QCheckBox* chkSound = nullptr;
-    QTableWidget* grdMemory = nullptr;
+    QLabel* sourceLabel = nullptr;
+    LogView* trafficView = nullptr;
+    QPushButton* pauseButton = nullptr;
+    QPushButton* clearButton = nullptr;
+    QPushButton* saveLogButton = nullptr;
+    QPushButton* saveWavButton = nullptr;
+    QCheckBox* soundBox = nullptr;
+    QTableWidget* memoryGrid = nullptr;
     // The grid's cells and headers, painted from pictures while the memory stays the same.
     std::vector<KeptPicture*> gridPictures_;
-    QPlainTextEdit* txtDecoded = nullptr;
-    QPlainTextEdit* txtState = nullptr;
+    QPlainTextEdit* decodedView = nullptr;
+    QPlainTextEdit* stateView = nullptr;
     QWidget* mainWindow_ = nullptr;
     // The size the window is given when it opens; a placement may shrink it to the room, and
     // the next opening starts from this size again unless the user resized it meanwhile.

@@ -15,10 +15,11 @@ CodesLayout LayOutCodesWindow(int width, int height) {
     // A window made lower than the buttons would give the box a negative height.
     if (textHeight < 0)
         textHeight = 1;
-    layout.txtCodes = {0, 0, width, textHeight};
+    layout.codesBox = {0, 0, width, textHeight};
     const int buttonTop = height - ButtonHeight - Margin;
-    layout.btnDone = {width - DoneButtonWidth - Margin, buttonTop, DoneButtonWidth, ButtonHeight};
-    layout.btnCopy = {width - (CopyButtonWidth + DoneButtonWidth + 2 * Margin), buttonTop,
-                      CopyButtonWidth, ButtonHeight};
+    layout.doneButton = {width - DoneButtonWidth - Margin, buttonTop, DoneButtonWidth,
+                         ButtonHeight};
+    layout.copyButton = {width - (CopyButtonWidth + DoneButtonWidth + 2 * Margin), buttonTop,
+                         CopyButtonWidth, ButtonHeight};
     return layout;
 }

@@ -6,9 +6,9 @@
 // Where the code listing window puts its three controls for a client area of W x H twips:
 // the text box fills the window above the buttons, which stand in the bottom-right corner.
 struct CodesLayout {
-    TwipsRect txtCodes;
-    TwipsRect btnCopy;
-    TwipsRect btnDone;
+    TwipsRect codesBox;
+    TwipsRect copyButton;
+    TwipsRect doneButton;
 
     bool operator==(const CodesLayout&) const = default;
 };

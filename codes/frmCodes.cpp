@@ -19,45 +19,44 @@ constexpr int ClientHeight = 5265;
 
 frmCodes::frmCodes(const std::string& codeListText, QWidget* parent)
     : ToolWindow(parent, "frmCodes", "Quelvox Codes") {
-    // Form_Resize places the controls; only the buttons' sizes count here.
-    txtCodes = MakeTextArea(this, "txtCodes", {});
-    btnCopy =
-        MakeButton(this, "btnCopy", "&Copy to Clipboard", {0, 0, CopyButtonWidth, ButtonHeight},
-                   "Copy the numeric Quelvox codes to the windows Clipboard.");
-    btnDone = MakeButton(this, "btnDone", "&Done", {0, 0, DoneButtonWidth, ButtonHeight});
+    // Made where they stand at the opening size; a resize moves them with the layout.
+    const CodesLayout opening = LayOutCodesWindow(ClientWidth, ClientHeight);
+    codesBox = MakeTextArea(this, "txtCodes", opening.codesBox);
+    copyButton = MakeButton(this, "btnCopy", "&Copy to Clipboard", opening.copyButton,
+                            "Copy the numeric Quelvox codes to the windows Clipboard.");
+    doneButton = MakeButton(this, "btnDone", "&Done", opening.doneButton);
 
-    connect(btnCopy, &QPushButton::clicked, this, &frmCodes::btnCopy_Click);
-    connect(btnDone, &QPushButton::clicked, this, &frmCodes::btnDone_Click);
+    connect(copyButton, &QPushButton::clicked, this, &frmCodes::OnCopyClicked);
+    connect(doneButton, &QPushButton::clicked, this, &frmCodes::OnDoneClicked);
 
     SetResizableClientSize(ClientWidth, ClientHeight);
-    Form_Resize();
-    Form_Load(codeListText);
+    ShowCodeList(codeListText);
 }
 
-void frmCodes::Form_Load(const std::string& codeListText) {
-    txtCodes->setPlainText(TextFromBytes(codeListText));
+void frmCodes::ShowCodeList(const std::string& codeListText) {
+    codesBox->setPlainText(TextFromBytes(codeListText));
 }
 
 void frmCodes::resizeEvent(QResizeEvent* event) {
     ToolWindow::resizeEvent(event);
-    Form_Resize();
+    PlaceControls();
 }
 
-void frmCodes::Form_Resize() {
+void frmCodes::PlaceControls() {
     const CodesLayout layout =
         LayOutCodesWindow(PixelsToTwipsX(this, width()), PixelsToTwipsY(this, height()));
-    PlaceInTwips(txtCodes, layout.txtCodes);
-    PlaceInTwips(btnCopy, layout.btnCopy);
-    PlaceInTwips(btnDone, layout.btnDone);
+    PlaceInTwips(codesBox, layout.codesBox);
+    PlaceInTwips(copyButton, layout.copyButton);
+    PlaceInTwips(doneButton, layout.doneButton);
 }
 
-void frmCodes::btnCopy_Click() {
+void frmCodes::OnCopyClicked() {
     // Whatever the user changed in the box is copied as it stands.
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(txtCodes->toPlainText());
+    clipboard->setText(codesBox->toPlainText());
 }
 
-void frmCodes::btnDone_Click() {
+void frmCodes::OnDoneClicked() {
     close();
 }

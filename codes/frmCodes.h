@@ -19,12 +19,12 @@ class frmCodes : public ToolWindow {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void Form_Load(const std::string& codeListText);
-    void Form_Resize();
-    void btnCopy_Click();
-    void btnDone_Click();
+    void ShowCodeList(const std::string& codeListText);
+    void PlaceControls();
+    void OnCopyClicked();
+    void OnDoneClicked();
 
-    QPlainTextEdit* txtCodes = nullptr;
-    QPushButton* btnCopy = nullptr;
-    QPushButton* btnDone = nullptr;
+    QPlainTextEdit* codesBox = nullptr;
+    QPushButton* copyButton = nullptr;
+    QPushButton* doneButton = nullptr;
 };

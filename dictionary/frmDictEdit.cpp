@@ -39,7 +39,7 @@ frmDictEdit::frmDictEdit(DictionaryFile& dictionary, Dialogs& dialogs,
       dialogs_(dialogs), importList_(std::move(importList)) {
     SetFixedClientSize(ClientWidth, ClientHeight);
 
-    txtDictionary = MakeTextArea(this, "txtDictionary", {60, 60, 8925, 7395});
+    dictionaryBox = MakeTextArea(this, "txtDictionary", {60, 60, 8925, 7395});
 
     struct ButtonPlace {
         QPushButton*& button;
@@ -51,24 +51,24 @@ frmDictEdit::frmDictEdit(DictionaryFile& dictionary, Dialogs& dialogs,
     };
     // Long captions wrap onto a second line, as the buttons are tall enough for.
     const ButtonPlace buttons[] = {
-        {btnReadTerms, "btnReadTerms", "&Import New Words", 210, 615,
-         &frmDictEdit::btnReadTerms_Click},
-        {btnEraseBlank, "btnEraseBlank", "&Erase Blank Entries", 930, 585,
-         &frmDictEdit::btnEraseBlank_Click},
-        {btnFind, "btnFind", "&Find", 3540, 435, &frmDictEdit::btnFind_Click},
-        {btnSort, "btnSort", "&Save && Sort", 5460, 435, &frmDictEdit::btnSort_Click},
-        {btnSaveChanges, "btnSaveChanges", "Save &Changes", 6000, 435,
-         &frmDictEdit::btnSaveChanges_Click},
-        {btnDone, "btnDone", "&Done", 6960, 435, &frmDictEdit::btnDone_Click},
+        {readTermsButton, "btnReadTerms", "&Import New Words", 210, 615,
+         &frmDictEdit::OnReadTermsClicked},
+        {eraseBlankButton, "btnEraseBlank", "&Erase Blank Entries", 930, 585,
+         &frmDictEdit::OnEraseBlankClicked},
+        {findButton, "btnFind", "&Find", 3540, 435, &frmDictEdit::OnFindClicked},
+        {sortButton, "btnSort", "&Save && Sort", 5460, 435, &frmDictEdit::OnSortClicked},
+        {saveChangesButton, "btnSaveChanges", "Save &Changes", 6000, 435,
+         &frmDictEdit::OnSaveChangesClicked},
+        {doneButton, "btnDone", "&Done", 6960, 435, &frmDictEdit::OnDoneClicked},
     };
     for (const ButtonPlace& place : buttons) {
         place.button = MakeWrappingButton(this, place.name, place.caption,
                                           {ButtonLeft, place.top, ButtonWidth, place.height});
         connect(place.button, &QPushButton::clicked, this, place.handler);
     }
-    new BlankEntryMenu(*txtDictionary);
+    new BlankEntryMenu(*dictionaryBox);
 
-    Form_Load();
+    OnOpening();
 }
 
 void frmDictEdit::LoadFile() {
@@ -93,7 +93,7 @@ void frmDictEdit::LoadFile() {
     }
 }
 
-void frmDictEdit::Form_Load() {
+void frmDictEdit::OnOpening() {
     LoadFile();
     const std::vector<std::filesystem::path> kept = UnsavedTextFiles(dictionary_.Path());
     if (kept.empty())
@@ -213,11 +213,11 @@ bool frmDictEdit::event(QEvent* event) {
 }
 
 bool frmDictEdit::ReplaceText(const std::string& bytes) {
-    return ShowDictionaryLines(*txtDictionary, bytes, encoding_);
+    return ShowDictionaryLines(*dictionaryBox, bytes, encoding_);
 }
 
 std::string frmDictEdit::TextAsBytes() const {
-    return DictionaryLinesAsBytes(*txtDictionary, encoding_, lineEnding_);
+    return DictionaryLinesAsBytes(*dictionaryBox, encoding_, lineEnding_);
 }
 
 bool frmDictEdit::ChangedOnDisk() const {
@@ -262,12 +262,12 @@ frmDictEdit::SaveEnd frmDictEdit::Save() {
     return SaveEnd::NotWritten;
 }
 
-void frmDictEdit::btnSaveChanges_Click() {
+void frmDictEdit::OnSaveChangesClicked() {
     // What did not save has been told already, and there is nothing after it to skip.
     (void)Save();
 }
 
-void frmDictEdit::btnEraseBlank_Click() {
+void frmDictEdit::OnEraseBlankClicked() {
     BusyCursor busy;
     // The cleaning works on the saved file; a step that did not save stops here.
     if (Save() != SaveEnd::Written)
@@ -276,7 +276,7 @@ void frmDictEdit::btnEraseBlank_Click() {
     (void)ReplaceText(EraseBlankEntries(fileAsKnown_.value_or(std::string())));
 }
 
-void frmDictEdit::btnSort_Click() {
+void frmDictEdit::OnSortClicked() {
     BusyCursor busy;
     if (Save() != SaveEnd::Written)
         return;
@@ -284,24 +284,24 @@ void frmDictEdit::btnSort_Click() {
     (void)ReplaceText(SortEntries(fileAsKnown_.value_or(std::string())));
 }
 
-void frmDictEdit::btnFind_Click() {
+void frmDictEdit::OnFindClicked() {
     const std::string answer = dialogs_.InputBox("Find:", "Find", "");
     if (answer.empty())
         return;
     const QString wanted = QString::fromUtf8(answer.data(), qsizetype(answer.size()));
-    QTextDocument* document = txtDictionary->document();
+    QTextDocument* document = dictionaryBox->document();
     // Forward from the caret, then once more from the start; letter case does not count.
-    QTextCursor found = document->find(wanted, txtDictionary->textCursor());
+    QTextCursor found = document->find(wanted, dictionaryBox->textCursor());
     if (found.isNull())
         found = document->find(wanted, 0);
     if (!found.isNull())
-        txtDictionary->setTextCursor(found);
+        dictionaryBox->setTextCursor(found);
 }
 
-void frmDictEdit::btnReadTerms_Click() {
+void frmDictEdit::OnReadTermsClicked() {
     std::size_t added = 0;
     {
-        const BusyStep step(btnReadTerms);
+        const BusyStep step(readTermsButton);
         // The empty list is there for the user to fill in next time; when it cannot be made,
         // the read below finds no list and adds nothing, which is all this click could do.
         if (!std::filesystem::exists(importList_))
@@ -318,15 +318,15 @@ void frmDictEdit::btnReadTerms_Click() {
             ++added;
         }
         if (added > 0) {
-            QTextCursor end = txtDictionary->textCursor();
+            QTextCursor end = dictionaryBox->textCursor();
             end.movePosition(QTextCursor::End);
             end.insertText(QString::fromLatin1(inserted.data(), qsizetype(inserted.size())));
-            txtDictionary->setTextCursor(end);
+            dictionaryBox->setTextCursor(end);
         }
     }
     dialogs_.Ask(std::to_string(added) + " Words added", "Import Status", DialogButtons::OK);
 }
 
-void frmDictEdit::btnDone_Click() {
+void frmDictEdit::OnDoneClicked() {
     accept();
 }

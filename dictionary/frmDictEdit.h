@@ -46,13 +46,13 @@ class frmDictEdit : public ToolWindow {
     bool event(QEvent* event) override;
 
   private:
-    void Form_Load();
-    void btnSaveChanges_Click();
-    void btnEraseBlank_Click();
-    void btnSort_Click();
-    void btnFind_Click();
-    void btnReadTerms_Click();
-    void btnDone_Click();
+    void OnOpening();
+    void OnSaveChangesClicked();
+    void OnEraseBlankClicked();
+    void OnSortClicked();
+    void OnFindClicked();
+    void OnReadTermsClicked();
+    void OnDoneClicked();
 
     void LoadFile();
     // How a save step ended: the text is in the file; the file was changed elsewhere and the
@@ -89,11 +89,11 @@ class frmDictEdit : public ToolWindow {
     // replace it.
     bool unreadable_ = false;
 
-    QPlainTextEdit* txtDictionary = nullptr;
-    QPushButton* btnReadTerms = nullptr;
-    QPushButton* btnEraseBlank = nullptr;
-    QPushButton* btnFind = nullptr;
-    QPushButton* btnSort = nullptr;
-    QPushButton* btnSaveChanges = nullptr;
-    QPushButton* btnDone = nullptr;
+    QPlainTextEdit* dictionaryBox = nullptr;
+    QPushButton* readTermsButton = nullptr;
+    QPushButton* eraseBlankButton = nullptr;
+    QPushButton* findButton = nullptr;
+    QPushButton* sortButton = nullptr;
+    QPushButton* saveChangesButton = nullptr;
+    QPushButton* doneButton = nullptr;
 };

@@ -40,7 +40,7 @@ frmButtons::frmButtons(ChipLink& link, Dialogs& dialogs, SettingsFile& settings,
       link_(link), dialogs_(dialogs), settings_(settings) {
     SetFixedClientSize(ButtonsClientWidth, ButtonsClientHeight);
     BuildControls();
-    Form_Load();
+    OnOpening();
 }
 
 void frmButtons::BuildControls() {
@@ -51,13 +51,13 @@ void frmButtons::BuildControls() {
     BuildOptions();
     BuildMiscellaneous(frames_[At(static_cast<int>(ButtonsFrame::Miscellaneous))]);
 
-    btnWrite = MakeButton(this, "btnWrite", "&Write Data to Quelvox", ButtonsWriteRect);
-    btnShutUp =
+    writeButton = MakeButton(this, "btnWrite", "&Write Data to Quelvox", ButtonsWriteRect);
+    shutUpButton =
         MakeButton(this, "btnShutUp", "Shut &Up", ButtonsShutUpRect, "Stop the Quelvox now.");
-    btnDone = MakeButton(this, "btnDone", "&Done", ButtonsDoneRect);
-    connect(btnWrite, &QPushButton::clicked, this, &frmButtons::btnWrite_Click);
-    connect(btnShutUp, &QPushButton::clicked, this, &frmButtons::btnShutUp_Click);
-    connect(btnDone, &QPushButton::clicked, this, &frmButtons::btnDone_Click);
+    doneButton = MakeButton(this, "btnDone", "&Done", ButtonsDoneRect);
+    connect(writeButton, &QPushButton::clicked, this, &frmButtons::OnWriteClicked);
+    connect(shutUpButton, &QPushButton::clicked, this, &frmButtons::OnShutUpClicked);
+    connect(doneButton, &QPushButton::clicked, this, &frmButtons::OnDoneClicked);
 }
 
 void frmButtons::BuildEvents(QGroupBox* frame) {
@@ -68,18 +68,18 @@ void frmButtons::BuildEvents(QGroupBox* frame) {
                                  : Qt::AlignLeft | Qt::AlignTop);
     }
     for (int k = 0; k < EventRowCount; ++k) {
-        Label1[At(k)] = MakeWrappingLabel(frame, IndexedName("Label1", k).c_str(),
-                                          EventRowCaption(k).c_str(), RowCaptionRect(k));
-        chPlay[At(k)] = MakeBox(frame, "chPlay", k, PlayBoxRect(k));
+        eventLabels[At(k)] = MakeWrappingLabel(frame, IndexedName("Label1", k).c_str(),
+                                               EventRowCaption(k).c_str(), RowCaptionRect(k));
+        playBoxes[At(k)] = MakeBox(frame, "chPlay", k, PlayBoxRect(k));
         FocusLineEdit* phrase =
             MakeTextBox(frame, IndexedName("txtPhrase", k).c_str(), "0", PhraseBoxRect(k));
-        connect(phrase, &FocusLineEdit::focusLost, this, [this, k] { txtPhrase_LostFocus(k); });
-        txtPhrase[At(k)] = phrase;
+        connect(phrase, &FocusLineEdit::focusLost, this, [this, k] { OnPhraseBoxFocusLost(k); });
+        phraseBoxes[At(k)] = phrase;
         if (k == PowerUpRow)
             continue;
-        chClear[At(k)] = MakeBox(frame, "chClear", k, ClearBoxRect(k));
-        chInt[At(k)] = MakeBox(frame, "chInt", k, CallBoxRect(k));
-        chRestart[At(k)] = MakeBox(frame, "chRestart", k, RestartBoxRect(k));
+        clearBoxes[At(k)] = MakeBox(frame, "chClear", k, ClearBoxRect(k));
+        callBoxes[At(k)] = MakeBox(frame, "chInt", k, CallBoxRect(k));
+        restartBoxes[At(k)] = MakeBox(frame, "chRestart", k, RestartBoxRect(k));
     }
 }
 
@@ -98,44 +98,44 @@ void frmButtons::BuildOptions() {
         for (int side = 0; side < 2; ++side) {
             const int index = row.leftIndex + side;
             const int left = (side == 0 ? row.leftButton : row.rightButton) - row.pairFrame.left;
-            optIO[At(index)] = MakeOption(pair, IndexedName("optIO", index).c_str(), "",
-                                          {left, top, OptionButtonSize, OptionButtonSize});
+            pairOptions[At(index)] = MakeOption(pair, IndexedName("optIO", index).c_str(), "",
+                                                {left, top, OptionButtonSize, OptionButtonSize});
         }
         // In the design the left button of every pair is selected; loading replaces that.
-        optIO[At(row.leftIndex)]->setChecked(true);
+        pairOptions[At(row.leftIndex)]->setChecked(true);
         pairs_[At(row.leftIndex / 2)] =
-            new OptionPair(optIO[At(row.leftIndex)], optIO[At(row.leftIndex + 1)]);
+            new OptionPair(pairOptions[At(row.leftIndex)], pairOptions[At(row.leftIndex + 1)]);
     }
 }
 
 void frmButtons::BuildMiscellaneous(QGroupBox* frame) {
-    chAutoSil = MakeValueCheckBox(frame, "chAutoSil", "&Auto Silence", AutoSilenceRect);
-    chAutoSil->SetValue(Ticked);
+    autoSilenceBox = MakeValueCheckBox(frame, "chAutoSil", "&Auto Silence", AutoSilenceRect);
+    autoSilenceBox->SetValue(Ticked);
     MakeWrappingLabel(frame, ScpNodeCaption.name, ScpNodeCaption.caption, ScpNodeCaption.place);
-    txtSCPNode = MakeTextBox(frame, "txtSCPNode", "0", ScpNodeRect);
+    scpNodeBox = MakeTextBox(frame, "txtSCPNode", "0", ScpNodeRect);
 }
 
 void frmButtons::SelectOption(int index, bool selected) {
-    pairs_[At(index / 2)]->SetSelected(optIO[At(index)], selected);
+    pairs_[At(index / 2)]->SetSelected(pairOptions[At(index)], selected);
 }
 
-void frmButtons::Form_Load() {
+void frmButtons::OnOpening() {
     const EventSettings stored = LoadEventSettings(settings_);
     for (int k = 0; k < EventRowCount; ++k) {
         const EventRow& row = stored.Rows[At(k)];
-        chPlay[At(k)]->SetValue(row.Play);
+        playBoxes[At(k)]->SetValue(row.Play);
         storedPhrase_[At(k)] = row.PhraseToPlay;
-        txtPhrase[At(k)]->setText(TextFromBytes(row.PhraseToPlay));
-        storedPhraseText_[At(k)] = txtPhrase[At(k)]->text();
+        phraseBoxes[At(k)]->setText(TextFromBytes(row.PhraseToPlay));
+        storedPhraseText_[At(k)] = phraseBoxes[At(k)]->text();
         if (k == PowerUpRow)
             continue;
-        chClear[At(k)]->SetValue(row.Clear);
-        chRestart[At(k)]->SetValue(row.Restart);
-        chInt[At(k)]->SetValue(row.Interupt);
+        clearBoxes[At(k)]->SetValue(row.Clear);
+        restartBoxes[At(k)]->SetValue(row.Restart);
+        callBoxes[At(k)]->SetValue(row.Interupt);
     }
     for (int i = 0; i < OptionButtonCount; ++i)
         SelectOption(i, stored.Options[At(i)]);
-    chAutoSil->SetValue(stored.AutoSilence);
+    autoSilenceBox->SetValue(stored.AutoSilence);
     asRead_ = SectionAsRead(EepromSection, EventSettingsEntries(stored));
 }
 
@@ -143,24 +143,24 @@ EventSettings frmButtons::CurrentSettings() const {
     EventSettings settings;
     for (int k = 0; k < EventRowCount; ++k) {
         EventRow& row = settings.Rows[At(k)];
-        row.Play = chPlay[At(k)]->Value();
-        const QString text = txtPhrase[At(k)]->text();
+        row.Play = playBoxes[At(k)]->Value();
+        const QString text = phraseBoxes[At(k)]->text();
         row.PhraseToPlay =
             text == storedPhraseText_[At(k)] ? storedPhrase_[At(k)] : BytesFromText(text);
         if (k == PowerUpRow)
             continue;
-        row.Clear = chClear[At(k)]->Value();
-        row.Restart = chRestart[At(k)]->Value();
-        row.Interupt = chInt[At(k)]->Value();
+        row.Clear = clearBoxes[At(k)]->Value();
+        row.Restart = restartBoxes[At(k)]->Value();
+        row.Interupt = callBoxes[At(k)]->Value();
     }
     for (int i = 0; i < OptionButtonCount; ++i)
-        settings.Options[At(i)] = optIO[At(i)]->isChecked();
-    settings.AutoSilence = chAutoSil->Value();
-    settings.ScpNode = BytesFromText(txtSCPNode->text());
+        settings.Options[At(i)] = pairOptions[At(i)]->isChecked();
+    settings.AutoSilence = autoSilenceBox->Value();
+    settings.ScpNode = BytesFromText(scpNodeBox->text());
     return settings;
 }
 
-void frmButtons::Form_Unload() {
+void frmButtons::OnClosing() {
     if (unloaded_)
         return;
     unloaded_ = true;
@@ -173,26 +173,26 @@ void frmButtons::Form_Unload() {
 void frmButtons::done(int result) {
     // What this window was sending stops after the command it is in.
     link_.StopSendsFrom(this);
-    Form_Unload();
+    OnClosing();
     ToolWindow::done(result);
 }
 
-void frmButtons::txtPhrase_LostFocus(int Index) {
-    FocusLineEdit* box = txtPhrase[At(Index)];
+void frmButtons::OnPhraseBoxFocusLost(int Index) {
+    FocusLineEdit* box = phraseBoxes[At(Index)];
     box->setText(QString::fromStdString(ShortestDecimal(BytesFromText(box->text()))));
 }
 
-void frmButtons::btnWrite_Click() {
+void frmButtons::OnWriteClicked() {
     // The button rests, and the pointer is busy, until the write has ended.
-    auto step = std::make_shared<BusyStep>(btnWrite);
+    auto step = std::make_shared<BusyStep>(writeButton);
     link_.SendToChip(EventConfigurationWrite(EncodeEventConfiguration(CurrentSettings())), false,
                      {this, [step](SendEnd) {}});
 }
 
-void frmButtons::btnShutUp_Click() {
+void frmButtons::OnShutUpClicked() {
     link_.ShutUp();
 }
 
-void frmButtons::btnDone_Click() {
+void frmButtons::OnDoneClicked() {
     accept();
 }

@@ -41,14 +41,14 @@ class frmButtons : public ToolWindow {
     void BuildEvents(QGroupBox* frame);
     void BuildOptions();
     void BuildMiscellaneous(QGroupBox* frame);
-    void Form_Load();
-    void Form_Unload();
+    void OnOpening();
+    void OnClosing();
     void SelectOption(int index, bool selected);
 
-    void txtPhrase_LostFocus(int Index);
-    void btnWrite_Click();
-    void btnShutUp_Click();
-    void btnDone_Click();
+    void OnPhraseBoxFocusLost(int Index);
+    void OnWriteClicked();
+    void OnShutUpClicked();
+    void OnDoneClicked();
 
     ChipLink& link_;
     Dialogs& dialogs_;
@@ -57,22 +57,22 @@ class frmButtons : public ToolWindow {
     SectionAsRead asRead_; // the keys as loaded
 
     std::array<QGroupBox*, 5> frames_{};
-    std::array<QLabel*, EventRowCount> Label1{};
-    std::array<ValueCheckBox*, EventRowCount> chPlay{};
-    std::array<FocusLineEdit*, EventRowCount> txtPhrase{};
+    std::array<QLabel*, EventRowCount> eventLabels{};
+    std::array<ValueCheckBox*, EventRowCount> playBoxes{};
+    std::array<FocusLineEdit*, EventRowCount> phraseBoxes{};
     // Each phrase box's value as stored, and the text the box showed of it: while the box
     // shows that text the stored bytes are its value, since the box cuts a long value and
     // stored bytes need not be in the encoding its text would go back in.
     std::array<std::string, EventRowCount> storedPhrase_{};
     std::array<QString, EventRowCount> storedPhraseText_{};
-    std::array<ValueCheckBox*, InputEventCount> chClear{};
-    std::array<ValueCheckBox*, InputEventCount> chInt{};
-    std::array<ValueCheckBox*, InputEventCount> chRestart{};
-    std::array<QRadioButton*, OptionButtonCount> optIO{};
+    std::array<ValueCheckBox*, InputEventCount> clearBoxes{};
+    std::array<ValueCheckBox*, InputEventCount> callBoxes{};
+    std::array<ValueCheckBox*, InputEventCount> restartBoxes{};
+    std::array<QRadioButton*, OptionButtonCount> pairOptions{};
     std::array<OptionPair*, OptionButtonCount / 2> pairs_{};
-    ValueCheckBox* chAutoSil = nullptr;
-    QLineEdit* txtSCPNode = nullptr;
-    QPushButton* btnWrite = nullptr;
-    QPushButton* btnShutUp = nullptr;
-    QPushButton* btnDone = nullptr;
+    ValueCheckBox* autoSilenceBox = nullptr;
+    QLineEdit* scpNodeBox = nullptr;
+    QPushButton* writeButton = nullptr;
+    QPushButton* shutUpButton = nullptr;
+    QPushButton* doneButton = nullptr;
 };

@@ -43,7 +43,7 @@ frmEEPROM::frmEEPROM(ChipLink& link, Dialogs& dialogs, RunState& runState,
     connect(proposals_, &ProposalSupply::proposalsArrived, this, &frmEEPROM::ProposalsArrived);
     SetFixedClientSize(EepromClientWidth, EepromClientHeight);
     BuildControls();
-    Form_Load();
+    OnOpening();
 }
 
 void frmEEPROM::BuildControls() {
@@ -52,35 +52,35 @@ void frmEEPROM::BuildControls() {
             MakeBorderedLabel(this, IndexedName("Phrase", i).c_str(), "", PhraseLabelRect(i));
         phrase->setWordWrap(true);
         phrase->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        connect(phrase, &ClickableLabel::clicked, this, [this, i] { Phrase_Click(i); });
-        Phrase[static_cast<std::size_t>(i)] = phrase;
+        connect(phrase, &ClickableLabel::clicked, this, [this, i] { OnPhraseLabelClicked(i); });
+        phraseLabels[static_cast<std::size_t>(i)] = phrase;
 
         ClickableLabel* play =
             MakeBorderedLabel(this, IndexedName("lbs", i).c_str(),
                               (std::to_string(i) + " ").c_str(), PlayLabelRect(i));
         PaintBackground(play, palette().color(QPalette::Base));
-        connect(play, &ClickableLabel::clicked, this, [this, i] { lbs_Click(i); });
-        lbs[static_cast<std::size_t>(i)] = play;
+        connect(play, &ClickableLabel::clicked, this, [this, i] { OnPlayLabelClicked(i); });
+        playLabels[static_cast<std::size_t>(i)] = play;
     }
-    txtUsed = MakeBorderedLabel(this, "txtUsed", "", UsedRect);
-    PaintBackground(txtUsed, palette().color(QPalette::Button));
+    usedLabel = MakeBorderedLabel(this, "txtUsed", "", UsedRect);
+    PaintBackground(usedLabel, palette().color(QPalette::Button));
 
-    btnWrite = MakeButton(this, "btnWrite", "&Write Data to Quelvox", EepromWriteRect);
-    btnShutUp =
+    writeButton = MakeButton(this, "btnWrite", "&Write Data to Quelvox", EepromWriteRect);
+    shutUpButton =
         MakeButton(this, "btnShutUp", "Shut &Up", EepromShutUpRect, "Stop the Quelvox now.");
-    btnDone = MakeButton(this, "btnDone", "&Done", EepromDoneRect);
+    doneButton = MakeButton(this, "btnDone", "&Done", EepromDoneRect);
 
-    connect(btnWrite, &QPushButton::clicked, this, &frmEEPROM::btnWrite_Click);
-    connect(btnShutUp, &QPushButton::clicked, this, &frmEEPROM::btnShutUp_Click);
-    connect(btnDone, &QPushButton::clicked, this, &frmEEPROM::btnDone_Click);
+    connect(writeButton, &QPushButton::clicked, this, &frmEEPROM::OnWriteClicked);
+    connect(shutUpButton, &QPushButton::clicked, this, &frmEEPROM::OnShutUpClicked);
+    connect(doneButton, &QPushButton::clicked, this, &frmEEPROM::OnDoneClicked);
 }
 
 void frmEEPROM::SetPhrase(int index, const std::string& text) {
     phrases_[static_cast<std::size_t>(index)] = text;
-    Phrase[static_cast<std::size_t>(index)]->setText(TextFromBytes(text));
+    phraseLabels[static_cast<std::size_t>(index)]->setText(TextFromBytes(text));
 }
 
-void frmEEPROM::Form_Load() {
+void frmEEPROM::OnOpening() {
     const EepromPhrases stored = LoadEepromPhrases(settings_);
     for (int i = 0; i < PhraseCount; ++i)
         SetPhrase(i, stored[static_cast<std::size_t>(i)]);
@@ -88,7 +88,7 @@ void frmEEPROM::Form_Load() {
     ReportUsed();
 }
 
-void frmEEPROM::Form_Unload() {
+void frmEEPROM::OnClosing() {
     if (unloaded_)
         return;
     unloaded_ = true;
@@ -101,7 +101,7 @@ void frmEEPROM::Form_Unload() {
 void frmEEPROM::done(int result) {
     // What this window was sending stops after the command it is in.
     link_.StopSendsFrom(this);
-    Form_Unload();
+    OnClosing();
     ToolWindow::done(result);
 }
 
@@ -127,11 +127,11 @@ void frmEEPROM::ProposalsArrived() {
 void frmEEPROM::ReportUsed() {
     // Counted with the proposals made so far; counted again as more come in.
     const int used = UsedCount(ImageSize());
-    txtUsed->setText(QString::fromStdString(UsedText(used)));
-    PaintIndicator(txtUsed, UsedColourOf(used));
+    usedLabel->setText(QString::fromStdString(UsedText(used)));
+    PaintIndicator(usedLabel, UsedColourOf(used));
 }
 
-void frmEEPROM::Phrase_Click(int Index) {
+void frmEEPROM::OnPhraseLabelClicked(int Index) {
     runState_.WordToMove.clear();
     runState_.PhraseToMove = phrases_[static_cast<std::size_t>(Index)];
     {
@@ -144,14 +144,14 @@ void frmEEPROM::Phrase_Click(int Index) {
     ReportUsed();
 }
 
-void frmEEPROM::lbs_Click(int Index) {
+void frmEEPROM::OnPlayLabelClicked(int Index) {
     // Plays what the chip holds under that number, not the text shown.
     link_.SendToChip(std::string{CodeByte(PlayCode), CodeByte(Index)}, true, {this, {}});
 }
 
-void frmEEPROM::btnWrite_Click() {
+void frmEEPROM::OnWriteClicked() {
     // The button rests, and the pointer is busy, until the write has ended.
-    WriteImage(std::make_shared<BusyStep>(btnWrite));
+    WriteImage(std::make_shared<BusyStep>(writeButton));
 }
 
 void frmEEPROM::WriteImage(std::shared_ptr<BusyStep> step) {
@@ -176,10 +176,10 @@ void frmEEPROM::WriteImage(std::shared_ptr<BusyStep> step) {
         dialogs_.Ask(SentenceOf(PhraseCutMessage(*cut)), "Tellomat", DialogButtons::OK);
 }
 
-void frmEEPROM::btnShutUp_Click() {
+void frmEEPROM::OnShutUpClicked() {
     link_.ShutUp();
 }
 
-void frmEEPROM::btnDone_Click() {
+void frmEEPROM::OnDoneClicked() {
     accept();
 }

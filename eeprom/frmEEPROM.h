@@ -40,20 +40,20 @@ class frmEEPROM : public ToolWindow {
 
   private:
     void BuildControls();
-    void Form_Load();
-    void Form_Unload();
+    void OnOpening();
+    void OnClosing();
     void SetPhrase(int index, const std::string& text);
 
-    void Phrase_Click(int Index);
-    void lbs_Click(int Index);
-    void btnWrite_Click();
+    void OnPhraseLabelClicked(int Index);
+    void OnPlayLabelClicked(int Index);
+    void OnWriteClicked();
     // Writes the image once every missing word's proposal is made, the button resting.
     void WriteImage(std::shared_ptr<BusyStep> step);
     void ProposalsArrived();
     // The image's size; the proposals still to be made asked for.
     [[nodiscard]] std::size_t ImageSize();
-    void btnShutUp_Click();
-    void btnDone_Click();
+    void OnShutUpClicked();
+    void OnDoneClicked();
 
     ChipLink& link_;
     Dialogs& dialogs_;
@@ -68,10 +68,10 @@ class frmEEPROM : public ToolWindow {
     EepromPhrases phrases_;
     SectionAsRead asRead_; // the phrases as loaded
 
-    std::array<ClickableLabel*, PhraseCount> Phrase{};
-    std::array<ClickableLabel*, PhraseCount> lbs{};
-    QLabel* txtUsed = nullptr;
-    QPushButton* btnWrite = nullptr;
-    QPushButton* btnShutUp = nullptr;
-    QPushButton* btnDone = nullptr;
+    std::array<ClickableLabel*, PhraseCount> phraseLabels{};
+    std::array<ClickableLabel*, PhraseCount> playLabels{};
+    QLabel* usedLabel = nullptr;
+    QPushButton* writeButton = nullptr;
+    QPushButton* shutUpButton = nullptr;
+    QPushButton* doneButton = nullptr;
 };

@@ -53,7 +53,7 @@ ChipLink::ChipLink(std::unique_ptr<SerialPort> port, Dialogs& dialogs, ChipLinkC
         controls_.BaudRate = [] { return std::string(SettingsFile::DefaultBaudRate); };
     // Precise, so that the port never closes before the full second has passed.
     idleTimer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&idleTimer_, &QTimer::timeout, [this] { Timer1_Timer(); });
+    QObject::connect(&idleTimer_, &QTimer::timeout, [this] { OnIdleTimeout(); });
     QObject::connect(&drainWatch_, &QTimer::timeout, [this] { WatchDrain(); });
     drive_.setSingleShot(true);
     drive_.setTimerType(Qt::PreciseTimer);
@@ -458,7 +458,7 @@ void ChipLink::WatchDrain() {
     drainQueued_ = queued;
     // Nothing leaves: the port closes as after the idle second, dropping what is stuck.
     if (now - drainProgress_ >= NoProgressClose)
-        Timer1_Timer();
+        OnIdleTimeout();
 }
 
 void ChipLink::StopIdleWatch() {
@@ -466,7 +466,7 @@ void ChipLink::StopIdleWatch() {
     idleTimer_.stop();
 }
 
-void ChipLink::Timer1_Timer() {
+void ChipLink::OnIdleTimeout() {
     CloseSerialPort();
     StopIdleWatch();
 }

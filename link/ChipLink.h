@@ -174,7 +174,7 @@ class ChipLink {
     void OpenSerialPort(bool markFailure, bool isPhrase);
 
     // The idle timer's tick: closes the port and stops the timer until the next send.
-    void Timer1_Timer();
+    void OnIdleTimeout();
 
     // After the last send: waits for the line to drain, then arms the idle second.
     void StartIdleWatch();

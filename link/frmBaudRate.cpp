@@ -34,60 +34,61 @@ frmBaudRate::frmBaudRate(ChipLink& link, Dialogs& dialogs, SettingsFile& setting
       dialogs_(dialogs), settings_(settings) {
     SetFixedClientSize(4785, 3270);
     BuildControls();
-    Form_Load();
+    OnOpening();
 }
 
 void frmBaudRate::BuildControls() {
     // "Buad" is the frame's caption as the window has always shown it.
-    Frame1 = MakeFrame(this, "Frame1", "Buad Rate", {120, 120, 4575, 1635});
+    rateFrame = MakeFrame(this, "Frame1", "Buad Rate", {120, 120, 4575, 1635});
     for (const auto& [index, rate] : Rates) {
         const std::string name = "Option1(" + std::to_string(index) + ")";
         // Each rate's first digit is its access key: 2, 4, 9 and 1 are all different.
         QRadioButton* option =
-            MakeOption(Frame1, name.c_str(), ("&" + rate).c_str(), {180, 300 * index, 915, 255});
+            MakeOption(rateFrame, name.c_str(), ("&" + rate).c_str(), {180, 300 * index, 915, 255});
         // Runs when the option becomes selected, by a click or by the program; not when an
         // option already selected is clicked again.
         connect(option, &QRadioButton::toggled, this, [this, index = index](bool selected) {
             if (selected)
-                Option1_Click(index);
+                OnRateOptionClicked(index);
         });
-        Option1[index] = option;
+        rateOptions[index] = option;
     }
-    Label1 = MakeWrappingLabel(
-        Frame1, "Label1",
+    configureModeLabel = MakeWrappingLabel(
+        rateFrame, "Label1",
         "To set the Baud Rate, the Quelvox must be set to Baud Rate Configure Mode "
         "at which time, a Sync Character is sent.  See the Quelvox Manual for "
         "more details.",
         {1260, 210, 3195, 855}, Qt::AlignHCenter | Qt::AlignTop);
-    btnSendSyncChar =
-        MakeButton(Frame1, "btnSendSyncChar", "Send &Sync Character", {1770, 1110, 2145, 375});
+    sendSyncCharacterButton =
+        MakeButton(rateFrame, "btnSendSyncChar", "Send &Sync Character", {1770, 1110, 2145, 375});
 
-    Frame2 = MakeFrame(this, "Frame2", "Chip Detune", {120, 1800, 4575, 855});
-    Label23 =
-        MakeLabel(Frame2, "Label23", "Detune:", {60, 360, 975, 315}, Qt::AlignRight | Qt::AlignTop);
-    txtClockAdj = MakeTextBox(Frame2, "txtClockAdj", "&HFF", {1140, 360, 555, 285});
-    btnSendDetuneValue =
-        MakeButton(Frame2, "btnSendDetuneValue", "Send De&tune Value", {2220, 240, 2235, 495});
+    detuneFrame = MakeFrame(this, "Frame2", "Chip Detune", {120, 1800, 4575, 855});
+    detuneLabel = MakeLabel(detuneFrame, "Label23", "Detune:", {60, 360, 975, 315},
+                            Qt::AlignRight | Qt::AlignTop);
+    detuneBox = MakeTextBox(detuneFrame, "txtClockAdj", "&HFF", {1140, 360, 555, 285});
+    sendDetuneValueButton =
+        MakeButton(detuneFrame, "btnSendDetuneValue", "Send De&tune Value", {2220, 240, 2235, 495});
 
-    btnDone = MakeButton(this, "btnDone", "&Done", {3570, 2760, 1155, 435});
+    doneButton = MakeButton(this, "btnDone", "&Done", {3570, 2760, 1155, 435});
 
-    connect(btnSendSyncChar, &QPushButton::clicked, this, &frmBaudRate::btnSendSyncChar_Click);
-    connect(btnSendDetuneValue, &QPushButton::clicked, this,
-            &frmBaudRate::btnSendDetuneValue_Click);
-    connect(btnDone, &QPushButton::clicked, this, &frmBaudRate::btnDone_Click);
+    connect(sendSyncCharacterButton, &QPushButton::clicked, this,
+            &frmBaudRate::OnSendSyncCharacterClicked);
+    connect(sendDetuneValueButton, &QPushButton::clicked, this,
+            &frmBaudRate::OnSendDetuneValueClicked);
+    connect(doneButton, &QPushButton::clicked, this, &frmBaudRate::OnDoneClicked);
 }
 
-void frmBaudRate::Form_Load() {
+void frmBaudRate::OnOpening() {
     // Only the four texts exactly select an option; a hand-edited rate selects none and the
-    // link goes on using it until an option is clicked. Selecting runs Option1_Click, which
+    // link goes on using it until an option is clicked. Selecting runs OnRateOptionClicked, which
     // closes the port and writes the same rate back.
     const std::string stored = settings_.BaudRate();
     for (const auto& [index, rate] : Rates)
         if (stored == rate)
-            Option1[index]->setChecked(true);
+            rateOptions[index]->setChecked(true);
 }
 
-void frmBaudRate::Option1_Click(int Index) {
+void frmBaudRate::OnRateOptionClicked(int Index) {
     const auto rate = Rates.find(Index);
     if (rate == Rates.end())
         return;
@@ -96,13 +97,13 @@ void frmBaudRate::Option1_Click(int Index) {
     settings_.SetBaudRate(rate->second);
 }
 
-void frmBaudRate::btnSendSyncChar_Click() {
+void frmBaudRate::OnSendSyncCharacterClicked() {
     link_.SendToChip(SyncCharacter(), false);
 }
 
-void frmBaudRate::btnSendDetuneValue_Click() {
+void frmBaudRate::OnSendDetuneValueClicked() {
     const std::string title = "Tellomat";
-    const std::string shown = BytesFromText(txtClockAdj->text());
+    const std::string shown = BytesFromText(detuneBox->text());
     std::string command;
     const bool knows = dialogs_.Ask("If you do not know what you are doing...\n"
                                     "then hit Cancel and DO NOT change the Detune value!\n"
@@ -121,6 +122,6 @@ void frmBaudRate::btnSendDetuneValue_Click() {
     link_.SendToChip(command, false);
 }
 
-void frmBaudRate::btnDone_Click() {
+void frmBaudRate::OnDoneClicked() {
     accept();
 }

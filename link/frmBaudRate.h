@@ -26,23 +26,23 @@ class frmBaudRate : public ToolWindow {
 
   private:
     void BuildControls();
-    void Form_Load();
-    void Option1_Click(int Index);
-    void btnSendSyncChar_Click();
-    void btnSendDetuneValue_Click();
-    void btnDone_Click();
+    void OnOpening();
+    void OnRateOptionClicked(int Index);
+    void OnSendSyncCharacterClicked();
+    void OnSendDetuneValueClicked();
+    void OnDoneClicked();
 
     ChipLink& link_;
     Dialogs& dialogs_;
     SettingsFile& settings_;
 
-    QGroupBox* Frame1 = nullptr;
-    std::map<int, QRadioButton*> Option1; // indices 1 to 4: 2400, 4800, 9600, 19200
-    QLabel* Label1 = nullptr;
-    QPushButton* btnSendSyncChar = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QLabel* Label23 = nullptr;
-    QLineEdit* txtClockAdj = nullptr;
-    QPushButton* btnSendDetuneValue = nullptr;
-    QPushButton* btnDone = nullptr;
+    QGroupBox* rateFrame = nullptr;
+    std::map<int, QRadioButton*> rateOptions; // indices 1 to 4: 2400, 4800, 9600, 19200
+    QLabel* configureModeLabel = nullptr;
+    QPushButton* sendSyncCharacterButton = nullptr;
+    QGroupBox* detuneFrame = nullptr;
+    QLabel* detuneLabel = nullptr;
+    QLineEdit* detuneBox = nullptr;
+    QPushButton* sendDetuneValueButton = nullptr;
+    QPushButton* doneButton = nullptr;
 };

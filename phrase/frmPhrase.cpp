@@ -9,7 +9,6 @@
 #include "dictionary/EncodeSayData.h"
 #include "link/ChipLink.h"
 #include "phrase/DictionaryMessages.h"
-#include "phrase/PaletteCell.h"
 #include "phrase/PaletteClick.h"
 #include "phrase/ProposalSupply.h"
 #include "phrase/SayDataInsertion.h"
@@ -21,6 +20,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FocusLineEdit.h"
 #include "platform/NumberBoxRule.h"
+#include "platform/PaletteCell.h"
 #include "platform/PlainText.h"
 #include "platform/RunState.h"
 #include "platform/SettingsFile.h"
@@ -61,56 +61,58 @@ frmPhrase::frmPhrase(ChipLink& link, Dialogs& dialogs, RunState& runState,
     connect(proposals_, &ProposalSupply::proposalsArrived, this, &frmPhrase::ProposalsArrived);
     // Words the dictionary says nothing for are underlined, a proposal in their context menu.
     new UnknownWordMarks(
-        *txtSayData, dictionary_, settings_, *proposals_, dialogs_,
+        *sayDataBox, dictionary_, settings_, *proposals_, dialogs_,
         {[this](const std::string& sounds) { SayThisAllophoneList(sounds); },
-         [this](const std::string& word) { txtDict->setText(TextFromBytes(word)); }});
-    Form_Load();
+         [this](const std::string& word) { wordBox->setText(TextFromBytes(word)); }});
+    OnOpening();
 }
 
 void frmPhrase::ConnectHandlers() {
-    for (auto& [index, cell] : Command1) {
+    for (auto& [index, cell] : paletteCells) {
         const int Index = index;
-        connect(cell, &ClickableLabel::clicked, this, [this, Index] { Command1_Click(Index); });
+        connect(cell, &ClickableLabel::clicked, this,
+                [this, Index] { OnPaletteCellClicked(Index); });
         connect(cell, &ClickableLabel::doubleClicked, this,
-                [this, Index] { Command1_DblClick(Index); });
+                [this, Index] { OnPaletteCellDoubleClicked(Index); });
     }
     for (int i = 0; i < 4; ++i) {
         const auto setting = static_cast<VoiceSettingIndex>(i);
         const auto at = static_cast<std::size_t>(i);
         connect(voiceSliders[at], &QSlider::valueChanged, this,
-                [this, setting] { VoiceSlider_Change(setting); });
+                [this, setting] { OnVoiceSliderChanged(setting); });
         connect(voiceSliders[at], &QSlider::sliderMoved, this,
                 [this, at](int value) { voiceBoxes[at]->setText(QString::number(value)); });
         connect(voiceBoxes[at], &FocusLineEdit::focusLost, this,
-                [this, setting] { VoiceBox_LostFocus(setting); });
+                [this, setting] { OnVoiceBoxFocusLost(setting); });
         connect(voiceLabels[at], &ClickableLabel::doubleClicked, this,
-                [this, setting] { VoiceLabel_DblClick(setting); });
+                [this, setting] { OnVoiceLabelDoubleClicked(setting); });
     }
-    connect(bntSayIt, &QPushButton::clicked, this, &frmPhrase::bntSayIt_Click);
-    connect(btnSaySelection, &QPushButton::clicked, this, &frmPhrase::btnSaySelection_Click);
-    connect(btnClear, &QPushButton::clicked, this, &frmPhrase::btnClear_Click);
-    connect(btnCodes, &QPushButton::clicked, this, &frmPhrase::btnCodes_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmPhrase::Command2_Click);
-    connect(btnShutUp, &QPushButton::clicked, this, &frmPhrase::btnShutUp_Click);
-    connect(btnDone, &QPushButton::clicked, this, &frmPhrase::btnDone_Click);
-    connect(cmdLoadInsert, &QPushButton::clicked, this, &frmPhrase::cmdLoadInsert_Click);
-    connect(cmdLoadOver, &QPushButton::clicked, this, &frmPhrase::cmdLoadOver_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmPhrase::cmdSave_Click);
-    connect(btnNextWord, &QPushButton::clicked, this, &frmPhrase::btnNextWord_Click);
+    connect(sayItButton, &QPushButton::clicked, this, &frmPhrase::OnSayItClicked);
+    connect(saySelectionButton, &QPushButton::clicked, this, &frmPhrase::OnSaySelectionClicked);
+    connect(clearButton, &QPushButton::clicked, this, &frmPhrase::OnClearClicked);
+    connect(viewCodesButton, &QPushButton::clicked, this, &frmPhrase::OnViewCodesClicked);
+    connect(viewSelectionCodesButton, &QPushButton::clicked, this,
+            &frmPhrase::OnViewSelectionCodesClicked);
+    connect(shutUpButton, &QPushButton::clicked, this, &frmPhrase::OnShutUpClicked);
+    connect(doneButton, &QPushButton::clicked, this, &frmPhrase::OnDoneClicked);
+    connect(loadInsertButton, &QPushButton::clicked, this, &frmPhrase::OnLoadInsertClicked);
+    connect(loadOverwriteButton, &QPushButton::clicked, this, &frmPhrase::OnLoadOverwriteClicked);
+    connect(saveWordButton, &QPushButton::clicked, this, &frmPhrase::OnSaveWordClicked);
+    connect(nextWordButton, &QPushButton::clicked, this, &frmPhrase::OnNextWordClicked);
 }
 
-void frmPhrase::Form_Load() {
+void frmPhrase::OnOpening() {
     if (!runState_.WordToMove.empty()) {
         wordEncoding_ = DetectEncoding(runState_.WordToMove);
-        txtDict->setText(TextFromBytes(runState_.WordToMove, wordEncoding_));
+        wordBox->setText(TextFromBytes(runState_.WordToMove, wordEncoding_));
     }
     if (!runState_.PhraseToMove.empty()) {
         sayDataEncoding_ = DetectEncoding(runState_.PhraseToMove);
-        txtSayData->setPlainText(TextFromBytes(runState_.PhraseToMove, sayDataEncoding_));
+        sayDataBox->setPlainText(TextFromBytes(runState_.PhraseToMove, sayDataEncoding_));
     }
     SetDefaults();
-    chkApplyControlsBeforeSounds->setChecked(true);
-    chkApplyControlsBeforeSayData->setChecked(true);
+    applyBeforeSoundsBox->setChecked(true);
+    applyBeforeSayDataBox->setChecked(true);
 }
 
 void frmPhrase::Send(const std::string& codes, QPushButton* button, std::shared_ptr<void> busy) {
@@ -132,7 +134,7 @@ void frmPhrase::changeEvent(QEvent* event) {
     ToolWindow::changeEvent(event);
     // Each time the window becomes active the user can type Say Data at once.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        txtSayData->setFocus();
+        sayDataBox->setFocus();
 }
 
 // ---- Voice controls
@@ -147,11 +149,11 @@ void frmPhrase::SetDefaults() {
         voiceSliders[setting]->setValue(VoiceSettings[setting].defaultValue);
 }
 
-void frmPhrase::VoiceSlider_Change(VoiceSettingIndex setting) {
+void frmPhrase::OnVoiceSliderChanged(VoiceSettingIndex setting) {
     voiceBoxes[setting]->setText(QString::number(voiceSliders[setting]->value()));
 }
 
-void frmPhrase::VoiceBox_LostFocus(VoiceSettingIndex setting) {
+void frmPhrase::OnVoiceBoxFocusLost(VoiceSettingIndex setting) {
     FocusLineEdit* box = voiceBoxes[setting];
     const NumberBoxOutcome typed =
         ApplyNumberBoxRule(BytesFromText(box->text()), VoiceSettings[setting].maximum);
@@ -160,8 +162,8 @@ void frmPhrase::VoiceBox_LostFocus(VoiceSettingIndex setting) {
     voiceSliders[setting]->setValue(typed.sliderValue);
 }
 
-void frmPhrase::VoiceLabel_DblClick(VoiceSettingIndex setting) {
-    VoiceBox_LostFocus(setting); // a value typed but not yet applied goes in first
+void frmPhrase::OnVoiceLabelDoubleClicked(VoiceSettingIndex setting) {
+    OnVoiceBoxFocusLost(setting); // a value typed but not yet applied goes in first
     InsertIntoSayData(CodeName(VoiceSettings[setting].code) + " \\" +
                       std::to_string(voiceSliders[setting]->value()));
 }
@@ -169,24 +171,24 @@ void frmPhrase::VoiceLabel_DblClick(VoiceSettingIndex setting) {
 // ---- Say Data
 
 void frmPhrase::InsertIntoSayData(const std::string& text) {
-    QTextCursor cursor = txtSayData->textCursor();
+    QTextCursor cursor = sayDataBox->textCursor();
     const SayDataInsertion insertion = InsertIntoSayDataAt(
-        txtSayData->document()->toRawText().toStdU16String(), cursor.selectionStart(),
+        sayDataBox->document()->toRawText().toStdU16String(), cursor.selectionStart(),
         cursor.selectionEnd(), TextFromBytes(text).toStdU16String());
     cursor.setPosition(insertion.from);
     cursor.setPosition(insertion.to, QTextCursor::KeepAnchor);
     cursor.insertText(QString::fromStdU16String(insertion.text));
-    txtSayData->setTextCursor(cursor);
+    sayDataBox->setTextCursor(cursor);
 }
 
 std::string frmPhrase::SayDataBytes(bool selectionOnly) const {
-    const QString text = selectionOnly ? WithLineBreaks(txtSayData->textCursor().selectedText())
-                                       : txtSayData->toPlainText();
+    const QString text = selectionOnly ? WithLineBreaks(sayDataBox->textCursor().selectedText())
+                                       : sayDataBox->toPlainText();
     return BytesFromText(text, sayDataEncoding_);
 }
 
 std::string frmPhrase::SayDataPrefix() const {
-    return chkApplyControlsBeforeSayData->isChecked() ? GetControlCodes() : "";
+    return applyBeforeSayDataBox->isChecked() ? GetControlCodes() : "";
 }
 
 TranslatedSayData frmPhrase::SayDataTranslation(const std::string& sayData) const {
@@ -234,11 +236,11 @@ void frmPhrase::SayThisAllophoneList(const std::string& zAllophoneList) {
     Send(SayDataPrefix() + EncodeCodeText(zAllophoneList));
 }
 
-void frmPhrase::bntSayIt_Click() {
-    SaySayData(bntSayIt, false);
+void frmPhrase::OnSayItClicked() {
+    SaySayData(sayItButton, false);
 }
-void frmPhrase::btnSaySelection_Click() {
-    SaySayData(btnSaySelection, true);
+void frmPhrase::OnSaySelectionClicked() {
+    SaySayData(saySelectionButton, true);
 }
 
 void frmPhrase::SaySayData(QPushButton* button, bool selectionOnly) {
@@ -248,19 +250,19 @@ void frmPhrase::SaySayData(QPushButton* button, bool selectionOnly) {
                        link_.NoteForMonitor(note);
                    Send(translated.codes, button, std::move(busy));
                });
-    txtSayData->setFocus();
+    sayDataBox->setFocus();
 }
 
-void frmPhrase::btnClear_Click() {
-    txtSayData->clear();
-    txtSayData->setFocus();
+void frmPhrase::OnClearClicked() {
+    sayDataBox->clear();
+    sayDataBox->setFocus();
 }
 
-void frmPhrase::btnCodes_Click() {
-    ListCodes(btnCodes, false);
+void frmPhrase::OnViewCodesClicked() {
+    ListCodes(viewCodesButton, false);
 }
-void frmPhrase::Command2_Click() {
-    ListCodes(Command2, true);
+void frmPhrase::OnViewSelectionCodesClicked() {
+    ListCodes(viewSelectionCodesButton, true);
 }
 
 void frmPhrase::ListCodes(QPushButton* button, bool selectionOnly) {
@@ -268,7 +270,7 @@ void frmPhrase::ListCodes(QPushButton* button, bool selectionOnly) {
     Translated(selectionOnly, button,
                [this](TranslatedSayData translated, std::shared_ptr<void> busy) {
                    busy.reset();
-                   txtSayData->setFocus();
+                   sayDataBox->setFocus();
                    ShowThisCodeList(translated.codes);
                });
 }
@@ -279,14 +281,14 @@ void frmPhrase::ShowThisCodeList(const std::string& zQuelvoxCodes) {
     codes.exec();
 }
 
-void frmPhrase::btnShutUp_Click() {
+void frmPhrase::OnShutUpClicked() {
     link_.ShutUp();
-    txtSayData->setFocus();
+    sayDataBox->setFocus();
 }
 
-void frmPhrase::btnDone_Click() {
-    runState_.WordToMove = BytesFromText(txtDict->text(), wordEncoding_);
-    runState_.PhraseToMove = BytesFromText(txtSayData->toPlainText(), sayDataEncoding_);
+void frmPhrase::OnDoneClicked() {
+    runState_.WordToMove = BytesFromText(wordBox->text(), wordEncoding_);
+    runState_.PhraseToMove = BytesFromText(sayDataBox->toPlainText(), sayDataEncoding_);
     accept();
 }
 
@@ -297,14 +299,14 @@ QLineEdit* frmPhrase::ValueBoxOf(int code) const {
     return box ? valueBoxes.at(*box) : nullptr;
 }
 
-void frmPhrase::Command1_Click(int Index) {
+void frmPhrase::OnPaletteCellClicked(int Index) {
     const PaletteEntry* entry = FindPaletteEntry(Index);
     if (!entry)
         return;
     PaletteClickState click;
     click.code = FindCode("\\" + entry->caption);
     click.repeatPending = runState_.RepeatPending;
-    click.applyControls = chkApplyControlsBeforeSounds->isChecked();
+    click.applyControls = applyBeforeSoundsBox->isChecked();
     click.controlCodes = GetControlCodes();
     if (QLineEdit* box = ValueBoxOf(click.code))
         click.valueBoxText = BytesFromText(box->text());
@@ -323,7 +325,7 @@ void frmPhrase::Command1_Click(int Index) {
     Send(sent.codes);
 }
 
-void frmPhrase::Command1_DblClick(int Index) {
+void frmPhrase::OnPaletteCellDoubleClicked(int Index) {
     const PaletteEntry* entry = FindPaletteEntry(Index);
     if (!entry)
         return;
@@ -336,22 +338,22 @@ void frmPhrase::Command1_DblClick(int Index) {
 // ---- Dictionary
 
 void frmPhrase::LoadDictionaryWords() {
-    for (const std::string& word : WordBoxWords(BytesFromText(txtDict->text(), wordEncoding_)))
+    for (const std::string& word : WordBoxWords(BytesFromText(wordBox->text(), wordEncoding_)))
         InsertIntoSayData(dictionary_.ReadDictionaryEntry(DictionarySection, word, ""));
-    txtSayData->setFocus();
+    sayDataBox->setFocus();
 }
 
-void frmPhrase::cmdLoadInsert_Click() {
+void frmPhrase::OnLoadInsertClicked() {
     LoadDictionaryWords();
 }
 
-void frmPhrase::cmdLoadOver_Click() {
-    txtSayData->clear();
+void frmPhrase::OnLoadOverwriteClicked() {
+    sayDataBox->clear();
     LoadDictionaryWords();
 }
 
-void frmPhrase::cmdSave_Click() {
-    const std::string word(TrimBlanks(BytesFromText(txtDict->text(), wordEncoding_)));
+void frmPhrase::OnSaveWordClicked() {
+    const std::string word(TrimBlanks(BytesFromText(wordBox->text(), wordEncoding_)));
     if (word.find(' ') != std::string::npos) {
         dialogs_.Ask("Cannot save mutil-word Dictionary entries.  Remove the spaces and try again.",
                      "Tellomat", DialogButtons::OK);
@@ -361,21 +363,21 @@ void frmPhrase::cmdSave_Click() {
         // that the word has not reached the file.
         dialogs_.Ask(DictionaryEntryNotSaved, "Tellomat", DialogButtons::OK);
     }
-    txtSayData->setFocus();
+    sayDataBox->setFocus();
 }
 
 bool frmPhrase::GetNextWord() {
     const std::string next =
-        NextWalkWord(dictionary_.Path(), BytesFromText(txtDict->text(), wordEncoding_));
-    txtDict->setText(TextFromBytes(next));
+        NextWalkWord(dictionary_.Path(), BytesFromText(wordBox->text(), wordEncoding_));
+    wordBox->setText(TextFromBytes(next));
     if (next.empty())
         return false;
-    txtSayData->clear();
+    sayDataBox->clear();
     LoadDictionaryWords();
     return true;
 }
 
-void frmPhrase::btnNextWord_Click() {
+void frmPhrase::OnNextWordClicked() {
     if (GetNextWord())
         Translated(false, nullptr,
                    [this](TranslatedSayData translated, std::shared_ptr<void> busy) {

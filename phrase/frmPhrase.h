@@ -77,26 +77,26 @@ class frmPhrase : public ToolWindow {
     void BuildDictionary(QGroupBox* frame);
     void SetTabOrder();
     void ConnectHandlers();
-    void Form_Load();
+    void OnOpening();
 
-    void Command1_Click(int Index);
-    void Command1_DblClick(int Index);
-    void VoiceBox_LostFocus(VoiceSettingIndex setting);
-    void VoiceLabel_DblClick(VoiceSettingIndex setting);
-    void VoiceSlider_Change(VoiceSettingIndex setting);
-    void bntSayIt_Click();
-    void btnSaySelection_Click();
+    void OnPaletteCellClicked(int Index);
+    void OnPaletteCellDoubleClicked(int Index);
+    void OnVoiceBoxFocusLost(VoiceSettingIndex setting);
+    void OnVoiceLabelDoubleClicked(VoiceSettingIndex setting);
+    void OnVoiceSliderChanged(VoiceSettingIndex setting);
+    void OnSayItClicked();
+    void OnSaySelectionClicked();
     void SaySayData(QPushButton* button, bool selectionOnly);
-    void btnClear_Click();
-    void btnCodes_Click();
-    void Command2_Click();
+    void OnClearClicked();
+    void OnViewCodesClicked();
+    void OnViewSelectionCodesClicked();
     void ListCodes(QPushButton* button, bool selectionOnly);
-    void btnShutUp_Click();
-    void btnDone_Click();
-    void cmdLoadInsert_Click();
-    void cmdLoadOver_Click();
-    void cmdSave_Click();
-    void btnNextWord_Click();
+    void OnShutUpClicked();
+    void OnDoneClicked();
+    void OnLoadInsertClicked();
+    void OnLoadOverwriteClicked();
+    void OnSaveWordClicked();
+    void OnNextWordClicked();
     void LoadDictionaryWords();
 
     [[nodiscard]] std::string SayDataBytes(bool selectionOnly) const;
@@ -119,36 +119,30 @@ class frmPhrase : public ToolWindow {
     [[nodiscard]] QLineEdit* ValueBoxOf(int code) const;
 
     // The controls, each also named by its object name for the tests.
-    std::map<int, PaletteCell*> Command1;
+    std::map<int, PaletteCell*> paletteCells;
     std::map<ValueBox, QLineEdit*> valueBoxes;
-    QLineEdit* txtPCtrl = nullptr;
-    QLineEdit* txtPOut = nullptr;
-    QLineEdit* txtRepeat = nullptr;
-    QLineEdit* txtCall = nullptr;
-    QLineEdit* txtPlay = nullptr;
-    QLineEdit* TxtDelay = nullptr;
 
     std::array<ClickableLabel*, 4> voiceLabels{}; // lblVolume, lblSpeed, lblPitch, lblBend
     std::array<FocusLineEdit*, 4> voiceBoxes{};   // txtVolume ...
     std::array<QSlider*, 4> voiceSliders{};       // scVolume ...
-    WrappingCheckBox* chkApplyControlsBeforeSounds = nullptr;
-    WrappingCheckBox* chkApplyControlsBeforeSayData = nullptr;
+    WrappingCheckBox* applyBeforeSoundsBox = nullptr;
+    WrappingCheckBox* applyBeforeSayDataBox = nullptr;
 
-    QPlainTextEdit* txtSayData = nullptr;
-    QPushButton* bntSayIt = nullptr;
-    QPushButton* btnSaySelection = nullptr;
-    QPushButton* btnClear = nullptr;
-    QPushButton* btnCodes = nullptr;
-    WrappingButton* Command2 = nullptr;
+    QPlainTextEdit* sayDataBox = nullptr;
+    QPushButton* sayItButton = nullptr;
+    QPushButton* saySelectionButton = nullptr;
+    QPushButton* clearButton = nullptr;
+    QPushButton* viewCodesButton = nullptr;
+    WrappingButton* viewSelectionCodesButton = nullptr;
 
-    QLineEdit* txtDict = nullptr;
-    QPushButton* cmdLoadOver = nullptr;
-    QPushButton* cmdLoadInsert = nullptr;
-    QPushButton* btnNextWord = nullptr;
-    QPushButton* cmdSave = nullptr;
+    QLineEdit* wordBox = nullptr;
+    QPushButton* loadOverwriteButton = nullptr;
+    QPushButton* loadInsertButton = nullptr;
+    QPushButton* nextWordButton = nullptr;
+    QPushButton* saveWordButton = nullptr;
 
-    QPushButton* btnShutUp = nullptr;
-    QPushButton* btnDone = nullptr;
+    QPushButton* shutUpButton = nullptr;
+    QPushButton* doneButton = nullptr;
 
     ChipLink& link_;
     Dialogs& dialogs_;

@@ -2,13 +2,12 @@
 // The phrase editor's controls and where they stand; the handlers are in frmPhrase.cpp.
 #include "phrase/frmPhrase.h"
 
-#include "phrase/PaletteCell.h"
 #include "phrase/PhraseLayout.h"
 #include "platform/ClickableLabel.h"
 #include "platform/FocusLineEdit.h"
 #include "platform/IndexedName.h"
+#include "platform/PaletteCell.h"
 #include "platform/WindowControls.h"
-#include "platform/WindowGeometry.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,20 +28,19 @@ void frmPhrase::BuildLayout() {
     BuildSayData(frames_[PhraseFrame::SayData]);
     BuildDictionary(frames_[PhraseFrame::Dictionary]);
 
-    btnShutUp =
+    shutUpButton =
         MakeButton(this, "btnShutUp", "Shut &Up", {9330, 7410, 975, 435}, "Stop the Quelvox now.");
-    btnDone = MakeButton(this, "btnDone", "&Done", {10380, 7410, 975, 435});
+    doneButton = MakeButton(this, "btnDone", "&Done", {10380, 7410, 975, 435});
     SetTabOrder();
 }
 
 void frmPhrase::BuildPalette() {
     for (const PaletteEntry& entry : SoundPalette()) {
-        auto* cell =
-            new PaletteCell(QString::fromStdString(entry.caption),
-                            QString::fromStdString(entry.tooltip), frames_[entry.place.frame]);
-        cell->setObjectName(QString::fromStdString(IndexedName("Command1", entry.index)));
-        PlaceInTwips(cell, CellRect(entry.place));
-        Command1[entry.index] = cell;
+        const std::string name = IndexedName("Command1", entry.index);
+        PaletteCell* cell =
+            MakePaletteCell(frames_[entry.place.frame], name.c_str(), entry.caption.c_str(),
+                            CellRect(entry.place), entry.tooltip.c_str());
+        paletteCells[entry.index] = cell;
     }
 
     for (const ValueBoxLayout& layout : ValueBoxes()) {
@@ -50,12 +48,6 @@ void frmPhrase::BuildPalette() {
             MakeTextBox(frames_[layout.place.frame], layout.name, layout.initialText,
                         ValueBoxRect(layout.place, layout.width));
     }
-    txtPCtrl = valueBoxes[ValueBox::PCtrl];
-    txtPOut = valueBoxes[ValueBox::POut];
-    txtRepeat = valueBoxes[ValueBox::Repeat];
-    txtCall = valueBoxes[ValueBox::Call];
-    txtPlay = valueBoxes[ValueBox::Play];
-    TxtDelay = valueBoxes[ValueBox::Delay];
 
     QGroupBox* scale = frames_[PhraseFrame::MusicalScale];
     for (int octave = 0; octave < 3; ++octave)
@@ -91,44 +83,45 @@ void frmPhrase::BuildVoiceControls(QGroupBox* controls) {
         voiceSliders[static_cast<std::size_t>(setting)] = slider;
     }
 
-    chkApplyControlsBeforeSounds = MakeWrappingCheckBox(
-        controls, "chkApplyControlsBeforeSounds",
-        "Apply Controls Before Playing &Individual Sounds", {5580, 180, 2235, 435});
-    chkApplyControlsBeforeSayData =
+    applyBeforeSoundsBox = MakeWrappingCheckBox(controls, "chkApplyControlsBeforeSounds",
+                                                "Apply Controls Before Playing &Individual Sounds",
+                                                {5580, 180, 2235, 435});
+    applyBeforeSayDataBox =
         MakeWrappingCheckBox(controls, "chkApplyControlsBeforeSayData",
                              "Apply Controls &Before Playing 'Say Data'", {5580, 660, 2115, 375});
 }
 
 void frmPhrase::BuildSayData(QGroupBox* frame) {
-    txtSayData = MakeTextArea(frame, "txtSayData", {120, 210, 8775, 1065});
-    txtSayData->setTabChangesFocus(true);
+    sayDataBox = MakeTextArea(frame, "txtSayData", {120, 210, 8775, 1065});
+    sayDataBox->setTabChangesFocus(true);
 
     const char* sayTip = "Send the sound codes in the Say Data window to the Quelvox.";
     const char* codesTip = "View the sound codes in the Say Data window.";
-    bntSayIt = MakeButton(frame, "bntSayIt", "&Say It", {8970, 300, 1275, 255}, sayTip);
-    btnSaySelection =
+    sayItButton = MakeButton(frame, "bntSayIt", "&Say It", {8970, 300, 1275, 255}, sayTip);
+    saySelectionButton =
         MakeButton(frame, "btnSaySelection", "Say Se&lection", {8970, 600, 1275, 255}, sayTip);
-    btnClear = MakeButton(frame, "btnClear", "&Clear Say Data", {8970, 900, 1275, 255},
-                          "Clear the Say Data window.");
-    btnCodes = MakeButton(frame, "btnCodes", "&View Codes", {10320, 300, 1155, 255}, codesTip);
+    clearButton = MakeButton(frame, "btnClear", "&Clear Say Data", {8970, 900, 1275, 255},
+                             "Clear the Say Data window.");
+    viewCodesButton =
+        MakeButton(frame, "btnCodes", "&View Codes", {10320, 300, 1155, 255}, codesTip);
     // The caption is wider than the button, which is two lines high for it.
-    Command2 = MakeWrappingButton(frame, "Command2", "View Codes &for Selection",
-                                  {10320, 600, 1155, 555}, codesTip);
+    viewSelectionCodesButton = MakeWrappingButton(frame, "Command2", "View Codes &for Selection",
+                                                  {10320, 600, 1155, 555}, codesTip);
 }
 
 void frmPhrase::BuildDictionary(QGroupBox* frame) {
-    txtDict = MakeTextBox(frame, "txtDict", "", {120, 240, 1995, 285});
+    wordBox = MakeTextBox(frame, "txtDict", "", {120, 240, 1995, 285});
 
     const char* loadTip = "Load the dictionary words into the Say Data window.";
-    cmdLoadOver =
+    loadOverwriteButton =
         MakeButton(frame, "cmdLoadOver", "Load &Overwrite", {2190, 240, 1275, 285}, loadTip);
-    cmdLoadInsert =
+    loadInsertButton =
         MakeButton(frame, "cmdLoadInsert", "Load I&nsert", {3510, 240, 1035, 285}, loadTip);
-    btnNextWord =
+    nextWordButton =
         MakeButton(frame, "btnNextWord", "Load && Say  Next &Word", {4620, 240, 1905, 285},
                    "Find and load the next word in the Dictionary");
-    cmdSave = MakeButton(frame, "cmdSave", "S&ave", {8130, 240, 525, 285},
-                         "Save the Say Data to the Dictionary.");
+    saveWordButton = MakeButton(frame, "cmdSave", "S&ave", {8130, 240, 525, 285},
+                                "Save the Say Data to the Dictionary.");
 }
 
 void frmPhrase::SetTabOrder() {
@@ -139,12 +132,13 @@ void frmPhrase::SetTabOrder() {
         order.push_back(voiceBoxes[setting]);
         order.push_back(voiceSliders[setting]);
     }
-    order.insert(order.end(), {chkApplyControlsBeforeSounds, chkApplyControlsBeforeSayData});
+    order.insert(order.end(), {applyBeforeSoundsBox, applyBeforeSayDataBox});
     for (const ValueBoxLayout& layout : ValueBoxes())
         order.push_back(valueBoxes[layout.box]);
     order.insert(order.end(),
-                 {txtSayData, bntSayIt, btnSaySelection, btnClear, btnCodes, Command2, txtDict,
-                  cmdLoadOver, cmdLoadInsert, btnNextWord, cmdSave, btnShutUp, btnDone});
+                 {sayDataBox, sayItButton, saySelectionButton, clearButton, viewCodesButton,
+                  viewSelectionCodesButton, wordBox, loadOverwriteButton, loadInsertButton,
+                  nextWordButton, saveWordButton, shutUpButton, doneButton});
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

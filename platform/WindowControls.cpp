@@ -4,6 +4,7 @@
 #include "platform/ClickableLabel.h"
 #include "platform/CommandButton.h"
 #include "platform/FocusLineEdit.h"
+#include "platform/PaletteCell.h"
 #include "platform/PortBox.h"
 #include "platform/ValueCheckBox.h"
 #include "platform/WindowGeometry.h"
@@ -122,6 +123,12 @@ ClickableLabel* MakeBorderedLabel(QWidget* parent, const char* name, const char*
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
     return label;
+}
+
+PaletteCell* MakePaletteCell(QWidget* parent, const char* name, const char* caption,
+                             const TwipsRect& place, const char* tooltip) {
+    const QString tip = tooltip ? QString::fromUtf8(tooltip) : QString();
+    return Placed(new PaletteCell(QString::fromUtf8(caption), tip, parent), name, place);
 }
 
 ValueCheckBox* MakeValueCheckBox(QWidget* parent, const char* name, const char* caption,

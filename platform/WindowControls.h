@@ -15,6 +15,7 @@
 #include <vector>
 
 class ClickableLabel;
+class PaletteCell;
 class PortBox;
 class QCheckBox;
 class QFrame;
@@ -91,6 +92,10 @@ ClickableLabel* MakeClickableLabel(QWidget* parent, const char* name, const char
 // no markup).
 ClickableLabel* MakeBorderedLabel(QWidget* parent, const char* name, const char* caption,
                                   const TwipsRect& place);
+
+// A palette cell (see PaletteCell: centred in a sunken border, on the window's background).
+PaletteCell* MakePaletteCell(QWidget* parent, const char* name, const char* caption,
+                             const TwipsRect& place, const char* tooltip = nullptr);
 
 // A check box holding a stored setting's value, 0 unticked, 1 ticked, 2 greyed; it starts
 // unticked.

@@ -30,7 +30,7 @@ constexpr int ToneCount = 3; // the oscillators the tone tools and the indicator
 
 } // namespace
 
-FrmSynthCtrl::FrmSynthCtrl(ChipLink& link, Dialogs& dialogs,
+frmSynthCtrl::frmSynthCtrl(ChipLink& link, Dialogs& dialogs,
                            const std::filesystem::path& presetsFile, QWidget* parent)
     : ToolWindow(parent, "FrmSynthCtrl", "Quelvox Synth Control", EscapeKey::DoesNothing),
       link_(link), dialogs_(dialogs), presets_(presetsFile),
@@ -39,10 +39,10 @@ FrmSynthCtrl::FrmSynthCtrl(ChipLink& link, Dialogs& dialogs,
       }) {
     BuildLayout();
     ConnectHandlers();
-    Form_Load();
+    OnOpening();
 }
 
-void FrmSynthCtrl::ConnectHandlers() {
+void frmSynthCtrl::ConnectHandlers() {
     // Sliders track the thumb: every position a drag passes changes the value and writes the
     // register (the Scroll handling); the release writes the final value once more (Change).
     // A value set to what the slider already holds changes nothing and writes nothing.
@@ -51,82 +51,88 @@ void FrmSynthCtrl::ConnectHandlers() {
         connect(slider, &QSlider::sliderReleased, this, handler);
     };
     for (int n = 1; n <= OscillatorCount; ++n) {
-        connectSlider(scFreq[n], [this, n] { scFreq_Change(n); });
-        connectSlider(scVol[n], [this, n] { scVol_Change(n); });
-        connect(txtFreq[n], &FocusLineEdit::focusLost, this, [this, n] { txtFreq_LostFocus(n); });
-        connect(txtVol[n], &FocusLineEdit::focusLost, this, [this, n] { txtVol_LostFocus(n); });
+        connectSlider(frequencySliders[n], [this, n] { OnFrequencySliderChanged(n); });
+        connectSlider(volumeSliders[n], [this, n] { OnVolumeSliderChanged(n); });
+        connect(frequencyBoxes[n], &FocusLineEdit::focusLost, this,
+                [this, n] { OnFrequencyBoxFocusLost(n); });
+        connect(volumeBoxes[n], &FocusLineEdit::focusLost, this,
+                [this, n] { OnVolumeBoxFocusLost(n); });
     }
     for (int n = 0; n <= 1; ++n) {
-        connectSlider(scLevel[n], [this, n] { scLevel_Change(n); });
-        connect(txtLevel[n], &FocusLineEdit::focusLost, this, [this, n] { txtLevel_LostFocus(n); });
+        connectSlider(levelSliders[n], [this, n] { OnLevelSliderChanged(n); });
+        connect(levelBoxes[n], &FocusLineEdit::focusLost, this,
+                [this, n] { OnLevelBoxFocusLost(n); });
     }
-    connectSlider(scEnvolopeFreq, [this] { scEnvolopeFreq_Change(); });
-    connect(txtEnvFreq, &FocusLineEdit::focusLost, this, [this] { txtEnvFreq_LostFocus(); });
-    connectSlider(scFreqAdjTone, [this] { scFreqAdjTone_Change(); });
-    connectSlider(scVolAdjTone, [this] { scVolAdjTone_Change(); });
-    scFreqAdjTone->installEventFilter(this);
-    scVolAdjTone->installEventFilter(this);
+    connectSlider(envelopeFrequencySlider, [this] { OnEnvelopeFrequencySliderChanged(); });
+    connect(envelopeFrequencyBox, &FocusLineEdit::focusLost, this,
+            [this] { OnEnvelopeFrequencyBoxFocusLost(); });
+    connectSlider(frequencyAdjustSlider, [this] { OnFrequencyAdjustSliderChanged(); });
+    connectSlider(volumeAdjustSlider, [this] { OnVolumeAdjustSliderChanged(); });
+    frequencyAdjustSlider->installEventFilter(this);
+    volumeAdjustSlider->installEventFilter(this);
 
-    for (const auto& [index, option] : Option1) {
+    for (const auto& [index, option] : waveOptions) {
         // Runs when the option becomes selected, by a click or by the program.
         connect(option, &QRadioButton::toggled, this, [this, index = index](bool selected) {
             if (selected)
-                Option1_Click(index);
+                OnWaveOptionClicked(index);
         });
     }
-    for (const auto& [index, box] : Check2)
-        connect(box, &QCheckBox::toggled, this, [this, index = index] { Check2_Click(index); });
+    for (const auto& [index, box] : envelopeBoxes)
+        connect(box, &QCheckBox::toggled, this,
+                [this, index = index] { OnEnvelopeBoxClicked(index); });
 
-    connect(Command1, &QPushButton::clicked, this, &FrmSynthCtrl::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &FrmSynthCtrl::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &FrmSynthCtrl::Command3_Click);
-    connect(btnSave, &QPushButton::clicked, this, &FrmSynthCtrl::btnSave_Click);
-    connect(btnLoad, &QPushButton::clicked, this, &FrmSynthCtrl::btnLoad_Click);
-    connect(btnShutUp, &QPushButton::clicked, this, &FrmSynthCtrl::btnShutUp_Click);
-    connect(btnDone, &QPushButton::clicked, this, &FrmSynthCtrl::btnDone_Click);
+    connect(harmoniseButton, &QPushButton::clicked, this, &frmSynthCtrl::OnHarmoniseClicked);
+    connect(rebaseVolumeButton, &QPushButton::clicked, this, &frmSynthCtrl::OnRebaseVolumeClicked);
+    connect(rebaseFrequencyButton, &QPushButton::clicked, this,
+            &frmSynthCtrl::OnRebaseFrequencyClicked);
+    connect(saveButton, &QPushButton::clicked, this, &frmSynthCtrl::OnSaveClicked);
+    connect(loadButton, &QPushButton::clicked, this, &frmSynthCtrl::OnLoadClicked);
+    connect(shutUpButton, &QPushButton::clicked, this, &frmSynthCtrl::OnShutUpClicked);
+    connect(doneButton, &QPushButton::clicked, this, &frmSynthCtrl::OnDoneClicked);
 }
 
-void FrmSynthCtrl::Form_Load() {
+void frmSynthCtrl::OnOpening() {
     SynthShutUp();
 }
 
-void FrmSynthCtrl::Form_Unload() {
+void frmSynthCtrl::OnClosing() {
     if (unloaded_)
         return;
     unloaded_ = true;
     // A box that loses the focus as the window goes would write after the chip is at rest.
-    for (auto* boxes : {&txtFreq, &txtVol, &txtLevel})
+    for (auto* boxes : {&frequencyBoxes, &volumeBoxes, &levelBoxes})
         for (const auto& [index, box] : *boxes)
             box->disconnect(this);
-    txtEnvFreq->disconnect(this);
+    envelopeFrequencyBox->disconnect(this);
     StopSending();
     SynthShutUp();
-    SendEnvolopeControlToQuelvox(0);
+    SendEnvelopeControlToQuelvox(0);
     // The window will not be there to hear the ends: the rest of the way to rest goes now,
     // queued behind the stop.
     writer_.SendWaitingNow();
 }
 
-void FrmSynthCtrl::done(int result) {
-    Form_Unload();
+void frmSynthCtrl::done(int result) {
+    OnClosing();
     ToolWindow::done(result);
 }
 
-void FrmSynthCtrl::closeEvent(QCloseEvent* event) {
-    Form_Unload();
+void frmSynthCtrl::closeEvent(QCloseEvent* event) {
+    OnClosing();
     ToolWindow::closeEvent(event);
 }
 
-bool FrmSynthCtrl::eventFilter(QObject* watched, QEvent* event) {
+bool frmSynthCtrl::eventFilter(QObject* watched, QEvent* event) {
     // The tools re-base when the user clicks or tabs into them; the window becoming active
     // again gives their focus back without a new use.
     if (event->type() == QEvent::FocusIn) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            if (watched == scFreqAdjTone)
-                scFreqAdjTone_GotFocus();
-            else if (watched == scVolAdjTone)
-                scVolAdjTone_GotFocus();
+            if (watched == frequencyAdjustSlider)
+                OnFrequencyAdjustSliderFocused();
+            else if (watched == volumeAdjustSlider)
+                OnVolumeAdjustSliderFocused();
         }
     }
     return ToolWindow::eventFilter(watched, event);
@@ -134,83 +140,84 @@ bool FrmSynthCtrl::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- Register writes
 
-void FrmSynthCtrl::WriteRegister(int registerNumber, int value) {
+void frmSynthCtrl::WriteRegister(int registerNumber, int value) {
     writer_.Write(registerNumber, value);
 }
 
-void FrmSynthCtrl::SendRegisterLevelToQuelvox(int zRegister, int zLevel) {
+void frmSynthCtrl::SendRegisterLevelToQuelvox(int zRegister, int zLevel) {
     WriteRegister(LevelRegister(zRegister), zLevel);
 }
 
-void FrmSynthCtrl::SendOscillatorVolumeToQuelvox(int zOscillator, int zVolume) {
+void frmSynthCtrl::SendOscillatorVolumeToQuelvox(int zOscillator, int zVolume) {
     WriteRegister(VolumeRegister(zOscillator), zVolume);
 }
 
-void FrmSynthCtrl::SendOscillatorFrequencyToQuelvox(int zOscillator, int zFrequency) {
+void frmSynthCtrl::SendOscillatorFrequencyToQuelvox(int zOscillator, int zFrequency) {
     WriteRegister(FrequencyRegister(zOscillator), zFrequency);
 }
 
-void FrmSynthCtrl::SendEnvolopeControlToQuelvox(std::uint8_t zControlValue) {
+void frmSynthCtrl::SendEnvelopeControlToQuelvox(std::uint8_t zControlValue) {
     WriteRegister(EnvelopeControlRegister, zControlValue);
 }
 
-std::uint8_t FrmSynthCtrl::GetEnvolopeCtrlValue() const {
+std::uint8_t frmSynthCtrl::GetEnvelopeControlValue() const {
     std::optional<EnvelopeType> type;
-    for (const auto& [index, option] : Option1)
+    for (const auto& [index, option] : waveOptions)
         if (option->isChecked() && !type)
             type = static_cast<EnvelopeType>(index);
-    return EnvelopeControlValue(type, Check2.at(0)->isChecked(), Check2.at(1)->isChecked());
+    return EnvelopeControlValue(type, envelopeBoxes.at(0)->isChecked(),
+                                envelopeBoxes.at(1)->isChecked());
 }
 
-void FrmSynthCtrl::CheckVolumeLimits() {
-    const IndicatorLevel level =
-        VolumeIndicatorFor(scVol[1]->value(), scVol[2]->value(), scVol[3]->value());
+void frmSynthCtrl::CheckVolumeLimits() {
+    const IndicatorLevel level = VolumeIndicatorFor(
+        volumeSliders[1]->value(), volumeSliders[2]->value(), volumeSliders[3]->value());
     for (int n = 1; n <= ToneCount; ++n)
-        PaintIndicator(txtVol[n], level);
+        PaintIndicator(volumeBoxes[n], level);
 }
 
-void FrmSynthCtrl::StopSending() {
+void frmSynthCtrl::StopSending() {
     // The write on the wire may be cut; the stop string that follows begins a new command.
     writer_.DropWaiting();
     link_.StopSending();
 }
 
-void FrmSynthCtrl::SynthShutUp() {
+void frmSynthCtrl::SynthShutUp() {
     // Only the controls that stand away from their rest values write their registers.
     writer_.SendAtOnce(StopString());
     for (int n = 1; n <= OscillatorCount; ++n)
-        scVol[n]->setValue(0);
-    scEnvolopeFreq->setValue(88);
+        volumeSliders[n]->setValue(0);
+    envelopeFrequencySlider->setValue(88);
     for (int n = 1; n <= OscillatorCount; ++n)
-        scFreq[n]->setValue(0);
-    scLevel[0]->setValue(0);
-    scLevel[1]->setValue(96);
-    Option1[0]->setChecked(true);
-    Check2[0]->setChecked(false);
-    Check2[1]->setChecked(false);
+        frequencySliders[n]->setValue(0);
+    levelSliders[0]->setValue(0);
+    levelSliders[1]->setValue(96);
+    waveOptions[0]->setChecked(true);
+    envelopeBoxes[0]->setChecked(false);
+    envelopeBoxes[1]->setChecked(false);
 }
 
 // ---- Sliders and their boxes
 
-void FrmSynthCtrl::scFreq_Change(int Index) {
-    txtFreq[Index]->setText(QString::number(scFreq[Index]->value()));
-    SendOscillatorFrequencyToQuelvox(Index, scFreq[Index]->value());
+void frmSynthCtrl::OnFrequencySliderChanged(int Index) {
+    frequencyBoxes[Index]->setText(QString::number(frequencySliders[Index]->value()));
+    SendOscillatorFrequencyToQuelvox(Index, frequencySliders[Index]->value());
 }
 
-void FrmSynthCtrl::scVol_Change(int Index) {
-    txtVol[Index]->setText(QString::number(scVol[Index]->value()));
-    SendOscillatorVolumeToQuelvox(Index, scVol[Index]->value());
+void frmSynthCtrl::OnVolumeSliderChanged(int Index) {
+    volumeBoxes[Index]->setText(QString::number(volumeSliders[Index]->value()));
+    SendOscillatorVolumeToQuelvox(Index, volumeSliders[Index]->value());
     CheckVolumeLimits();
 }
 
-void FrmSynthCtrl::scLevel_Change(int Index) {
-    txtLevel[Index]->setText(QString::number(scLevel[Index]->value()));
-    SendRegisterLevelToQuelvox(Index, scLevel[Index]->value());
+void frmSynthCtrl::OnLevelSliderChanged(int Index) {
+    levelBoxes[Index]->setText(QString::number(levelSliders[Index]->value()));
+    SendRegisterLevelToQuelvox(Index, levelSliders[Index]->value());
 }
 
-void FrmSynthCtrl::scEnvolopeFreq_Change() {
-    txtEnvFreq->setText(QString::number(scEnvolopeFreq->value()));
-    SendOscillatorFrequencyToQuelvox(0, scEnvolopeFreq->value());
+void frmSynthCtrl::OnEnvelopeFrequencySliderChanged() {
+    envelopeFrequencyBox->setText(QString::number(envelopeFrequencySlider->value()));
+    SendOscillatorFrequencyToQuelvox(0, envelopeFrequencySlider->value());
 }
 
 namespace {
@@ -225,30 +232,30 @@ void ApplyBox(QLineEdit* box, QSlider* slider) {
 
 } // namespace
 
-void FrmSynthCtrl::txtFreq_LostFocus(int Index) {
-    ApplyBox(txtFreq[Index], scFreq[Index]);
+void frmSynthCtrl::OnFrequencyBoxFocusLost(int Index) {
+    ApplyBox(frequencyBoxes[Index], frequencySliders[Index]);
 }
 
-void FrmSynthCtrl::txtVol_LostFocus(int Index) {
-    ApplyBox(txtVol[Index], scVol[Index]);
+void frmSynthCtrl::OnVolumeBoxFocusLost(int Index) {
+    ApplyBox(volumeBoxes[Index], volumeSliders[Index]);
 }
 
-void FrmSynthCtrl::txtLevel_LostFocus(int Index) {
-    ApplyBox(txtLevel[Index], scLevel[Index]);
+void frmSynthCtrl::OnLevelBoxFocusLost(int Index) {
+    ApplyBox(levelBoxes[Index], levelSliders[Index]);
 }
 
-void FrmSynthCtrl::txtEnvFreq_LostFocus() {
-    ApplyBox(txtEnvFreq, scEnvolopeFreq);
+void frmSynthCtrl::OnEnvelopeFrequencyBoxFocusLost() {
+    ApplyBox(envelopeFrequencyBox, envelopeFrequencySlider);
 }
 
 // ---- Envelope
 
-void FrmSynthCtrl::Option1_Click(int /*Index*/) {
-    SendEnvolopeControlToQuelvox(GetEnvolopeCtrlValue());
+void frmSynthCtrl::OnWaveOptionClicked(int /*Index*/) {
+    SendEnvelopeControlToQuelvox(GetEnvelopeControlValue());
 }
 
-void FrmSynthCtrl::Check2_Click(int /*Index*/) {
-    SendEnvolopeControlToQuelvox(GetEnvolopeCtrlValue());
+void frmSynthCtrl::OnEnvelopeBoxClicked(int /*Index*/) {
+    SendEnvelopeControlToQuelvox(GetEnvelopeControlValue());
 }
 
 // ---- Tone tools
@@ -273,71 +280,71 @@ void ApplyToneTool(const std::map<int, QSlider*>& sliders, const std::array<int,
 
 } // namespace
 
-void FrmSynthCtrl::scFreqAdjTone_GotFocus() {
-    RebaseToneTool(scFreq, baseFrequencies_, scFreqAdjTone);
+void frmSynthCtrl::OnFrequencyAdjustSliderFocused() {
+    RebaseToneTool(frequencySliders, baseFrequencies_, frequencyAdjustSlider);
 }
 
-void FrmSynthCtrl::Command3_Click() {
-    scFreqAdjTone_GotFocus();
+void frmSynthCtrl::OnRebaseFrequencyClicked() {
+    OnFrequencyAdjustSliderFocused();
 }
 
-void FrmSynthCtrl::scFreqAdjTone_Change() {
-    ApplyToneTool(scFreq, baseFrequencies_, scFreqAdjTone, HighestFrequency);
+void frmSynthCtrl::OnFrequencyAdjustSliderChanged() {
+    ApplyToneTool(frequencySliders, baseFrequencies_, frequencyAdjustSlider, HighestFrequency);
 }
 
-void FrmSynthCtrl::scVolAdjTone_GotFocus() {
-    RebaseToneTool(scVol, baseVolumes_, scVolAdjTone);
+void frmSynthCtrl::OnVolumeAdjustSliderFocused() {
+    RebaseToneTool(volumeSliders, baseVolumes_, volumeAdjustSlider);
 }
 
-void FrmSynthCtrl::Command2_Click() {
-    scVolAdjTone_GotFocus();
+void frmSynthCtrl::OnRebaseVolumeClicked() {
+    OnVolumeAdjustSliderFocused();
 }
 
-void FrmSynthCtrl::scVolAdjTone_Change() {
-    ApplyToneTool(scVol, baseVolumes_, scVolAdjTone, HighestVolume);
+void frmSynthCtrl::OnVolumeAdjustSliderChanged() {
+    ApplyToneTool(volumeSliders, baseVolumes_, volumeAdjustSlider, HighestVolume);
 }
 
-void FrmSynthCtrl::Command1_Click() {
-    const std::optional<double> h = HarmonicBase(BytesFromText(txtHFreq->text()));
+void frmSynthCtrl::OnHarmoniseClicked() {
+    const std::optional<double> h = HarmonicBase(BytesFromText(harmoniseFrequencyBox->text()));
     if (!h)
         return;
     for (int n = 1; n <= ToneCount; ++n)
-        scFreq[n]->setValue(Harmonised(scFreq[n]->value(), *h));
+        frequencySliders[n]->setValue(Harmonised(frequencySliders[n]->value(), *h));
 }
 
 // ---- Presets
 
-void FrmSynthCtrl::btnSave_Click() {
-    const std::string name = BytesFromText(txtSound->text());
+void frmSynthCtrl::OnSaveClicked() {
+    const std::string name = BytesFromText(soundBox->text());
     if (const std::optional<std::string> refusal = PresetNameRefusal(name)) {
         (void)dialogs_.Ask(*refusal, Title, DialogButtons::OK);
         return;
     }
     SoundPreset preset;
     for (int n = 1; n <= OscillatorCount; ++n) {
-        preset.frequencies[n - 1] = scFreq[n]->value();
-        preset.volumes[n - 1] = scVol[n]->value();
+        preset.frequencies[n - 1] = frequencySliders[n]->value();
+        preset.volumes[n - 1] = volumeSliders[n]->value();
     }
     if (!SavePreset(presets_, name, preset))
         (void)dialogs_.Ask(PresetNotSavedMessage(presets_.Path()), Title, DialogButtons::OK);
 }
 
-void FrmSynthCtrl::btnLoad_Click() {
-    const SoundPreset preset = LoadPreset(presets_, BytesFromText(txtSound->text()));
+void frmSynthCtrl::OnLoadClicked() {
+    const SoundPreset preset = LoadPreset(presets_, BytesFromText(soundBox->text()));
     // Frequency 1, volume 1, frequency 2 ...: each slider that changes writes its register.
     for (int n = 1; n <= OscillatorCount; ++n) {
-        scFreq[n]->setValue(preset.frequencies[n - 1]);
-        scVol[n]->setValue(preset.volumes[n - 1]);
+        frequencySliders[n]->setValue(preset.frequencies[n - 1]);
+        volumeSliders[n]->setValue(preset.volumes[n - 1]);
     }
 }
 
 // ---- Buttons
 
-void FrmSynthCtrl::btnShutUp_Click() {
+void frmSynthCtrl::OnShutUpClicked() {
     StopSending();
     SynthShutUp();
 }
 
-void FrmSynthCtrl::btnDone_Click() {
+void frmSynthCtrl::OnDoneClicked() {
     accept();
 }

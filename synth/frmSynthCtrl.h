@@ -28,10 +28,10 @@ class QSlider;
 // distortion and master volume, each a slider with a number box; every change is written to
 // its chip register at once. The tone tools act on oscillators 1 to 3; named sound presets
 // are saved to and loaded from the presets file. Opening and closing leave the chip at rest.
-class FrmSynthCtrl : public ToolWindow {
+class frmSynthCtrl : public ToolWindow {
     Q_OBJECT
   public:
-    FrmSynthCtrl(ChipLink& link, Dialogs& dialogs, const std::filesystem::path& presetsFile,
+    frmSynthCtrl(ChipLink& link, Dialogs& dialogs, const std::filesystem::path& presetsFile,
                  QWidget* parent = nullptr);
 
     // Every way of closing comes here: Done and the close box (Escape does nothing).
@@ -45,42 +45,42 @@ class FrmSynthCtrl : public ToolWindow {
     void BuildLayout();
     void BuildOscillator(int n, QWidget* frame);
     void ConnectHandlers();
-    void Form_Load();
-    void Form_Unload();
+    void OnOpening();
+    void OnClosing();
 
     // The register writers; each value goes to one register as one command.
     void WriteRegister(int registerNumber, int value);
     void SendRegisterLevelToQuelvox(int zRegister, int zLevel);
     void SendOscillatorVolumeToQuelvox(int zOscillator, int zVolume);
     void SendOscillatorFrequencyToQuelvox(int zOscillator, int zFrequency);
-    void SendEnvolopeControlToQuelvox(std::uint8_t zControlValue);
-    [[nodiscard]] std::uint8_t GetEnvolopeCtrlValue() const;
+    void SendEnvelopeControlToQuelvox(std::uint8_t zControlValue);
+    [[nodiscard]] std::uint8_t GetEnvelopeControlValue() const;
     void CheckVolumeLimits();
     void SynthShutUp();
     void StopSending();
 
     // A slider's Change and Scroll run the same handling.
-    void scFreq_Change(int Index);
-    void scVol_Change(int Index);
-    void scLevel_Change(int Index);
-    void scEnvolopeFreq_Change();
-    void scFreqAdjTone_Change();
-    void scVolAdjTone_Change();
-    void scFreqAdjTone_GotFocus();
-    void scVolAdjTone_GotFocus();
-    void txtFreq_LostFocus(int Index);
-    void txtVol_LostFocus(int Index);
-    void txtLevel_LostFocus(int Index);
-    void txtEnvFreq_LostFocus();
-    void Option1_Click(int Index);
-    void Check2_Click(int Index);
-    void Command1_Click(); // Harmonise
-    void Command2_Click(); // "Z" beside "Volume Adj"
-    void Command3_Click(); // "Z" beside "Freq Adj"
-    void btnSave_Click();
-    void btnLoad_Click();
-    void btnShutUp_Click();
-    void btnDone_Click();
+    void OnFrequencySliderChanged(int Index);
+    void OnVolumeSliderChanged(int Index);
+    void OnLevelSliderChanged(int Index);
+    void OnEnvelopeFrequencySliderChanged();
+    void OnFrequencyAdjustSliderChanged();
+    void OnVolumeAdjustSliderChanged();
+    void OnFrequencyAdjustSliderFocused();
+    void OnVolumeAdjustSliderFocused();
+    void OnFrequencyBoxFocusLost(int Index);
+    void OnVolumeBoxFocusLost(int Index);
+    void OnLevelBoxFocusLost(int Index);
+    void OnEnvelopeFrequencyBoxFocusLost();
+    void OnWaveOptionClicked(int Index);
+    void OnEnvelopeBoxClicked(int Index);
+    void OnHarmoniseClicked();
+    void OnRebaseVolumeClicked();    // "Z" beside "Volume Adj"
+    void OnRebaseFrequencyClicked(); // "Z" beside "Freq Adj"
+    void OnSaveClicked();
+    void OnLoadClicked();
+    void OnShutUpClicked();
+    void OnDoneClicked();
 
     ChipLink& link_;
     Dialogs& dialogs_;
@@ -93,36 +93,36 @@ class FrmSynthCtrl : public ToolWindow {
     std::array<int, 3> baseVolumes_{};
 
     std::map<int, CaptionedFrame*>
-        FrameOsc;                     // 1 to 5 the oscillators, 6 "Noise Generators", 7 "Mains"
-    CaptionedFrame* Frame1 = nullptr; // "Tone Generators"
-    CaptionedFrame* Frame2 = nullptr; // "Tools"
-    std::map<int, QLabel*> lbl1;      // 1 to 5 "Frequency:", 0, 6, 7, 8 the mains' captions
-    std::map<int, QLabel*> Label1;    // 1 to 5 "Volume:"
-    QLabel* Label2 = nullptr;         // "Volume Adj"
-    QLabel* Label3 = nullptr;         // "Sound:"
-    QLabel* Label4 = nullptr;         // "H-Freq:"
-    QLabel* Label5 = nullptr;         // "Freq Adj"
-    std::map<int, FocusLineEdit*> txtFreq;
-    std::map<int, FocusLineEdit*> txtVol;
-    std::map<int, FocusLineEdit*> txtLevel; // 0 distortion, 1 master volume
-    FocusLineEdit* txtEnvFreq = nullptr;
-    QLineEdit* txtHFreq = nullptr;
-    QLineEdit* txtSound = nullptr;
-    std::map<int, QSlider*> scFreq;
-    std::map<int, QSlider*> scVol;
-    std::map<int, QSlider*> scLevel;
-    QSlider* scEnvolopeFreq = nullptr;
-    QSlider* scFreqAdjTone = nullptr;
-    QSlider* scVolAdjTone = nullptr;
-    std::map<int, QRadioButton*> Option1; // 0 "Saw", 1 "Sine", 2 "Triangle", 3 "Square"
-    std::map<int, QCheckBox*> Check2;     // 0 "One Half Enveloped", 1 "Enveloped"
-    QFrame* Line1 = nullptr;
-    QFrame* Line2 = nullptr;
-    CommandButton* Command1 = nullptr;
-    CommandButton* Command2 = nullptr;
-    CommandButton* Command3 = nullptr;
-    CommandButton* btnLoad = nullptr;
-    CommandButton* btnSave = nullptr;
-    CommandButton* btnShutUp = nullptr;
-    CommandButton* btnDone = nullptr;
+        oscillatorFrames; // 1 to 5 the oscillators, 6 "Noise Generators", 7 "Mains"
+    CaptionedFrame* toneGeneratorsFrame = nullptr;
+    CaptionedFrame* toolsFrame = nullptr;
+    std::map<int, QLabel*> settingLabels; // 1 to 5 "Frequency:", 0, 6, 7, 8 the mains' captions
+    std::map<int, QLabel*> volumeLabels;  // 1 to 5 "Volume:"
+    QLabel* volumeAdjustLabel = nullptr;  // "Volume Adj"
+    QLabel* soundLabel = nullptr;
+    QLabel* harmoniseFrequencyLabel = nullptr; // "H-Freq:"
+    QLabel* frequencyAdjustLabel = nullptr;    // "Freq Adj"
+    std::map<int, FocusLineEdit*> frequencyBoxes;
+    std::map<int, FocusLineEdit*> volumeBoxes;
+    std::map<int, FocusLineEdit*> levelBoxes; // 0 distortion, 1 master volume
+    FocusLineEdit* envelopeFrequencyBox = nullptr;
+    QLineEdit* harmoniseFrequencyBox = nullptr;
+    QLineEdit* soundBox = nullptr;
+    std::map<int, QSlider*> frequencySliders;
+    std::map<int, QSlider*> volumeSliders;
+    std::map<int, QSlider*> levelSliders;
+    QSlider* envelopeFrequencySlider = nullptr;
+    QSlider* frequencyAdjustSlider = nullptr;
+    QSlider* volumeAdjustSlider = nullptr;
+    std::map<int, QRadioButton*> waveOptions; // 0 "Saw", 1 "Sine", 2 "Triangle", 3 "Square"
+    std::map<int, QCheckBox*> envelopeBoxes;  // 0 "One Half Enveloped", 1 "Enveloped"
+    QFrame* toolsUpperLine = nullptr;
+    QFrame* toolsLowerLine = nullptr;
+    CommandButton* harmoniseButton = nullptr;
+    CommandButton* rebaseVolumeButton = nullptr;
+    CommandButton* rebaseFrequencyButton = nullptr;
+    CommandButton* loadButton = nullptr;
+    CommandButton* saveButton = nullptr;
+    CommandButton* shutUpButton = nullptr;
+    CommandButton* doneButton = nullptr;
 };

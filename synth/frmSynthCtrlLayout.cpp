@@ -27,101 +27,107 @@ constexpr Qt::Alignment LabelAlignment = Qt::AlignLeft | Qt::AlignTop;
 
 } // namespace
 
-void FrmSynthCtrl::BuildLayout() {
+void frmSynthCtrl::BuildLayout() {
     SetFixedClientSize(ClientWidth, ClientHeight);
     constexpr FrameCaption Bold = FrameCaption::Bold;
 
     // Before the opening shut-up every slider stands at 1 and the adjust sliders at 100, so
     // that the shut-up moves each one to its rest value and so writes every register.
-    FrameOsc[7] = MakeFrame(this, "FrameOsc(7)", "Mains", {60, 60, 9255, 1095}, Bold);
-    QWidget* mains = FrameOsc[7];
-    lbl1[7] = MakeLabel(mains, "lbl1(7)", "Master Volume:", {120, 300, 1575, LabelHeight},
-                        LabelAlignment);
-    txtLevel[1] = MakeTextBox(mains, "txtLevel(1)", "", {1740, 300, BoxWidth, BoxHeight});
-    scLevel[1] =
+    oscillatorFrames[7] = MakeFrame(this, "FrameOsc(7)", "Mains", {60, 60, 9255, 1095}, Bold);
+    QWidget* mains = oscillatorFrames[7];
+    settingLabels[7] = MakeLabel(mains, "lbl1(7)", "Master Volume:", {120, 300, 1575, LabelHeight},
+                                 LabelAlignment);
+    levelBoxes[1] = MakeTextBox(mains, "txtLevel(1)", "", {1740, 300, BoxWidth, BoxHeight});
+    levelSliders[1] =
         MakeSlider(mains, "scLevel(1)", HighestMasterVolume, 1, {2460, 300, 4335, SliderHeight});
-    lbl1[0] = MakeLabel(mains, "lbl1(0)", "Envelope Frequency:", {120, 660, 1575, LabelHeight},
-                        LabelAlignment);
-    txtEnvFreq = MakeTextBox(mains, "txtEnvFreq", "", {1740, 660, BoxWidth, BoxHeight});
-    scEnvolopeFreq = MakeSlider(mains, "scEnvolopeFreq", HighestEnvelopeFrequency, 1,
-                                {2460, 660, 4335, SliderHeight});
-    lbl1[8] = MakeLabel(mains, "lbl1(8)", "Envelope Type:", {7200, 240, 1935, LabelHeight},
-                        LabelAlignment);
+    settingLabels[0] = MakeLabel(
+        mains, "lbl1(0)", "Envelope Frequency:", {120, 660, 1575, LabelHeight}, LabelAlignment);
+    envelopeFrequencyBox = MakeTextBox(mains, "txtEnvFreq", "", {1740, 660, BoxWidth, BoxHeight});
+    envelopeFrequencySlider = MakeSlider(mains, "scEnvolopeFreq", HighestEnvelopeFrequency, 1,
+                                         {2460, 660, 4335, SliderHeight});
+    settingLabels[8] = MakeLabel(mains, "lbl1(8)", "Envelope Type:", {7200, 240, 1935, LabelHeight},
+                                 LabelAlignment);
     // Saw and Sine in the left column, Triangle and Square in the right; the four exclude
     // each other and start with none selected.
-    Option1[0] = MakeOption(mains, "Option1(0)", "Sa&w", {7080, 540, 1020, 255});
-    Option1[1] = MakeOption(mains, "Option1(1)", "S&ine", {7080, 780, 1020, 255});
-    Option1[2] = MakeOption(mains, "Option1(2)", "&Triangle", {8100, 540, 1095, 255});
-    Option1[3] = MakeOption(mains, "Option1(3)", "S&quare", {8100, 780, 1095, 255});
+    waveOptions[0] = MakeOption(mains, "Option1(0)", "Sa&w", {7080, 540, 1020, 255});
+    waveOptions[1] = MakeOption(mains, "Option1(1)", "S&ine", {7080, 780, 1020, 255});
+    waveOptions[2] = MakeOption(mains, "Option1(2)", "&Triangle", {8100, 540, 1095, 255});
+    waveOptions[3] = MakeOption(mains, "Option1(3)", "S&quare", {8100, 780, 1095, 255});
 
-    Frame1 = MakeFrame(this, "Frame1", "Tone Generators", {60, 1200, 9255, 3375}, Bold);
-    Check2[1] = MakeCheckBox(Frame1, "Check2(1)", "&Enveloped", {780, 360, 1155, 255});
+    toneGeneratorsFrame =
+        MakeFrame(this, "Frame1", "Tone Generators", {60, 1200, 9255, 3375}, Bold);
+    envelopeBoxes[1] =
+        MakeCheckBox(toneGeneratorsFrame, "Check2(1)", "&Enveloped", {780, 360, 1155, 255});
 
-    Frame2 = MakeFrame(Frame1, "Frame2", "Tools", {120, 660, 1755, 2595}, Bold);
-    Command1 = MakeButton(Frame2, "Command1", "Ha&rmonise", {240, 300, 1275, 255});
-    Label4 = MakeLabel(Frame2, "Label4", "H-Freq:", {300, 720, 555, LabelHeight}, LabelAlignment);
-    txtHFreq = MakeTextBox(Frame2, "txtHFreq", "110", {900, 660, 615, 285});
-    Line1 = MakeLine(Frame2, "Line1", 1020, 1755);
-    Label5 = MakeLabel(Frame2, "Label5", "Freq Adj", {420, 1200, 975, LabelHeight}, LabelAlignment);
-    Command3 = MakeButton(Frame2, "Command3", "&Z", {1440, 1200, 255, 255});
-    scFreqAdjTone = MakeSlider(Frame2, "scFreqAdjTone", 200, 100, {60, 1500, 1635, 255});
-    Line2 = MakeLine(Frame2, "Line2", 1800, 1755);
-    Label2 =
-        MakeLabel(Frame2, "Label2", "Volume Adj", {420, 1980, 975, LabelHeight}, LabelAlignment);
+    toolsFrame = MakeFrame(toneGeneratorsFrame, "Frame2", "Tools", {120, 660, 1755, 2595}, Bold);
+    harmoniseButton = MakeButton(toolsFrame, "Command1", "Ha&rmonise", {240, 300, 1275, 255});
+    harmoniseFrequencyLabel =
+        MakeLabel(toolsFrame, "Label4", "H-Freq:", {300, 720, 555, LabelHeight}, LabelAlignment);
+    harmoniseFrequencyBox = MakeTextBox(toolsFrame, "txtHFreq", "110", {900, 660, 615, 285});
+    toolsUpperLine = MakeLine(toolsFrame, "Line1", 1020, 1755);
+    frequencyAdjustLabel =
+        MakeLabel(toolsFrame, "Label5", "Freq Adj", {420, 1200, 975, LabelHeight}, LabelAlignment);
+    rebaseFrequencyButton = MakeButton(toolsFrame, "Command3", "&Z", {1440, 1200, 255, 255});
+    frequencyAdjustSlider =
+        MakeSlider(toolsFrame, "scFreqAdjTone", 200, 100, {60, 1500, 1635, 255});
+    toolsLowerLine = MakeLine(toolsFrame, "Line2", 1800, 1755);
+    volumeAdjustLabel = MakeLabel(toolsFrame, "Label2", "Volume Adj", {420, 1980, 975, LabelHeight},
+                                  LabelAlignment);
     // The second "Z" can have no access key of its own: the first has its only letter.
-    Command2 = MakeButton(Frame2, "Command2", "Z", {1440, 1980, 255, 255});
-    scVolAdjTone = MakeSlider(Frame2, "scVolAdjTone", 200, 100, {60, 2280, 1635, 255});
+    rebaseVolumeButton = MakeButton(toolsFrame, "Command2", "Z", {1440, 1980, 255, 255});
+    volumeAdjustSlider = MakeSlider(toolsFrame, "scVolAdjTone", 200, 100, {60, 2280, 1635, 255});
     // A wheel turned over a tool gives it the focus first, so that it re-bases before it
     // scales anything.
-    scFreqAdjTone->setFocusPolicy(Qt::WheelFocus);
-    scVolAdjTone->setFocusPolicy(Qt::WheelFocus);
+    frequencyAdjustSlider->setFocusPolicy(Qt::WheelFocus);
+    volumeAdjustSlider->setFocusPolicy(Qt::WheelFocus);
 
     const int toneTops[] = {240, 1260, 2280};
     for (int n = 1; n <= 3; ++n) {
-        FrameOsc[n] = MakeFrame(Frame1, IndexedName("FrameOsc", n).c_str(),
-                                ("Oscillator #" + std::to_string(n)).c_str(),
-                                {1980, toneTops[n - 1], 7095, 975}, Bold);
-        BuildOscillator(n, FrameOsc[n]);
+        oscillatorFrames[n] = MakeFrame(toneGeneratorsFrame, IndexedName("FrameOsc", n).c_str(),
+                                        ("Oscillator #" + std::to_string(n)).c_str(),
+                                        {1980, toneTops[n - 1], 7095, 975}, Bold);
+        BuildOscillator(n, oscillatorFrames[n]);
     }
 
-    FrameOsc[6] = MakeFrame(this, "FrameOsc(6)", "Noise Generators", {60, 4620, 9255, 2775}, Bold);
-    QWidget* noise = FrameOsc[6];
-    lbl1[6] =
+    oscillatorFrames[6] =
+        MakeFrame(this, "FrameOsc(6)", "Noise Generators", {60, 4620, 9255, 2775}, Bold);
+    QWidget* noise = oscillatorFrames[6];
+    settingLabels[6] =
         MakeLabel(noise, "lbl1(6)", "Distortion:", {2100, 300, 855, LabelHeight}, LabelAlignment);
-    txtLevel[0] = MakeTextBox(noise, "txtLevel(0)", "", {3000, 300, BoxWidth, BoxHeight});
-    scLevel[0] =
+    levelBoxes[0] = MakeTextBox(noise, "txtLevel(0)", "", {3000, 300, BoxWidth, BoxHeight});
+    levelSliders[0] =
         MakeSlider(noise, "scLevel(0)", HighestDistortion, 1, {3720, 300, 5175, SliderHeight});
-    Check2[0] =
+    envelopeBoxes[0] =
         MakeWrappingCheckBox(noise, "Check2(0)", "One &Half Enveloped", {180, 420, 1155, 375});
     const int noiseTops[] = {660, 1680};
     for (int n = 4; n <= 5; ++n) {
-        FrameOsc[n] = MakeFrame(noise, IndexedName("FrameOsc", n).c_str(),
-                                ("Oscillator #" + std::to_string(n)).c_str(),
-                                {1980, noiseTops[n - 4], 7095, 975}, Bold);
-        BuildOscillator(n, FrameOsc[n]);
+        oscillatorFrames[n] = MakeFrame(noise, IndexedName("FrameOsc", n).c_str(),
+                                        ("Oscillator #" + std::to_string(n)).c_str(),
+                                        {1980, noiseTops[n - 4], 7095, 975}, Bold);
+        BuildOscillator(n, oscillatorFrames[n]);
     }
 
-    Label3 = MakeLabel(this, "Label3", "Sound:", {60, 7500, 1455, LabelHeight},
-                       Qt::AlignRight | Qt::AlignTop);
-    txtSound = MakeTextBox(this, "txtSound", "", {1560, 7440, 1395, 345});
-    btnLoad = MakeButton(this, "btnLoad", "&Load", {3060, 7440, 1155, 375});
-    btnSave = MakeButton(this, "btnSave", "&Save", {4260, 7440, 1155, 375});
-    btnShutUp =
+    soundLabel = MakeLabel(this, "Label3", "Sound:", {60, 7500, 1455, LabelHeight},
+                           Qt::AlignRight | Qt::AlignTop);
+    soundBox = MakeTextBox(this, "txtSound", "", {1560, 7440, 1395, 345});
+    loadButton = MakeButton(this, "btnLoad", "&Load", {3060, 7440, 1155, 375});
+    saveButton = MakeButton(this, "btnSave", "&Save", {4260, 7440, 1155, 375});
+    shutUpButton =
         MakeButton(this, "btnShutUp", "Shut &Up", {6900, 7440, 1155, 375}, "Stop the Quelvox now.");
-    btnDone = MakeButton(this, "btnDone", "&Done", {8160, 7440, 1155, 375});
+    doneButton = MakeButton(this, "btnDone", "&Done", {8160, 7440, 1155, 375});
 }
 
-void FrmSynthCtrl::BuildOscillator(int n, QWidget* frame) {
-    lbl1[n] = MakeLabel(frame, IndexedName("lbl1", n).c_str(),
-                        "Frequency:", {120, 300, 855, LabelHeight}, LabelAlignment);
-    txtFreq[n] =
+void frmSynthCtrl::BuildOscillator(int n, QWidget* frame) {
+    settingLabels[n] = MakeLabel(frame, IndexedName("lbl1", n).c_str(),
+                                 "Frequency:", {120, 300, 855, LabelHeight}, LabelAlignment);
+    frequencyBoxes[n] =
         MakeTextBox(frame, IndexedName("txtFreq", n).c_str(), "", {1020, 300, BoxWidth, BoxHeight});
-    scFreq[n] = MakeSlider(frame, IndexedName("scFreq", n).c_str(), HighestFrequency, 1,
-                           {1740, 300, 5175, SliderHeight});
-    Label1[n] = MakeLabel(frame, IndexedName("Label1", n).c_str(),
-                          "Volume:", {120, 600, 855, LabelHeight}, LabelAlignment);
-    txtVol[n] =
+    frequencySliders[n] = MakeSlider(frame, IndexedName("scFreq", n).c_str(), HighestFrequency, 1,
+                                     {1740, 300, 5175, SliderHeight});
+    volumeLabels[n] = MakeLabel(frame, IndexedName("Label1", n).c_str(),
+                                "Volume:", {120, 600, 855, LabelHeight}, LabelAlignment);
+    volumeBoxes[n] =
         MakeTextBox(frame, IndexedName("txtVol", n).c_str(), "", {1020, 600, BoxWidth, BoxHeight});
-    scVol[n] = MakeSlider(frame, IndexedName("scVol", n).c_str(), HighestVolume, 1,
-                          {1740, 600, 5175, SliderHeight});
+    volumeSliders[n] = MakeSlider(frame, IndexedName("scVol", n).c_str(), HighestVolume, 1,
+                                  {1740, 600, 5175, SliderHeight});
 }

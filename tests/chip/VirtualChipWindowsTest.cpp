@@ -167,7 +167,7 @@ TEST_F(VirtualChipWindowsTest, AnEventWriteReadsBackAsTheWindowsSettings) {
 
 TEST_F(VirtualChipWindowsTest, TheSynthWindowsOpeningWritesReachTheRegisters) {
     Start();
-    WithWindow<FrmSynthCtrl>("btnSynth", [&](FrmSynthCtrl&) {
+    WithWindow<frmSynthCtrl>("btnSynth", [&](frmSynthCtrl&) {
         ASSERT_TRUE(WaitUntil([&] { return TrafficHas("register 8 <- 0 (Envelope Control)"); }));
     });
     const ChipLook look = port->Chip()->Look();

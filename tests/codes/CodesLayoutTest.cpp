@@ -7,9 +7,9 @@ namespace {
 
 TEST(CodesLayout, FirstShownSize) {
     const CodesLayout layout = LayOutCodesWindow(7335, 5265);
-    EXPECT_EQ(layout.txtCodes, (TwipsRect{0, 0, 7335, 4710}));
-    EXPECT_EQ(layout.btnDone, (TwipsRect{6120, 4770, 1155, 435}));
-    EXPECT_EQ(layout.btnCopy, (TwipsRect{4365, 4770, 1695, 435}));
+    EXPECT_EQ(layout.codesBox, (TwipsRect{0, 0, 7335, 4710}));
+    EXPECT_EQ(layout.doneButton, (TwipsRect{6120, 4770, 1155, 435}));
+    EXPECT_EQ(layout.copyButton, (TwipsRect{4365, 4770, 1695, 435}));
 }
 
 TEST(CodesLayout, ButtonsKeepTheirCornerAndTheBoxNeverGoesNegative) {
@@ -24,16 +24,16 @@ TEST(CodesLayout, ButtonsKeepTheirCornerAndTheBoxNeverGoesNegative) {
     };
     for (const Case& c : cases) {
         const CodesLayout layout = LayOutCodesWindow(c.width, c.height);
-        EXPECT_EQ(layout.txtCodes, (TwipsRect{0, 0, c.width, c.textHeight}))
+        EXPECT_EQ(layout.codesBox, (TwipsRect{0, 0, c.width, c.textHeight}))
             << c.width << " x " << c.height;
         // 60 twips from the bottom and right edges, Copy 60 twips left of Done.
-        EXPECT_EQ(layout.btnDone.top + layout.btnDone.height + 60, c.height);
-        EXPECT_EQ(layout.btnDone.left + layout.btnDone.width + 60, c.width);
-        EXPECT_EQ(layout.btnCopy.top, layout.btnDone.top);
-        EXPECT_EQ(layout.btnCopy.left + layout.btnCopy.width + 60, layout.btnDone.left);
-        EXPECT_EQ(layout.btnCopy.width, 1695);
-        EXPECT_EQ(layout.btnDone.width, 1155);
-        EXPECT_EQ(layout.btnDone.height, 435);
+        EXPECT_EQ(layout.doneButton.top + layout.doneButton.height + 60, c.height);
+        EXPECT_EQ(layout.doneButton.left + layout.doneButton.width + 60, c.width);
+        EXPECT_EQ(layout.copyButton.top, layout.doneButton.top);
+        EXPECT_EQ(layout.copyButton.left + layout.copyButton.width + 60, layout.doneButton.left);
+        EXPECT_EQ(layout.copyButton.width, 1695);
+        EXPECT_EQ(layout.doneButton.width, 1155);
+        EXPECT_EQ(layout.doneButton.height, 435);
     }
 }
 

@@ -66,9 +66,9 @@ TEST(frmCodes, CaptionsSizesAndPlaces) {
               QStringLiteral("Copy the numeric Quelvox codes to the windows Clipboard."));
 
     const CodesLayout layout = LayOutCodesWindow(7335, 5265);
-    EXPECT_EQ(Misplaced(&window, {{"txtCodes", "", layout.txtCodes},
-                                  {"btnCopy", "Copy to Clipboard", layout.btnCopy},
-                                  {"btnDone", "Done", layout.btnDone}}),
+    EXPECT_EQ(Misplaced(&window, {{"txtCodes", "", layout.codesBox},
+                                  {"btnCopy", "Copy to Clipboard", layout.copyButton},
+                                  {"btnDone", "Done", layout.doneButton}}),
               std::vector<std::string>{});
 
     EXPECT_EQ(ClippedCaptions(&window), std::vector<std::string>{});
@@ -86,8 +86,8 @@ TEST(frmCodes, VeryLowWindowKeepsTheBoxAtHeightOneAndTheButtonsInTheCorner) {
     const int width = PixelsToTwipsX(&window, window.width());
     const int height = PixelsToTwipsY(&window, window.height());
     const CodesLayout layout = LayOutCodesWindow(width, height);
-    EXPECT_EQ(layout.txtCodes.height, 1);
-    EXPECT_EQ(Misplaced(&window, {{"txtCodes", "128", layout.txtCodes}}),
+    EXPECT_EQ(layout.codesBox.height, 1);
+    EXPECT_EQ(Misplaced(&window, {{"txtCodes", "128", layout.codesBox}}),
               std::vector<std::string>{});
     EXPECT_GE(Box(window)->height(), 0);
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "phrase/PaletteCell.h"
 #include "phrase/SoundPalette.h"
 #include "platform/ClickableLabel.h"
+#include "platform/PaletteCell.h"
 #include "platform/WindowGeometry.h"
 #include "platform/WrappingButton.h"
 #include "platform/WrappingCheckBox.h"

@@ -6,6 +6,7 @@
 #include "platform/FocusLineEdit.h"
 #include "platform/IndexedName.h"
 #include "platform/OptionPair.h"
+#include "platform/PaletteCell.h"
 #include "platform/PortBox.h"
 #include "platform/ToolWindow.h"
 #include "platform/ValueCheckBox.h"
@@ -132,6 +133,23 @@ TEST_F(WindowControls, LabelsThatAnswerClicksAndTheirBorderedForm) {
     Show();
     QTest::mouseClick(bordered, Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowControls, APaletteCellIsNamedCaptionedCentredAndPlaced) {
+    PaletteCell* cell =
+        MakePaletteCell(&window, "Command1(3)", "AY", {120, 120, 495, 255}, "Long A as in 'day'");
+    PaletteCell* bare = MakePaletteCell(&window, "Command1(4)", "&&", {660, 120, 495, 255});
+    EXPECT_EQ(Misplaced(&window, {{"Command1(3)", "AY", {120, 120, 495, 255}},
+                                  {"Command1(4)", "&&", {660, 120, 495, 255}}}),
+              std::vector<std::string>{});
+    EXPECT_EQ(cell->toolTip(), "Long A as in 'day'");
+    EXPECT_TRUE(bare->toolTip().isEmpty());
+    EXPECT_EQ(cell->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(cell->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(cell->focusPolicy(), Qt::NoFocus);
+    // The caption is shown as it stands: a cell's "&&" is two ampersands.
+    EXPECT_EQ(bare->textFormat(), Qt::PlainText);
+    EXPECT_EQ(bare->text(), "&&");
 }
 
 TEST_F(WindowControls, AValueCheckBoxStartsUntickedAndHoldsTheGreyedValue) {

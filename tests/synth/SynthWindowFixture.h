@@ -22,12 +22,12 @@
 // The synth window opened on a real chip link to a pseudo-terminal, its presets file in a
 // temporary folder, the dialogs answered by the test. What the chip heard is read back as
 // decoded events: Heard() after Settle() holds what the window sent since.
-class SynthWindowTest : public WindowOnPty<FrmSynthCtrl> {
+class SynthWindowTest : public WindowOnPty<frmSynthCtrl> {
   protected:
     void SetUp() override { Open(); }
 
     void Open() {
-        window = std::make_unique<FrmSynthCtrl>(chip.link, dialogs, folder / "QVSounds.txt");
+        window = std::make_unique<frmSynthCtrl>(chip.link, dialogs, folder / "QVSounds.txt");
         Show();
     }
 

@@ -21,7 +21,7 @@ TEST_F(SynthFromMainWindow, SynthControlOpensTheWindowOnTheProgramsPresetsFile) 
     EXPECT_TRUE(button->isEnabled());
 
     // The window writes the opening registers before it shows.
-    WithModalWindow<FrmSynthCtrl>(button, window.get(), [](FrmSynthCtrl& synth) {
+    WithModalWindow<frmSynthCtrl>(button, window.get(), [](frmSynthCtrl& synth) {
         synth.findChild<QLineEdit*>(QStringLiteral("txtSound"))->setText("Bell");
         QTest::mouseClick(synth.findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
         QTest::mouseClick(synth.findChild<QPushButton*>(QStringLiteral("btnDone")), Qt::LeftButton);

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SynthPresets, ASaveThatFailsSaysSo) {
     window.reset();
-    window = std::make_unique<FrmSynthCtrl>(chip.link, dialogs, folder / "gone" / "QVSounds.txt");
+    window = std::make_unique<frmSynthCtrl>(chip.link, dialogs, folder / "gone" / "QVSounds.txt");
     Box("txtSound")->setText("Bell");
     dialogs.Answer(DialogAnswer::OK);
     Click(Button("btnSave"));

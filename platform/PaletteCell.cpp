@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "phrase/PaletteCell.h"
+#include "platform/PaletteCell.h"
 
 PaletteCell::PaletteCell(const QString& caption, const QString& tooltip, QWidget* parent)
     : ClickableLabel(caption, parent) {
