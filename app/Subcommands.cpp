@@ -199,7 +199,7 @@ std::string PhraseNumbers() {
 
 // The values a voice option takes, "0-127".
 std::string VoiceRange(VoiceSettingIndex index) {
-    return "0-" + std::to_string(VoiceControls[index].maximum);
+    return "0-" + std::to_string(VoiceControlOf(index).maximum);
 }
 
 const std::vector<OptionRule> VoiceRules{
@@ -224,7 +224,9 @@ std::optional<std::string> VoicePrefix(const Run& run, std::string_view name, in
         }
         values[i] = *value;
     }
-    return VoiceControlPrefix(values[Volume], values[Speed], values[Pitch], values[Bend]);
+    using enum VoiceSettingIndex;
+    return VoiceControlPrefix(values[PlaceOf(Volume)], values[PlaceOf(Speed)],
+                              values[PlaceOf(Pitch)], values[PlaceOf(Bend)]);
 }
 
 std::optional<std::string> OneText(const Run& run, std::string_view name, int& exitCode) {
@@ -688,6 +690,7 @@ std::vector<OptionRule> With(std::vector<OptionRule> rules, const std::vector<Op
 int Help(const Run& run);
 
 const std::vector<Subcommand>& Subcommands() {
+    using enum VoiceSettingIndex;
     static const std::vector<Subcommand> subcommands{
         {"translate", "translate TEXT [--strict] [--dictionary-only]",
          "the mnemonic text of a Say Data, through the dictionary", std::string(TranslationDetails),

@@ -11,10 +11,10 @@
 // The voice settings the chip plays with: set by the codes 20 to 23, put back by RESET to the
 // chip's defaults (which the phrase editor's Reset restores too).
 struct VoiceState {
-    int Volume = VoiceControls[VoiceSettingIndex::Volume].defaultValue;
-    int Speed = VoiceControls[VoiceSettingIndex::Speed].defaultValue;
-    int Pitch = VoiceControls[VoiceSettingIndex::Pitch].defaultValue;
-    int Bend = VoiceControls[VoiceSettingIndex::Bend].defaultValue;
+    int Volume = VoiceControlOf(VoiceSettingIndex::Volume).defaultValue;
+    int Speed = VoiceControlOf(VoiceSettingIndex::Speed).defaultValue;
+    int Pitch = VoiceControlOf(VoiceSettingIndex::Pitch).defaultValue;
+    int Bend = VoiceControlOf(VoiceSettingIndex::Bend).defaultValue;
     bool operator==(const VoiceState&) const = default;
 };
 

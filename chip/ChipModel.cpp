@@ -256,7 +256,7 @@ ChipDuration ChipModel::SoundLength(int code) const {
     const SoundKind kind = KindOfCode(code);
     ChipDuration length = BaseLength(code);
     // The default speed plays a sound at its own length; speed 0 nearly doubles it.
-    constexpr int DefaultSpeed = VoiceControls[VoiceSettingIndex::Speed].defaultValue;
+    constexpr int DefaultSpeed = VoiceControlOf(VoiceSettingIndex::Speed).defaultValue;
     if (IsAllophone(kind))
         length = length * (2 * DefaultSpeed) / (DefaultSpeed + state_.Voice.Speed);
     return Modified(length);

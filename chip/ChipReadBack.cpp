@@ -21,7 +21,7 @@ const char* BoxWord(EventBox box) {
         return "play";
     case EventBox::Clear:
         return "clear";
-    case EventBox::Interupt:
+    case EventBox::Interrupt:
         return "call";
     case EventBox::Restart:
         return "restart";

@@ -30,7 +30,7 @@ struct SpeechSound {
 class SpeechRenderer {
   public:
     // The pitch a fresh chip speaks at.
-    static constexpr int DefaultPitch = VoiceControls[VoiceSettingIndex::Pitch].defaultValue;
+    static constexpr int DefaultPitch = VoiceControlOf(VoiceSettingIndex::Pitch).defaultValue;
 
     explicit SpeechRenderer(SpeechEngine& engine);
 

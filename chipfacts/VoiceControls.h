@@ -4,6 +4,7 @@
 #include "chipfacts/ChipCodes.h"
 
 #include <array>
+#include <cstddef>
 
 // The chip's four voice controls, each sent as its code followed by one value byte: the
 // largest value each takes, and the value it starts with and RESET puts back.
@@ -13,7 +14,13 @@ struct VoiceControl {
     int defaultValue;
 };
 
-enum VoiceSettingIndex { Volume, Speed, Pitch, Bend };
+// The four controls, in the order of every table of four kept for them.
+enum class VoiceSettingIndex { Volume, Speed, Pitch, Bend };
+
+// Where a control stands in such a table.
+[[nodiscard]] constexpr std::size_t PlaceOf(VoiceSettingIndex setting) {
+    return static_cast<std::size_t>(setting);
+}
 
 inline constexpr std::array<VoiceControl, 4> VoiceControls{{
     {VolumeCode, 127, 96},
@@ -21,3 +28,7 @@ inline constexpr std::array<VoiceControl, 4> VoiceControls{{
     {PitchCode, 255, 88},
     {BendCode, 15, 5},
 }};
+
+[[nodiscard]] constexpr const VoiceControl& VoiceControlOf(VoiceSettingIndex setting) {
+    return VoiceControls[PlaceOf(setting)];
+}

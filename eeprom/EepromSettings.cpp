@@ -84,7 +84,7 @@ EventSettings ReadEventSettings(const SettingsFile::Snapshot& settings) {
         if (k < InputEventCount) {
             row.Clear = ReadBox(settings, "Clear", k);
             row.Restart = ReadBox(settings, "Restart", k);
-            row.Interupt = ReadBox(settings, "Interupt", k);
+            row.Interrupt = ReadBox(settings, "Interupt", k);
         }
         row.PhraseToPlay = settings.ReadIniSetting(Section, Key("PhraseToPlay", k), "0");
     }
@@ -109,7 +109,7 @@ Entries EventSettingsEntries(const EventSettings& event) {
         box("Play", k, row.Play);
         box("Clear", k, row.Clear);
         box("Restart", k, row.Restart);
-        box("Interupt", k, row.Interupt);
+        box("Interupt", k, row.Interrupt);
         entries.emplace_back(Key("PhraseToPlay", k), row.PhraseToPlay);
     }
     const EventRow& powerUp = event.Rows[PowerUpRow];

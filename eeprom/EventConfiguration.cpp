@@ -31,8 +31,8 @@ int BoxValue(const EventRow& row, EventBox box) {
         return row.Clear;
     case EventBox::Restart:
         return row.Restart;
-    case EventBox::Interupt:
-        return row.Interupt;
+    case EventBox::Interrupt:
+        return row.Interrupt;
     }
     return Unticked;
 }

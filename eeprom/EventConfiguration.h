@@ -33,7 +33,7 @@ struct EventRow {
     int Play = Unticked;
     int Clear = Unticked;
     int Restart = Unticked;
-    int Interupt = Unticked; // "Call Phrase"
+    int Interrupt = Unticked; // "Call Phrase", kept under the settings key "Interupt"
     std::string PhraseToPlay = "0";
     bool operator==(const EventRow&) const = default;
 };
@@ -63,7 +63,7 @@ struct EventSettings {
 // Bits 0 to 3: the phrase number's low four bits.
 inline constexpr int PhraseNumberBits = 4;
 
-enum class EventBox { Play, Clear, Restart, Interupt };
+enum class EventBox { Play, Clear, Restart, Interrupt };
 
 // When a box counts as ticked: for most bits any value but 0, for "Call Phrase" only 1.
 enum class TickedWhen { NotZero, ExactlyOne };
@@ -76,10 +76,10 @@ struct EventFlag {
 };
 
 inline constexpr std::array<EventFlag, 4> EventFlags = {{
-    {EventBox::Restart, 4, false, TickedWhen::NotZero},    // "Restart From Wait"
-    {EventBox::Interupt, 5, true, TickedWhen::ExactlyOne}, // "Call Phrase"
-    {EventBox::Clear, 6, false, TickedWhen::NotZero},      // "Clear Buffer"
-    {EventBox::Play, 7, false, TickedWhen::NotZero},       // "Play Phrase"
+    {EventBox::Restart, 4, false, TickedWhen::NotZero},     // "Restart From Wait"
+    {EventBox::Interrupt, 5, true, TickedWhen::ExactlyOne}, // "Call Phrase"
+    {EventBox::Clear, 6, false, TickedWhen::NotZero},       // "Clear Buffer"
+    {EventBox::Play, 7, false, TickedWhen::NotZero},        // "Play Phrase"
 }};
 
 [[nodiscard]] int BoxValue(const EventRow& row, EventBox box);

@@ -131,7 +131,7 @@ void frmButtons::OnOpening() {
             continue;
         clearBoxes[At(k)]->SetValue(row.Clear);
         restartBoxes[At(k)]->SetValue(row.Restart);
-        callBoxes[At(k)]->SetValue(row.Interupt);
+        callBoxes[At(k)]->SetValue(row.Interrupt);
     }
     for (int i = 0; i < OptionButtonCount; ++i)
         SelectOption(i, stored.Options[At(i)]);
@@ -151,7 +151,7 @@ EventSettings frmButtons::CurrentSettings() const {
             continue;
         row.Clear = clearBoxes[At(k)]->Value();
         row.Restart = restartBoxes[At(k)]->Value();
-        row.Interupt = callBoxes[At(k)]->Value();
+        row.Interrupt = callBoxes[At(k)]->Value();
     }
     for (int i = 0; i < OptionButtonCount; ++i)
         settings.Options[At(i)] = pairOptions[At(i)]->isChecked();

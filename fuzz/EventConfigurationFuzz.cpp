@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const EventSettings loaded =
         ReadEventSettings(SettingsFile::Snapshot(ProfileSnapshot::OfContent(content)));
     for (const EventRow& row : loaded.Rows)
-        for (int value : {row.Play, row.Clear, row.Restart, row.Interupt})
+        for (int value : {row.Play, row.Clear, row.Restart, row.Interrupt})
             FUZZ_CHECK(value == Unticked || value == Ticked || value == Greyed);
     const EventConfigurationBytes bytes = EncodeEventConfiguration(loaded);
     CheckBytes(bytes);

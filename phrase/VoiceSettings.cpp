@@ -2,8 +2,9 @@
 #include "phrase/VoiceSettings.h"
 
 std::string VoiceControlPrefix(int volume, int speed, int pitch, int bend) {
-    return {CodeByte(VoiceSettings[Volume].code), CodeByte(volume),
-            CodeByte(VoiceSettings[Speed].code),  CodeByte(speed),
-            CodeByte(VoiceSettings[Pitch].code),  CodeByte(pitch),
-            CodeByte(VoiceSettings[Bend].code),   CodeByte(bend)};
+    using enum VoiceSettingIndex;
+    return {CodeByte(VoiceSettingOf(Volume).code), CodeByte(volume),
+            CodeByte(VoiceSettingOf(Speed).code),  CodeByte(speed),
+            CodeByte(VoiceSettingOf(Pitch).code),  CodeByte(pitch),
+            CodeByte(VoiceSettingOf(Bend).code),   CodeByte(bend)};
 }

@@ -19,16 +19,20 @@ struct VoiceSetting {
 
 [[nodiscard]] constexpr VoiceSetting SliderOf(VoiceSettingIndex index, const char* name,
                                               const char* tooltip) {
-    const VoiceControl& control = VoiceControls[index];
+    const VoiceControl& control = VoiceControlOf(index);
     return {name, tooltip, control.code, control.maximum, control.defaultValue};
 }
 
 inline constexpr std::array<VoiceSetting, 4> VoiceSettings{{
-    SliderOf(Volume, "Volume", "Set the Master Volume Level"),
-    SliderOf(Speed, "Speed", "Set the Play Speed"),
-    SliderOf(Pitch, "Pitch", "Set the Vocalization Pitch"),
-    SliderOf(Bend, "Bend", "Set the Frequency Bend"),
+    SliderOf(VoiceSettingIndex::Volume, "Volume", "Set the Master Volume Level"),
+    SliderOf(VoiceSettingIndex::Speed, "Speed", "Set the Play Speed"),
+    SliderOf(VoiceSettingIndex::Pitch, "Pitch", "Set the Vocalization Pitch"),
+    SliderOf(VoiceSettingIndex::Bend, "Bend", "Set the Frequency Bend"),
 }};
+
+[[nodiscard]] constexpr const VoiceSetting& VoiceSettingOf(VoiceSettingIndex setting) {
+    return VoiceSettings[PlaceOf(setting)];
+}
 
 // The eight codes sent in front of what is played: 20, volume, 21, speed, 22, pitch,
 // 23, bend.

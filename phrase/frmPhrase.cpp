@@ -140,32 +140,35 @@ void frmPhrase::changeEvent(QEvent* event) {
 // ---- Voice controls
 
 std::string frmPhrase::GetControlCodes() const {
-    return VoiceControlPrefix(voiceSliders[Volume]->value(), voiceSliders[Speed]->value(),
-                              voiceSliders[Pitch]->value(), voiceSliders[Bend]->value());
+    using enum VoiceSettingIndex;
+    return VoiceControlPrefix(
+        voiceSliders[PlaceOf(Volume)]->value(), voiceSliders[PlaceOf(Speed)]->value(),
+        voiceSliders[PlaceOf(Pitch)]->value(), voiceSliders[PlaceOf(Bend)]->value());
 }
 
 void frmPhrase::SetDefaults() {
+    using enum VoiceSettingIndex;
     for (VoiceSettingIndex setting : {Volume, Pitch, Speed, Bend})
-        voiceSliders[setting]->setValue(VoiceSettings[setting].defaultValue);
+        voiceSliders[PlaceOf(setting)]->setValue(VoiceSettingOf(setting).defaultValue);
 }
 
 void frmPhrase::OnVoiceSliderChanged(VoiceSettingIndex setting) {
-    voiceBoxes[setting]->setText(QString::number(voiceSliders[setting]->value()));
+    voiceBoxes[PlaceOf(setting)]->setText(QString::number(voiceSliders[PlaceOf(setting)]->value()));
 }
 
 void frmPhrase::OnVoiceBoxFocusLost(VoiceSettingIndex setting) {
-    FocusLineEdit* box = voiceBoxes[setting];
+    FocusLineEdit* box = voiceBoxes[PlaceOf(setting)];
     const NumberBoxOutcome typed =
-        ApplyNumberBoxRule(BytesFromText(box->text()), VoiceSettings[setting].maximum);
+        ApplyNumberBoxRule(BytesFromText(box->text()), VoiceSettingOf(setting).maximum);
     if (typed.text)
         box->setText(QString::fromStdString(*typed.text));
-    voiceSliders[setting]->setValue(typed.sliderValue);
+    voiceSliders[PlaceOf(setting)]->setValue(typed.sliderValue);
 }
 
 void frmPhrase::OnVoiceLabelDoubleClicked(VoiceSettingIndex setting) {
     OnVoiceBoxFocusLost(setting); // a value typed but not yet applied goes in first
-    InsertIntoSayData(CodeName(VoiceSettings[setting].code) + " \\" +
-                      std::to_string(voiceSliders[setting]->value()));
+    InsertIntoSayData(CodeName(VoiceSettingOf(setting).code) + " \\" +
+                      std::to_string(voiceSliders[PlaceOf(setting)]->value()));
 }
 
 // ---- Say Data
@@ -320,7 +323,7 @@ void frmPhrase::OnPaletteCellClicked(int Index) {
     if (sent.resetVoice)
         SetDefaults();
     if (sent.pitch)
-        voiceSliders[Pitch]->setValue(*sent.pitch);
+        voiceSliders[PlaceOf(VoiceSettingIndex::Pitch)]->setValue(*sent.pitch);
     runState_.RepeatPending = sent.repeatPending;
     Send(sent.codes);
 }

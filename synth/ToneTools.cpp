@@ -7,7 +7,7 @@
 
 int AdjustedTone(int base, int adjust, int cap) {
     const long long scaled = RoundHalfEven(static_cast<double>(base) * adjust / 100.0);
-    return static_cast<int>(max(scaled, cap));
+    return static_cast<int>(CappedAt(scaled, cap));
 }
 
 std::optional<double> HarmonicBase(std::string_view text) {
@@ -20,5 +20,5 @@ std::optional<double> HarmonicBase(std::string_view text) {
 int Harmonised(int frequency, double h) {
     const double multiple = std::floor((frequency + h / 2) / h) * h;
     const long long whole = RoundHalfEven(multiple);
-    return static_cast<int>(max(whole, HighestFrequency));
+    return static_cast<int>(CappedAt(whole, HighestFrequency));
 }

@@ -8,10 +8,10 @@
 
 // The tone tools of the synth window, acting on oscillators 1 to 3.
 
-// Caps a value at a maximum: zValue when it is not greater than zMax, otherwise zMax. So it
-// returns the smaller of the two, whatever its name says.
-[[nodiscard]] constexpr long long max(long long zValue, long long zMax) {
-    return zValue > zMax ? zMax : zValue;
+// A value capped at a maximum: the value when it is not greater than the cap, otherwise the
+// cap, so the smaller of the two.
+[[nodiscard]] constexpr long long CappedAt(long long value, long long cap) {
+    return value > cap ? cap : value;
 }
 
 // "Freq Adj" and "Volume Adj": the base (the value when the tool was last re-based) scaled

@@ -323,9 +323,10 @@ TEST_P(PhraseEditorDuringASend, DoesWhatItDoesOutsideASend) {
     SCOPED_TRACE(c.what);
     const DictionaryFile dictionary(folder / "Tellomat.Dic");
     // The whole Say It as it goes out undisturbed: the voice prefix, AY, then IY.
+    using enum VoiceSettingIndex;
     const std::string whole =
-        VoiceControlPrefix(VoiceSettings[Volume].defaultValue, VoiceSettings[Speed].defaultValue,
-                           VoiceSettings[Pitch].defaultValue, VoiceSettings[Bend].defaultValue) +
+        VoiceControlPrefix(VoiceSettingOf(Volume).defaultValue, VoiceSettingOf(Speed).defaultValue,
+                           VoiceSettingOf(Pitch).defaultValue, VoiceSettingOf(Bend).defaultValue) +
         EncodeSayData(SayData() + " " + UnknownWord.toStdString(), dictionary);
     Run(c);
     if (!OnVirtualChip()) {

@@ -24,8 +24,10 @@
 namespace {
 
 std::string DefaultPrefix() {
-    return VoiceControlPrefix(VoiceSettings[Volume].defaultValue, VoiceSettings[Speed].defaultValue,
-                              VoiceSettings[Pitch].defaultValue, VoiceSettings[Bend].defaultValue);
+    using enum VoiceSettingIndex;
+    return VoiceControlPrefix(
+        VoiceSettingOf(Volume).defaultValue, VoiceSettingOf(Speed).defaultValue,
+        VoiceSettingOf(Pitch).defaultValue, VoiceSettingOf(Bend).defaultValue);
 }
 
 class SendingSubcommands : public testing::Test {

@@ -21,8 +21,8 @@ namespace {
 
 constexpr double Audible = 0.01; // of full scale, RMS over a sound's span
 
-const double DefaultLevel = LevelOfVolume(VoiceSettings[VoiceSettingIndex::Volume].defaultValue);
-const int DefaultBend = VoiceSettings[VoiceSettingIndex::Bend].defaultValue;
+const double DefaultLevel = LevelOfVolume(VoiceSettingOf(VoiceSettingIndex::Volume).defaultValue);
+const int DefaultBend = VoiceSettingOf(VoiceSettingIndex::Bend).defaultValue;
 
 int CodeOf(const std::string& sound) {
     const int code = FindCode("\\" + sound);

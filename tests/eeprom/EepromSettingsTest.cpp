@@ -57,7 +57,7 @@ TEST_F(EepromSettingsFile, EventSettingsComeBackExceptTheNode) {
 TEST_F(EepromSettingsFile, EventKeysAreWrittenInTheirOrderWithTheirValueForms) {
     EventSettings event;
     event.Options[0] = true; // "TTL Signal" for input 7
-    event.Rows[2].Interupt = Greyed;
+    event.Rows[2].Interrupt = Greyed;
     SaveEventSettings(settings, event);
     std::string expected = "[EEPROM]\n";
     for (int k = 0; k < 16; ++k) {

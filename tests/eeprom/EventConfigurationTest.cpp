@@ -47,7 +47,7 @@ TEST_P(EventEncoding, GivesTheNineteenBytes) {
 }
 
 void AllBoxes(EventRow& row, int value) {
-    row.Play = row.Clear = row.Restart = row.Interupt = value;
+    row.Play = row.Clear = row.Restart = row.Interrupt = value;
 }
 
 void Phrase(EventSettings& s, int row, const char* text) {
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"phrase of thirty digits",
                      [](EventSettings& s) { Phrase(s, 5, "123456789012345678901234567899"); },
                      [](EventConfigurationBytes& b) { b.Events[5] = 0xDB; }},
-        EncodingCase{"call phrase alone", [](EventSettings& s) { s.Rows[6].Interupt = Ticked; },
+        EncodingCase{"call phrase alone", [](EventSettings& s) { s.Rows[6].Interrupt = Ticked; },
                      [](EventConfigurationBytes& b) { b.Events[6] = 0xF0; }},
         EncodingCase{"greyed boxes tick all but call phrase",
                      [](EventSettings& s) { AllBoxes(s.Rows[15], Greyed); },

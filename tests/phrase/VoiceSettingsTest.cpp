@@ -21,18 +21,19 @@ TEST(VoiceControlPrefix, CarriesFullPitchBytes) {
 }
 
 TEST(VoiceSettings, CodesRangesAndDefaults) {
-    EXPECT_EQ(VoiceSettings[Volume].code, 20);
-    EXPECT_EQ(VoiceSettings[Speed].code, 21);
-    EXPECT_EQ(VoiceSettings[Pitch].code, 22);
-    EXPECT_EQ(VoiceSettings[Bend].code, 23);
-    EXPECT_EQ(VoiceSettings[Volume].maximum, 127);
-    EXPECT_EQ(VoiceSettings[Speed].maximum, 127);
-    EXPECT_EQ(VoiceSettings[Pitch].maximum, 255);
-    EXPECT_EQ(VoiceSettings[Bend].maximum, 15);
-    EXPECT_EQ(VoiceSettings[Volume].defaultValue, 96);
-    EXPECT_EQ(VoiceSettings[Speed].defaultValue, 114);
-    EXPECT_EQ(VoiceSettings[Pitch].defaultValue, 88);
-    EXPECT_EQ(VoiceSettings[Bend].defaultValue, 5);
+    using enum VoiceSettingIndex;
+    EXPECT_EQ(VoiceSettingOf(Volume).code, 20);
+    EXPECT_EQ(VoiceSettingOf(Speed).code, 21);
+    EXPECT_EQ(VoiceSettingOf(Pitch).code, 22);
+    EXPECT_EQ(VoiceSettingOf(Bend).code, 23);
+    EXPECT_EQ(VoiceSettingOf(Volume).maximum, 127);
+    EXPECT_EQ(VoiceSettingOf(Speed).maximum, 127);
+    EXPECT_EQ(VoiceSettingOf(Pitch).maximum, 255);
+    EXPECT_EQ(VoiceSettingOf(Bend).maximum, 15);
+    EXPECT_EQ(VoiceSettingOf(Volume).defaultValue, 96);
+    EXPECT_EQ(VoiceSettingOf(Speed).defaultValue, 114);
+    EXPECT_EQ(VoiceSettingOf(Pitch).defaultValue, 88);
+    EXPECT_EQ(VoiceSettingOf(Bend).defaultValue, 5);
 }
 
 } // namespace

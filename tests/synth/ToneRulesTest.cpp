@@ -12,9 +12,9 @@
 namespace {
 
 TEST(CapHelper, ReturnsTheSmallerOfValueAndMaximum) {
-    EXPECT_EQ(max(4000, 3999), 3999);
-    EXPECT_EQ(max(12, 31), 12);
-    EXPECT_EQ(max(31, 31), 31);
+    EXPECT_EQ(CappedAt(4000, 3999), 3999);
+    EXPECT_EQ(CappedAt(12, 31), 12);
+    EXPECT_EQ(CappedAt(31, 31), 31);
 }
 
 struct AdjustCase : NamedCase {
