@@ -51,7 +51,7 @@ names=$(tr ',' '\n' <<<"$depends" | sed 's/(.*//; s/[[:space:]]//g')
 needs() { grep -qxF "$1" <<<"$names" || fail "Depends lacks $1"; }
 # What dpkg-shlibdeps finds from the libraries the program and its sound module link...
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 \
-               libqt6multimedia6; do
+               libpulse0; do
   needs "$library"
 done
 # ...and what it loads at run time.

@@ -7,7 +7,8 @@
 #include <string>
 
 // Takes up to `count` samples into `out` and says how many it took: where a sound output gets
-// what it plays.
+// what it plays. The output calls it on a thread of its own, while the program's other threads
+// run: what it takes from must be safe for that (a PcmQueue is).
 using PcmPull = std::function<std::size_t(std::int16_t* out, std::size_t count)>;
 
 // The PC's default sound output playing 16-bit mono samples at 22,050 a second, as the
@@ -46,6 +47,6 @@ class SoundOutputDevice {
 };
 
 // The one call the sound module offers, under this name: a new output pulling its samples
-// through `pull` (the caller owns it), made on the thread that runs the Qt event loop.
+// through `pull` (the caller owns it).
 using OpenSoundOutputCall = SoundOutputDevice* (*)(PcmPull pull);
 inline constexpr const char* OpenSoundOutputName = "TellomatOpenSoundOutput";

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sound module's one entry: the program loads this module, and Qt Multimedia with it, when
-// it first wants a sound output.
+// The sound module's one entry: the program loads this module, and libpulse with it, when it
+// first wants a sound output.
 #include "platform/SoundOutput.h"
 
 #include <type_traits>

@@ -460,7 +460,7 @@ TEST(ChipSound, TheHeardChipLoadsTheSoundModuleAndTheSilentOneDoesNot) {
         ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
         const QString mapped = QString::fromLocal8Bit(maps.readAll());
         EXPECT_EQ(mapped.contains(QStringLiteral(TELLOMAT_SOUND_OUTPUT_MODULE_FILE)), !noSound);
-        EXPECT_EQ(mapped.contains(QStringLiteral("libQt6Multimedia")), !noSound);
+        EXPECT_EQ(mapped.contains(QStringLiteral("libpulse.so")), !noSound);
         EXPECT_EQ(chip.End(SIGTERM).exitCode, 143);
     }
 }

@@ -341,46 +341,78 @@ TEST_F(HeardAtTheSink, AStopSentToARunningChipIsSilentAtOnce) {
     EXPECT_EQ(WaitForEnd(*chip).exitCode, 143);
 }
 
-// The sound server goes away while `tellomat chip` plays, and comes back: the chip and the
-// send go on, nothing hangs or crashes, and the server that is there again plays the next
-// phrase, without a restart.
-TEST_F(HeardAtTheSink, AServerThatGoesAndComesBackIsUsedAgain) {
-    const std::unique_ptr<SoundServer> own = SoundServer::StartPrivate();
-    ASSERT_TRUE(own->Running()) << own->Failure();
+// How the sound server comes and goes while `tellomat chip` runs: started after the program
+// (its socket not there at the program's start), or there from the start and stopped while a
+// phrase plays, then started again, as often as the case says.
+struct ComingServerCase : NamedCase {
+    bool startedFirst = true;
+    int goneTimes = 0;
+};
+
+class ServerComesAtTheSink : public HeardAtTheSink,
+                             public testing::WithParamInterface<ComingServerCase> {};
+
+// Nothing hangs or crashes, the send goes on to its end, the chip says nothing on standard
+// error, and a server that is there (again) plays the next phrase, without a restart.
+TEST_P(ServerComesAtTheSink, IsUsedFromTheNextPhrase) {
+    const std::unique_ptr<SoundServer> own =
+        GetParam().startedFirst ? SoundServer::StartPrivate() : SoundServer::PrivateNotStarted();
+    ASSERT_TRUE(!GetParam().startedFirst || own->Running()) << own->Failure();
     own->UseInThisProcess();
     const auto chip = StartTellomat(folder, {"chip"});
     ASSERT_TRUE(chip->waitForReadyRead(20000));
     const QString device = QString::fromLocal8Bit(chip->readLine()).trimmed();
     ASSERT_TRUE(device.startsWith("/dev/")) << device.toStdString();
+    const auto say = [&](const std::string& text) {
+        return StartTellomat(folder,
+                             {"say", QString::fromStdString(text), "--port", device, "--flow"});
+    };
+    const std::string shortPhrase = "\\AY \\OW \\AY \\OW";
+    // The next phrase is heard at the server that is there now.
+    const auto expectHeard = [&](int round) {
+        SinkRecording recording(*own);
+        ASSERT_TRUE(recording.Recording()) << "round " << round;
+        const Finished said = WaitForEnd(*say(shortPhrase));
+        EXPECT_EQ(said.exitCode, 0) << said.err.toStdString();
+        std::this_thread::sleep_for(milliseconds(1500));
+        const std::vector<std::int16_t> heard = recording.Stop();
+        EXPECT_GT(MatchSound(heard, heard, SinkRecording::SampleRate).heard, 0.6)
+            << "the server heard too little of the phrase in round " << round;
+    };
 
+    if (!GetParam().startedFirst) {
+        // Played in silence: there is no server yet.
+        const Finished said = WaitForEnd(*say(shortPhrase));
+        EXPECT_EQ(said.exitCode, 0) << said.err.toStdString();
+        own->StartAgain();
+        ASSERT_TRUE(own->Running()) << own->Failure();
+    }
+    expectHeard(0);
     std::string longPhrase;
     for (int i = 0; i < 12; ++i)
         longPhrase += "\\AY \\OW ";
-    const auto first = StartTellomat(
-        folder, {"say", QString::fromStdString(longPhrase), "--port", device, "--flow"});
-    std::this_thread::sleep_for(milliseconds(800));
-    own->Stop();
-    const Finished sent = WaitForEnd(*first);
-    EXPECT_EQ(sent.exitCode, 0) << sent.err.toStdString();
-    EXPECT_EQ(chip->state(), QProcess::Running) << "the chip ended with the sound server";
-
-    own->StartAgain();
-    ASSERT_TRUE(own->Running()) << own->Failure();
-    SinkRecording recording(*own);
-    ASSERT_TRUE(recording.Recording());
-    // Qt Multimedia connects to a server again a few seconds after it lost one, and the output
-    // looks for it at most once a second.
-    std::this_thread::sleep_for(milliseconds(5000));
-    const Finished again =
-        Tellomat(folder, {"say", "\\AY \\OW \\AY \\OW", "--port", device, "--flow"});
-    EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
-    std::this_thread::sleep_for(milliseconds(1500));
-    const std::vector<std::int16_t> heard = recording.Stop();
-    EXPECT_GT(MatchSound(heard, heard, SinkRecording::SampleRate).heard, 0.3)
-        << "the server that came back heard nothing";
+    for (int round = 1; round <= GetParam().goneTimes; ++round) {
+        const auto playing = say(longPhrase);
+        std::this_thread::sleep_for(milliseconds(800));
+        own->Stop();
+        const Finished sent = WaitForEnd(*playing);
+        EXPECT_EQ(sent.exitCode, 0) << sent.err.toStdString();
+        EXPECT_EQ(chip->state(), QProcess::Running) << "the chip ended with the sound server";
+        own->StartAgain();
+        ASSERT_TRUE(own->Running()) << own->Failure();
+        expectHeard(round);
+    }
     EXPECT_EQ(chip->state(), QProcess::Running);
     kill(static_cast<pid_t>(chip->processId()), SIGTERM);
-    EXPECT_EQ(WaitForEnd(*chip).exitCode, 143);
+    const Finished ended = WaitForEnd(*chip);
+    EXPECT_EQ(ended.exitCode, 143);
+    EXPECT_EQ(ended.err.toStdString(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, ServerComesAtTheSink,
+                         testing::Values(ComingServerCase{{"started after the program"}, false, 0},
+                                         ComingServerCase{
+                                             {"gone twice while a phrase plays"}, true, 2}),
+                         CaseName<ComingServerCase>);
 
 } // namespace

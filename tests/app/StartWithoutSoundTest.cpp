@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's start loads nothing of sound: the sound module and Qt Multimedia come with the
+// The program's start loads nothing of sound: the sound module and libpulse come with the
 // virtual chip's first send. Alone in its executable, so that no other test has loaded them
 // in the same process before.
 #include "app/ProgramWindows.h"
@@ -38,7 +38,7 @@ TEST(StartWithoutSound, SoundIsLoadedByTheFirstSendToTheVirtualChipNotAtStart) {
     ASSERT_TRUE(PseudoTerminal::WaitUntil([&] { return windows.MonitorBuilt(); }, seconds(20)));
     ASSERT_FALSE(MappedFiles().isEmpty());
     EXPECT_FALSE(MappedFiles().contains(QStringLiteral("libtellomat_sound_output")));
-    EXPECT_FALSE(MappedFiles().contains(QStringLiteral("libQt6Multimedia")));
+    EXPECT_FALSE(MappedFiles().contains(QStringLiteral("libpulse.so")));
 
     QTest::mouseClick(windows.Main().findChild<QPushButton*>(QStringLiteral("cmdTestSerialPort")),
                       Qt::LeftButton);
@@ -46,7 +46,7 @@ TEST(StartWithoutSound, SoundIsLoadedByTheFirstSendToTheVirtualChipNotAtStart) {
     ASSERT_NE(windows.Monitor().Sound(), nullptr);
     EXPECT_TRUE(windows.Monitor().Sound()->SoundOn());
     EXPECT_TRUE(MappedFiles().contains(QStringLiteral("libtellomat_sound_output")));
-    EXPECT_TRUE(MappedFiles().contains(QStringLiteral("libQt6Multimedia")));
+    EXPECT_TRUE(MappedFiles().contains(QStringLiteral("libpulse.so")));
     windows.Main().close();
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -58,14 +59,16 @@ std::vector<std::int16_t> Tone(milliseconds length) {
 // silence after it fills the stream up to where the server plays.
 TEST_P(ShortSoundAtTheSink, IsPlayedThroughAndHeard) {
     const std::vector<std::int16_t> tone = Tone(milliseconds(25));
-    std::size_t pulled = 0;
+    // Pulled on the output's own thread, looked at from this one.
+    std::atomic<std::size_t> pulled = 0;
     SinkRecording recording(server);
     ASSERT_TRUE(recording.Recording());
     std::unique_ptr<SoundOutputDevice> output =
         OpenSoundOutput([&](std::int16_t* out, std::size_t count) {
-            const std::size_t taken = std::min(count, tone.size() - pulled);
-            std::copy_n(tone.begin() + static_cast<std::ptrdiff_t>(pulled), taken, out);
-            pulled += taken;
+            const std::size_t from = pulled;
+            const std::size_t taken = std::min(count, tone.size() - from);
+            std::copy_n(tone.begin() + static_cast<std::ptrdiff_t>(from), taken, out);
+            pulled = from + taken;
             return taken;
         });
     ASSERT_TRUE(output && output->Available());

@@ -70,21 +70,29 @@ void Stop(pid_t& pid, int signal) {
 } // namespace
 
 SoundServer& SoundServer::Shared() {
-    static SoundServer server(true);
+    static SoundServer server(Kind::TheRuns);
     return server;
 }
 
 std::unique_ptr<SoundServer> SoundServer::StartPrivate() {
-    return std::unique_ptr<SoundServer>(new SoundServer(false));
+    return std::unique_ptr<SoundServer>(new SoundServer(Kind::Private));
 }
 
-SoundServer::SoundServer(bool useTheRunsServer) {
+std::unique_ptr<SoundServer> SoundServer::PrivateNotStarted() {
+    return std::unique_ptr<SoundServer>(new SoundServer(Kind::PrivateNotStarted));
+}
+
+SoundServer::SoundServer(Kind kind) {
     if (const char* given = std::getenv("TELLOMAT_TEST_PULSE_SERVER");
-        useTheRunsServer && given && *given) {
+        kind == Kind::TheRuns && given && *given) {
         address_ = given;
+        socketAddress_ = given;
         return;
     }
-    Start();
+    if (kind == Kind::PrivateNotStarted)
+        (void)MakeFolder();
+    else
+        Start();
 }
 
 void SoundServer::Stop() {
@@ -107,15 +115,22 @@ SoundServer::~SoundServer() {
     }
 }
 
-void SoundServer::Start() {
+bool SoundServer::MakeFolder() {
+    if (!folder_.empty())
+        return true;
     char name[] = "/tmp/tellomat-sound-server-XXXXXX";
-    if (folder_.empty()) {
-        if (!mkdtemp(name)) {
-            failure_ = "no folder for a sound server";
-            return;
-        }
-        folder_ = name;
+    if (!mkdtemp(name)) {
+        failure_ = "no folder for a sound server";
+        return false;
     }
+    folder_ = name;
+    socketAddress_ = "unix:" + (folder_ / "native").string();
+    return true;
+}
+
+void SoundServer::Start() {
+    if (!MakeFolder())
+        return;
     const std::string socket = (folder_ / "native").string();
     pid_ = Spawn({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "-L",
                   "module-native-protocol-unix socket=" + socket, "-L",
@@ -141,7 +156,7 @@ void SoundServer::Start() {
 }
 
 void SoundServer::UseInThisProcess() const {
-    setenv("PULSE_SERVER", address_.c_str(), 1);
+    setenv("PULSE_SERVER", socketAddress_.c_str(), 1);
 }
 
 std::vector<std::string> SoundServer::Command(std::vector<std::string> arguments) const {

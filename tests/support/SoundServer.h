@@ -19,6 +19,8 @@ class SoundServer {
     static SoundServer& Shared();
     // A server of the caller's own, which it may stop and start again (on the same socket).
     static std::unique_ptr<SoundServer> StartPrivate();
+    // One that is not started yet: its socket is not there until StartAgain().
+    static std::unique_ptr<SoundServer> PrivateNotStarted();
     void Stop();
     void StartAgain();
 
@@ -30,8 +32,8 @@ class SoundServer {
     // "unix:/.../native"
     [[nodiscard]] const std::string& Address() const { return address_; }
 
-    // Points this process (Qt Multimedia, at its first use) and the programs it starts at the
-    // server.
+    // Points this process (its sound output, at its first use) and the programs it starts at
+    // the server, also at one not started yet.
     void UseInThisProcess() const;
 
     // Runs a PulseAudio client program (pactl, pacat, parec) against the server.
@@ -44,10 +46,13 @@ class SoundServer {
     ~SoundServer();
 
   private:
-    explicit SoundServer(bool useTheRunsServer);
+    enum class Kind { TheRuns, Private, PrivateNotStarted };
+    explicit SoundServer(Kind kind);
+    bool MakeFolder();
     void Start();
 
     std::string address_;
+    std::string socketAddress_; // where it is, or will be once started
     std::string failure_;
     std::filesystem::path folder_; // of the server this process started
     pid_t pid_ = -1;
