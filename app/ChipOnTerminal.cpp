@@ -2,12 +2,12 @@
 #include "app/ChipOnTerminal.h"
 
 #include "app/Subcommands.h"
-#include "chip/ChipMemoryFile.h"
-#include "chip/ChipSoundOutput.h"
-#include "chip/MonitorText.h"
-#include "chip/VirtualChip.h"
+#include "monitor/MonitorText.h"
 #include "platform/SignalNotice.h"
 #include "platform/TerminalSettings.h"
+#include "virtualchip/ChipMemoryFile.h"
+#include "virtualchip/ChipSoundOutput.h"
+#include "virtualchip/VirtualChip.h"
 
 #include <QCoreApplication>
 #include <QObject>

@@ -3,9 +3,6 @@
 
 #include "app/SendProgress.h"
 #include "app/Subcommands.h"
-#include "chip/ChipMemoryFile.h"
-#include "chip/ChipPort.h"
-#include "chip/ChipSoundOutput.h"
 #include "chipfacts/InputBuffer.h"
 #include "chipfacts/LineRates.h"
 #include "link/ChipLink.h"
@@ -15,6 +12,9 @@
 #include "platform/SerialPortName.h"
 #include "platform/SignalNotice.h"
 #include "platform/TerminalSettings.h"
+#include "virtualchip/ChipMemoryFile.h"
+#include "virtualchip/ChipPort.h"
+#include "virtualchip/ChipSoundOutput.h"
 
 #include <QCoreApplication>
 #include <QTimer>

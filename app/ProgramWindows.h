@@ -4,7 +4,7 @@
 #include "app/MonitorKey.h"
 #include "app/ProgramFiles.h"
 #include "app/frmUtility.h"
-#include "chip/frmChipMonitor.h"
+#include "monitor/frmChipMonitor.h"
 
 #include <memory>
 

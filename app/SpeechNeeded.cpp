@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SpeechNeeded.h"
 
-#include "chip/PacedFeed.h"
 #include "chipfacts/LineRates.h"
+#include "chipmodel/PacedFeed.h"
 #include "platform/SerialPortName.h"
 #include "platform/SpeechEngine.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/ChipSend.h"
-#include "chip/ChipActivity.h"
+#include "chipmodel/ChipActivity.h"
 
 #include <span>
 #include <string>

@@ -7,10 +7,8 @@
 #include "app/SpeechNeeded.h"
 #include "app/SubcommandArguments.h"
 #include "app/WavSubcommand.h"
-#include "chip/ChipMemoryFile.h"
-#include "chip/ChipMemoryLock.h"
-#include "chip/ChipReadBack.h"
 #include "chipfacts/InputBuffer.h"
+#include "chipmodel/ChipReadBack.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/EncodeSayData.h"
 #include "dictionary/Pronunciation.h"
@@ -25,6 +23,8 @@
 #include "platform/SerialPortName.h"
 #include "platform/SettingsFile.h"
 #include "platform/TerminalSettings.h"
+#include "virtualchip/ChipMemoryFile.h"
+#include "virtualchip/ChipMemoryLock.h"
 
 #include <algorithm>
 #include <cerrno>

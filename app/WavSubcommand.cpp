@@ -3,14 +3,14 @@
 
 #include "app/SpeechNeeded.h"
 #include "app/Subcommands.h"
-#include "chip/ChipMemoryFile.h"
-#include "chip/ChipSoundStream.h"
-#include "chip/PacedFeed.h"
-#include "chip/WavFile.h"
 #include "chipfacts/LineRates.h"
+#include "chipmodel/PacedFeed.h"
+#include "chipsound/ChipSoundStream.h"
+#include "chipsound/WavFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/ExitOnSignal.h"
 #include "platform/SpeechEngine.h"
+#include "virtualchip/ChipMemoryFile.h"
 
 #include <algorithm>
 #include <ostream>

@@ -22,19 +22,19 @@
 #include "bench/support/Figures.h"
 #include "bench/support/VirtualChipSend.h"
 #include "bench/support/WholeSend.h"
-#include "chip/ChipMemoryFile.h"
-#include "chip/ChipModel.h"
-#include "chip/ChipPort.h"
-#include "chip/frmChipMonitor.h"
 #include "chipfacts/LineRates.h"
+#include "chipmodel/ChipModel.h"
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
+#include "monitor/frmChipMonitor.h"
 #include "platform/AtomicFile.h"
 #include "platform/ProgramFont.h"
 #include "platform/QtSerialPort.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/link/RecordingSerialPort.h"
 #include "tests/support/TempFolder.h"
+#include "virtualchip/ChipMemoryFile.h"
+#include "virtualchip/ChipPort.h"
 
 #include <QApplication>
 #include <QEventLoop>

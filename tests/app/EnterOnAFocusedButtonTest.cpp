@@ -3,12 +3,11 @@
 // built from it; Enter in a text box clicks none.
 #include "app/ProgramFiles.h"
 #include "app/frmUtility.h"
-#include "chip/ChipPort.h"
-#include "chip/ChipStreamDecoder.h"
-#include "chip/frmChipMonitor.h"
+#include "chipmodel/ChipStreamDecoder.h"
 #include "dictionary/DictionaryFile.h"
 #include "eeprom/frmEEPROM.h"
 #include "link/ScpStrings.h"
+#include "monitor/frmChipMonitor.h"
 #include "phrase/frmPhrase.h"
 #include "platform/CommandButton.h"
 #include "platform/QtSerialPort.h"
@@ -19,6 +18,7 @@
 #include "tests/support/NamedCase.h"
 #include "tests/support/ShownText.h"
 #include "tests/support/WindowOnPty.h"
+#include "virtualchip/ChipPort.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -3,7 +3,6 @@
 // main window's first paint or whenever it is wanted first, and the virtual chip made by the
 // first send, not at start-up.
 #include "app/ProgramWindows.h"
-#include "chip/ChipPort.h"
 #include "phrase/frmPhrase.h"
 #include "platform/LogView.h"
 #include "tests/link/PseudoTerminal.h"
@@ -11,6 +10,7 @@
 #include "tests/support/ModalWindow.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
+#include "virtualchip/ChipPort.h"
 
 #include <QHeaderView>
 #include <QPlainTextEdit>

@@ -2,10 +2,7 @@
 // The windows while the sound server goes away and comes back, in an executable of its own:
 // Qt Multimedia keeps one connection a run, and this run's is to a server the test stops.
 #include "app/ProgramWindows.h"
-#include "chip/ChipPort.h"
-#include "chip/ChipSoundOutput.h"
-#include "chip/MonitorText.h"
-#include "chip/VirtualChip.h"
+#include "monitor/MonitorText.h"
 #include "phrase/frmPhrase.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/support/FindControl.h"
@@ -14,6 +11,9 @@
 #include "tests/support/SoundMatch.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/TempFolder.h"
+#include "virtualchip/ChipPort.h"
+#include "virtualchip/ChipSoundOutput.h"
+#include "virtualchip/VirtualChip.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
