@@ -15,11 +15,11 @@
 #include "platform/IndexedName.h"
 #include "platform/IndicatorColour.h"
 #include "platform/PlainText.h"
-#include "platform/RunState.h"
 #include "platform/SettingsFile.h"
 #include "platform/TextBytes.h"
 #include "platform/WindowControls.h"
 #include "platform/WindowGeometry.h"
+#include "program/RunState.h"
 
 #include <QLabel>
 #include <QPushButton>

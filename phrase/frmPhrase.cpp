@@ -22,10 +22,10 @@
 #include "platform/NumberBoxRule.h"
 #include "platform/PaletteCell.h"
 #include "platform/PlainText.h"
-#include "platform/RunState.h"
 #include "platform/SettingsFile.h"
 #include "platform/WrappingButton.h"
 #include "platform/WrappingCheckBox.h"
+#include "program/RunState.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -17,8 +17,8 @@
 #include "platform/AtomicFile.h"
 #include "platform/ProfileIndex.h"
 #include "platform/ProgramFont.h"
-#include "platform/RunState.h"
 #include "platform/SettingsFile.h"
+#include "program/RunState.h"
 
 #include <QApplication>
 

@@ -9,8 +9,8 @@
 #include "phrase/frmPhrase.h"
 #include "platform/ProgramFont.h"
 #include "platform/QtDialogs.h"
-#include "platform/RunState.h"
 #include "platform/SettingsFile.h"
+#include "program/RunState.h"
 
 #include <QApplication>
 #include <QPixmap>

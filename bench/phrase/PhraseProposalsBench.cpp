@@ -15,8 +15,8 @@
 #include "phrase/frmPhrase.h"
 #include "platform/AtomicFile.h"
 #include "platform/ProgramFont.h"
-#include "platform/RunState.h"
 #include "platform/SettingsFile.h"
+#include "program/RunState.h"
 #include "tests/link/LinkOnPty.h"
 
 #include <QApplication>

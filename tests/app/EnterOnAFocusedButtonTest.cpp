@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Enter on a focused button clicks it, in the window kit and in every window of the program
 // built from it; Enter in a text box clicks none.
-#include "app/ProgramFiles.h"
 #include "app/frmUtility.h"
 #include "chipmodel/ChipStreamDecoder.h"
 #include "dictionary/DictionaryFile.h"
@@ -11,9 +10,10 @@
 #include "phrase/frmPhrase.h"
 #include "platform/CommandButton.h"
 #include "platform/QtSerialPort.h"
-#include "platform/RunState.h"
 #include "platform/ToolWindow.h"
 #include "platform/WindowControls.h"
+#include "program/ProgramFiles.h"
+#include "program/RunState.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/ShownText.h"

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A port that cannot be opened is said in a message box, where the user looks: at every Test
 // Serial Connection, and once for each port the box names at any other send.
-#include "app/ProgramFiles.h"
 #include "app/frmUtility.h"
 #include "dictionary/DictionaryFile.h"
 #include "eeprom/frmEEPROM.h"
@@ -10,6 +9,7 @@
 #include "platform/QtDialogs.h"
 #include "platform/QtSerialPort.h"
 #include "platform/SettingsFile.h"
+#include "program/ProgramFiles.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/NamedCase.h"

@@ -5,8 +5,8 @@
 #include "dictionary/DictionaryWatch.h"
 #include "phrase/frmPhrase.h"
 #include "platform/IndexedName.h"
-#include "platform/RunState.h"
 #include "platform/SettingsFile.h"
+#include "program/RunState.h"
 #include "tests/support/WindowOnPty.h"
 
 #include <QApplication>

@@ -2,7 +2,6 @@
 // The program's windows on the virtual chip, as a new user meets them: the main window on a
 // first start, its tool windows opened with its buttons, and the chip monitor.
 #include "app/MonitorKey.h"
-#include "app/ProgramFiles.h"
 #include "app/frmUtility.h"
 #include "eeprom/frmButtons.h"
 #include "eeprom/frmEEPROM.h"
@@ -11,6 +10,7 @@
 #include "platform/LogView.h"
 #include "platform/QtSerialPort.h"
 #include "platform/TextBytes.h"
+#include "program/ProgramFiles.h"
 #include "synth/frmSynthCtrl.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/support/ScriptedDialogs.h"

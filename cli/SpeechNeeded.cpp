@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/SpeechNeeded.h"
+#include "cli/SpeechNeeded.h"
 
 #include "chipfacts/LineRates.h"
 #include "chipmodel/PacedFeed.h"

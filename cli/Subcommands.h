@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 
 #include <iosfwd>
 #include <string>

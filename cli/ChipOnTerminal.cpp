@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ChipOnTerminal.h"
+#include "cli/ChipOnTerminal.h"
 
-#include "app/Subcommands.h"
+#include "cli/Subcommands.h"
 #include "monitor/MonitorText.h"
 #include "platform/SignalNotice.h"
 #include "platform/TerminalSettings.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CheckedOutput.h"
+#include "cli/CheckedOutput.h"
 
 #include <cerrno>
 #include <unistd.h>

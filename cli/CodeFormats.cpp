@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CodeFormats.h"
+#include "cli/CodeFormats.h"
 
 #include "codes/CodeList.h"
 #include "link/ScpStrings.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CommandLine.h"
+#include "cli/CommandLine.h"
 
-#include "app/CheckedOutput.h"
-#include "app/ProgramFiles.h"
-#include "app/Subcommands.h"
+#include "cli/CheckedOutput.h"
+#include "cli/Subcommands.h"
 #include "platform/SoundOutputLibrary.h"
+#include "program/ProgramFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ChipSend.h"
+#include "cli/ChipSend.h"
 
-#include "app/SendProgress.h"
-#include "app/Subcommands.h"
 #include "chipfacts/InputBuffer.h"
 #include "chipfacts/LineRates.h"
+#include "cli/SendProgress.h"
+#include "cli/Subcommands.h"
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
 #include "platform/NumberReading.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/ChipSend.h"
 #include "chipmodel/ChipActivity.h"
+#include "cli/ChipSend.h"
 
 #include <span>
 #include <string>

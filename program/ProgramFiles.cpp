@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 
 #include <algorithm>
 #include <vector>

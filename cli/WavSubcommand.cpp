@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/WavSubcommand.h"
+#include "cli/WavSubcommand.h"
 
-#include "app/SpeechNeeded.h"
-#include "app/Subcommands.h"
 #include "chipfacts/LineRates.h"
 #include "chipmodel/PacedFeed.h"
 #include "chipsound/ChipSoundStream.h"
 #include "chipsound/WavFile.h"
+#include "cli/SpeechNeeded.h"
+#include "cli/Subcommands.h"
 #include "platform/AtomicFile.h"
 #include "platform/ExitOnSignal.h"
 #include "platform/SpeechEngine.h"

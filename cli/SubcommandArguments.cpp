@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/SubcommandArguments.h"
+#include "cli/SubcommandArguments.h"
 
 #include <algorithm>
 
