@@ -3,8 +3,8 @@
 
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/DictionaryWatch.h"
+#include "files/SettingsFile.h"
 #include "link/ChipLink.h"
-#include "platform/SettingsFile.h"
 #include "program/ProgramFiles.h"
 #include "program/RunState.h"
 

@@ -3,12 +3,12 @@
 #include "app/ProgramWindows.h"
 #include "cli/CommandLine.h"
 #include "cli/Subcommands.h"
-#include "platform/DisplayStart.h"
-#include "platform/EndOnSignal.h"
-#include "platform/ProgramFont.h"
-#include "platform/QtDialogs.h"
-#include "platform/SoundOutputLibrary.h"
 #include "program/ProgramFiles.h"
+#include "sound/SoundOutputLibrary.h"
+#include "windowkit/DisplayStart.h"
+#include "windowkit/EndOnSignal.h"
+#include "windowkit/ProgramFont.h"
+#include "windowkit/QtDialogs.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

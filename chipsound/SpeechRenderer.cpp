@@ -7,7 +7,7 @@
 #include "chipsound/SpeechStretch.h"
 #include "codes/PhonemeSounds.h"
 #include "codes/SpeechLengths.h"
-#include "platform/SpeechEngine.h"
+#include "speech/SpeechEngine.h"
 
 #include <espeak-ng/speak_lib.h>
 

@@ -3,8 +3,8 @@
 
 #include "cli/Subcommands.h"
 #include "monitor/MonitorText.h"
-#include "platform/SignalNotice.h"
-#include "platform/TerminalSettings.h"
+#include "serial/TerminalSettings.h"
+#include "signals/SignalNotice.h"
 #include "virtualchip/ChipMemoryFile.h"
 #include "virtualchip/ChipSoundOutput.h"
 #include "virtualchip/VirtualChip.h"

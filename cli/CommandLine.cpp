@@ -3,8 +3,8 @@
 
 #include "cli/CheckedOutput.h"
 #include "cli/Subcommands.h"
-#include "platform/SoundOutputLibrary.h"
 #include "program/ProgramFiles.h"
+#include "sound/SoundOutputLibrary.h"
 
 #include <QCoreApplication>
 #include <QDir>

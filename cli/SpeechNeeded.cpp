@@ -3,8 +3,8 @@
 
 #include "chipfacts/LineRates.h"
 #include "chipmodel/PacedFeed.h"
-#include "platform/SerialPortName.h"
-#include "platform/SpeechEngine.h"
+#include "serial/SerialPortName.h"
+#include "speech/SpeechEngine.h"
 
 #include <algorithm>
 #include <chrono>

@@ -7,9 +7,9 @@
 #include "chipsound/WavFile.h"
 #include "cli/SpeechNeeded.h"
 #include "cli/Subcommands.h"
-#include "platform/AtomicFile.h"
-#include "platform/ExitOnSignal.h"
-#include "platform/SpeechEngine.h"
+#include "files/AtomicFile.h"
+#include "signals/ExitOnSignal.h"
+#include "speech/SpeechEngine.h"
 #include "virtualchip/ChipMemoryFile.h"
 
 #include <algorithm>

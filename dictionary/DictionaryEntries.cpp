@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/DictionaryEntries.h"
 
-#include "platform/PlainText.h"
-#include "platform/ProfileLines.h"
+#include "files/ProfileLines.h"
+#include "text/PlainText.h"
 
 #include <algorithm>
 #include <cstring>

@@ -7,10 +7,10 @@
 #include "chipmodel/ChipStreamDecoder.h"
 #include "eeprom/EepromSettings.h"
 #include "eeprom/EventConfiguration.h"
+#include "files/ProfileFile.h"
+#include "files/SettingsFile.h"
 #include "fuzz/FuzzSupport.h"
 #include "link/ScpStrings.h"
-#include "platform/ProfileFile.h"
-#include "platform/SettingsFile.h"
 
 #include <string_view>
 

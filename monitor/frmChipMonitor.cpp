@@ -2,16 +2,16 @@
 #include "monitor/frmChipMonitor.h"
 
 #include "chipsound/WavFile.h"
-#include "platform/AtomicFile.h"
-#include "platform/ClearPlacement.h"
-#include "platform/Dialogs.h"
-#include "platform/KeptPicture.h"
-#include "platform/LogView.h"
-#include "platform/SettingsFile.h"
-#include "platform/SpeechEngine.h"
-#include "platform/TextBytes.h"
-#include "platform/WindowControls.h"
+#include "files/AtomicFile.h"
+#include "files/Dialogs.h"
+#include "files/SettingsFile.h"
+#include "speech/SpeechEngine.h"
 #include "virtualchip/ChipSoundOutput.h"
+#include "windowkit/ClearPlacement.h"
+#include "windowkit/KeptPicture.h"
+#include "windowkit/LogView.h"
+#include "windowkit/TextBytes.h"
+#include "windowkit/WindowControls.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "virtualchip/ChipPort.h"
 
 #include "chipmodel/EventWords.h"
-#include "platform/SerialPortName.h"
+#include "serial/SerialPortName.h"
 
 #include <algorithm>
 #include <thread>

@@ -5,7 +5,7 @@
 #include "chipmodel/ChipModel.h"
 #include "chipmodel/ChipStreamDecoder.h"
 #include "chipmodel/TrafficTap.h"
-#include "platform/SerialPort.h"
+#include "serial/SerialPort.h"
 #include "virtualchip/ChipMemoryFile.h"
 #include "virtualchip/VirtualChip.h"
 

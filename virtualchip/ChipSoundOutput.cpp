@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "virtualchip/ChipSoundOutput.h"
 
-#include "platform/PcmQueue.h"
-#include "platform/SoundOutputLibrary.h"
+#include "sound/PcmQueue.h"
+#include "sound/SoundOutputLibrary.h"
 #include "virtualchip/ChipSoundPlayer.h"
 #include "virtualchip/VirtualChip.h"
 

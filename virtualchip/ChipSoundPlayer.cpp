@@ -2,7 +2,7 @@
 #include "virtualchip/ChipSoundPlayer.h"
 
 #include "chipsound/SpeechContextWait.h"
-#include "platform/PcmQueue.h"
+#include "sound/PcmQueue.h"
 
 #include <algorithm>
 

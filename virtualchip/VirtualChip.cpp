@@ -3,7 +3,7 @@
 
 #include "chipfacts/LineRates.h"
 #include "chipsound/SpeechContextWait.h"
-#include "platform/SpeechEngine.h"
+#include "speech/SpeechEngine.h"
 #include "virtualchip/ChipMemoryFile.h"
 #include "virtualchip/ChipSoundPlayer.h"
 

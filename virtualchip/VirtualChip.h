@@ -2,7 +2,7 @@
 #pragma once
 
 #include "chipmodel/ChipModel.h"
-#include "platform/PseudoTerminalPair.h"
+#include "serial/PseudoTerminalPair.h"
 
 #include <atomic>
 #include <chrono>

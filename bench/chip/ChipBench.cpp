@@ -24,17 +24,17 @@
 #include "bench/support/WholeSend.h"
 #include "chipfacts/LineRates.h"
 #include "chipmodel/ChipModel.h"
+#include "files/AtomicFile.h"
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
 #include "monitor/frmChipMonitor.h"
-#include "platform/AtomicFile.h"
-#include "platform/ProgramFont.h"
-#include "platform/QtSerialPort.h"
+#include "serial/QtSerialPort.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/link/RecordingSerialPort.h"
 #include "tests/support/TempFolder.h"
 #include "virtualchip/ChipMemoryFile.h"
 #include "virtualchip/ChipPort.h"
+#include "windowkit/ProgramFont.h"
 
 #include <QApplication>
 #include <QEventLoop>

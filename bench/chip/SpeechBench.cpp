@@ -14,7 +14,7 @@
 #include "chipsound/SpeechPitch.h"
 #include "chipsound/SpeechRenderer.h"
 #include "codes/SpeechLengths.h"
-#include "platform/SpeechEngine.h"
+#include "speech/SpeechEngine.h"
 #include "tests/support/PcmMeasure.h"
 
 #include <espeak-ng/speak_lib.h>

@@ -5,7 +5,7 @@
 #include "chipfacts/LineRates.h"
 #include "chipmodel/PacedFeed.h"
 #include "chipsound/ChipSoundStream.h"
-#include "platform/SpeechEngine.h"
+#include "speech/SpeechEngine.h"
 #include "tests/support/SoundServer.h"
 #include "virtualchip/ChipSoundOutput.h"
 #include "virtualchip/VirtualChip.h"

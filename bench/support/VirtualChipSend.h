@@ -3,8 +3,8 @@
 
 #include "bench/support/BenchSupport.h"
 #include "bench/support/Figures.h"
+#include "files/Dialogs.h"
 #include "link/ChipLink.h"
-#include "platform/Dialogs.h"
 #include "tests/link/RecordingSerialPort.h"
 #include "virtualchip/ChipPort.h"
 

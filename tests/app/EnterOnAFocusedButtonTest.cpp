@@ -8,17 +8,17 @@
 #include "link/ScpStrings.h"
 #include "monitor/frmChipMonitor.h"
 #include "phrase/frmPhrase.h"
-#include "platform/CommandButton.h"
-#include "platform/QtSerialPort.h"
-#include "platform/ToolWindow.h"
-#include "platform/WindowControls.h"
 #include "program/ProgramFiles.h"
 #include "program/RunState.h"
+#include "serial/QtSerialPort.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/ShownText.h"
 #include "tests/support/WindowOnPty.h"
 #include "virtualchip/ChipPort.h"
+#include "windowkit/CommandButton.h"
+#include "windowkit/ToolWindow.h"
+#include "windowkit/WindowControls.h"
 
 #include <QDialog>
 #include <QLineEdit>

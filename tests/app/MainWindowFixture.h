@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/frmUtility.h"
-#include "platform/QtSerialPort.h"
 #include "program/ProgramFiles.h"
+#include "serial/QtSerialPort.h"
 #include "tests/support/WindowOnPty.h"
 
 #include <QCheckBox>

@@ -4,17 +4,17 @@
 #include "app/frmUtility.h"
 #include "dictionary/DictionaryFile.h"
 #include "eeprom/frmEEPROM.h"
+#include "files/SettingsFile.h"
 #include "link/frmBaudRate.h"
 #include "phrase/frmPhrase.h"
-#include "platform/QtDialogs.h"
-#include "platform/QtSerialPort.h"
-#include "platform/SettingsFile.h"
 #include "program/ProgramFiles.h"
+#include "serial/QtSerialPort.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
+#include "windowkit/QtDialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,13 +4,13 @@
 // first send, not at start-up.
 #include "app/ProgramWindows.h"
 #include "phrase/frmPhrase.h"
-#include "platform/LogView.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/ModalWindow.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
 #include "virtualchip/ChipPort.h"
+#include "windowkit/LogView.h"
 
 #include <QHeaderView>
 #include <QPlainTextEdit>

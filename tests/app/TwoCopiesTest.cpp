@@ -6,15 +6,15 @@
 #include "dictionary/DictionaryFile.h"
 #include "eeprom/frmButtons.h"
 #include "eeprom/frmEEPROM.h"
+#include "files/SettingsFile.h"
 #include "phrase/frmPhrase.h"
-#include "platform/IndexedName.h"
-#include "platform/QtSerialPort.h"
-#include "platform/SettingsFile.h"
 #include "program/ProgramFiles.h"
+#include "serial/QtSerialPort.h"
 #include "tests/app/TellomatProcess.h"
 #include "tests/support/ModalWindow.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
+#include "windowkit/IndexedName.h"
 
 #include <QCheckBox>
 #include <QLabel>

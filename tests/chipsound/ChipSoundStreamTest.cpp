@@ -8,7 +8,7 @@
 #include "codes/SpeechLengths.h"
 #include "link/ScpStrings.h"
 #include "phrase/VoiceSettings.h"
-#include "platform/SpeechEngine.h"
+#include "speech/SpeechEngine.h"
 #include "synth/SynthRegisters.h"
 #include "tests/support/PcmMeasure.h"
 

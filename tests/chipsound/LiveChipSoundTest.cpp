@@ -7,7 +7,7 @@
 #include "codes/CodeText.h"
 #include "codes/SpeechLengths.h"
 #include "phrase/VoiceSettings.h"
-#include "platform/SpeechEngine.h"
+#include "speech/SpeechEngine.h"
 #include "tests/support/NamedCase.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "chipsound/EffectSound.h"
 #include "codes/CodeTable.h"
 #include "codes/SpeechLengths.h"
-#include "platform/SpeechEngine.h"
+#include "speech/SpeechEngine.h"
 #include "tests/support/PcmMeasure.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "codes/CodeTable.h"
 #include "codes/SpeechLengths.h"
 #include "phrase/VoiceSettings.h"
-#include "platform/SpeechEngine.h"
+#include "speech/SpeechEngine.h"
 #include "tests/support/PcmMeasure.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // at the first byte the chip hears: that preparation must not cost the program's start the
 // memory of a picture of the whole window, for a window that may never open.
 #include "monitor/frmChipMonitor.h"
-#include "platform/QtSerialPort.h"
+#include "serial/QtSerialPort.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QEvent>

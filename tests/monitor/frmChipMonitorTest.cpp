@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "monitor/frmChipMonitor.h"
 #include "codes/SpeechLengths.h"
+#include "files/AtomicFile.h"
+#include "files/SettingsFile.h"
 #include "link/ScpStrings.h"
 #include "monitor/MonitorText.h"
-#include "platform/AtomicFile.h"
-#include "platform/FocusLineEdit.h"
-#include "platform/LogView.h"
-#include "platform/SettingsFile.h"
-#include "platform/ToolWindow.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/PcmMeasure.h"
 #include "tests/support/Screenshot.h"
@@ -17,6 +14,9 @@
 #include "tests/support/WindowOnPty.h"
 #include "tests/virtualchip/ChipLinkFixture.h"
 #include "virtualchip/ChipSoundOutput.h"
+#include "windowkit/FocusLineEdit.h"
+#include "windowkit/LogView.h"
+#include "windowkit/ToolWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

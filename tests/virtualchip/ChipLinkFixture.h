@@ -2,7 +2,7 @@
 #pragma once
 
 #include "link/ChipLink.h"
-#include "platform/QtSerialPort.h"
+#include "serial/QtSerialPort.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "virtualchip/ChipPort.h"

@@ -7,14 +7,14 @@
 #include "eeprom/frmEEPROM.h"
 #include "monitor/frmChipMonitor.h"
 #include "phrase/frmPhrase.h"
-#include "platform/LogView.h"
-#include "platform/QtSerialPort.h"
-#include "platform/TextBytes.h"
 #include "program/ProgramFiles.h"
+#include "serial/QtSerialPort.h"
 #include "synth/frmSynthCtrl.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
+#include "windowkit/LogView.h"
+#include "windowkit/TextBytes.h"
 
 #include <QApplication>
 #include <QCheckBox>
