@@ -41,7 +41,7 @@ DictionaryEntries::DictionaryEntries(std::string content) : content_(std::move(c
 }
 
 void DictionaryEntries::Index() {
-    // The lines as platform/ProfileLines reads them (LF, CRLF or CR endings; headers, comments
+    // The lines as files/ProfileLines reads them (LF, CRLF or CR endings; headers, comments
     // and entries told apart by their first character that is not blank), in one pass.
     entries_.reserve(LineCount(content_));
     const char* const begin = content_.data();

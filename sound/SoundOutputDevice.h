@@ -11,8 +11,8 @@
 using PcmPull = std::function<std::size_t(std::int16_t* out, std::size_t count)>;
 
 // The PC's default sound output playing 16-bit mono samples at 22,050 a second, as the
-// program sees it: the sound module (platform/SoundOutputModule.cpp) makes it, and
-// OpenSoundOutput (platform/SoundOutputLibrary.h) hands it over. Where there is no output
+// program sees it: the sound module (sound/SoundOutputModule.cpp) makes it, and
+// OpenSoundOutput (sound/SoundOutputLibrary.h) hands it over. Where there is no output
 // device it plays nothing and says so through Available(). Muted, it still takes the samples,
 // so unmuting does not replay the past.
 //

@@ -17,7 +17,7 @@
 // HOME cannot be written PulseAudio says so on standard error. The program only takes phonemes
 // and samples from the engine, so it answers that request itself, with no device, which the
 // library takes as having no sound output. The executables that load the engine export this
-// function (platform/CMakeLists.txt), and the library, though loaded with RTLD_LOCAL, binds its
+// function (speech/CMakeLists.txt), and the library, though loaded with RTLD_LOCAL, binds its
 // own undefined names to the program's first.
 struct audio_object;
 extern "C" audio_object* create_audio_device_object(const char* device, const char* applicationName,

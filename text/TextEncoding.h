@@ -6,7 +6,7 @@
 
 // Files and code strings are bytes; windows show text, which is UTF-16. Bytes that are valid
 // UTF-8 are read as UTF-8, others as Latin-1, and text goes back in the encoding it came in,
-// so a text the user did not change comes back byte for byte. platform/TextBytes puts the
+// so a text the user did not change comes back byte for byte. windowkit/TextBytes puts the
 // text into Qt's strings.
 enum class TextEncoding { Utf8, Latin1 };
 

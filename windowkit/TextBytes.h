@@ -7,7 +7,7 @@
 
 #include <string>
 
-// The text of bytes as a Qt string and back, by the rules of platform/TextEncoding: bytes
+// The text of bytes as a Qt string and back, by the rules of text/TextEncoding: bytes
 // that are valid UTF-8 are read as UTF-8, others as Latin-1, and text goes back in the
 // encoding it came in, so a text the user did not change comes back byte for byte.
 [[nodiscard]] QString TextFromBytes(const std::string& bytes, TextEncoding encoding);
