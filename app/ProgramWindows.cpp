@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ProgramWindows.h"
 
-#include "chip/ChipMemoryFile.h"
-#include "chip/ChipPort.h"
-#include "platform/AfterFirstPaint.h"
-#include "platform/Dialogs.h"
-#include "platform/QtSerialPort.h"
-#include "platform/WindowGeometry.h"
+#include "files/Dialogs.h"
+#include "serial/QtSerialPort.h"
+#include "virtualchip/ChipMemoryFile.h"
+#include "virtualchip/ChipPort.h"
+#include "windowkit/AfterFirstPaint.h"
+#include "windowkit/WindowGeometry.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

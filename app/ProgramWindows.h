@@ -2,9 +2,9 @@
 #pragma once
 
 #include "app/MonitorKey.h"
-#include "app/ProgramFiles.h"
 #include "app/frmUtility.h"
-#include "chip/frmChipMonitor.h"
+#include "monitor/frmChipMonitor.h"
+#include "program/ProgramFiles.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/ProgramFiles.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/DictionaryWatch.h"
+#include "files/SettingsFile.h"
 #include "link/ChipLink.h"
-#include "platform/RunState.h"
-#include "platform/SettingsFile.h"
+#include "program/ProgramFiles.h"
+#include "program/RunState.h"
 
 #include <QString>
 #include <QWidget>

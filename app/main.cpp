@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tellomat: parses the command line, finds the program's files, shows the main window.
-#include "app/CommandLine.h"
-#include "app/ProgramFiles.h"
 #include "app/ProgramWindows.h"
-#include "app/Subcommands.h"
-#include "platform/DisplayStart.h"
-#include "platform/EndOnSignal.h"
-#include "platform/ProgramFont.h"
-#include "platform/QtDialogs.h"
-#include "platform/SoundOutputLibrary.h"
+#include "cli/CommandLine.h"
+#include "cli/Subcommands.h"
+#include "program/ProgramFiles.h"
+#include "sound/SoundOutputLibrary.h"
+#include "windowkit/DisplayStart.h"
+#include "windowkit/EndOnSignal.h"
+#include "windowkit/ProgramFont.h"
+#include "windowkit/QtDialogs.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

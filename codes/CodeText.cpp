@@ -3,7 +3,7 @@
 
 #include "chipfacts/ChipCodes.h"
 #include "codes/CodeTable.h"
-#include "platform/NumberReading.h"
+#include "text/NumberReading.h"
 
 #include <optional>
 

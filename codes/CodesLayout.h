@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Twips.h"
+#include "windowkit/Twips.h"
 
 // Where the code listing window puts its three controls for a client area of W x H twips:
 // the text box fills the window above the buttons, which stand in the bottom-right corner.

@@ -2,9 +2,9 @@
 #include "codes/frmCodes.h"
 
 #include "codes/CodesLayout.h"
-#include "platform/TextBytes.h"
-#include "platform/WindowControls.h"
-#include "platform/WindowGeometry.h"
+#include "windowkit/TextBytes.h"
+#include "windowkit/WindowControls.h"
+#include "windowkit/WindowGeometry.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

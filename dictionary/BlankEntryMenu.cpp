@@ -2,8 +2,8 @@
 #include "dictionary/BlankEntryMenu.h"
 
 #include "dictionary/BlankEntryProposal.h"
-#include "platform/MenuAccessKeys.h"
-#include "platform/TextBytes.h"
+#include "windowkit/MenuAccessKeys.h"
+#include "windowkit/TextBytes.h"
 
 #include <QAction>
 #include <QElapsedTimer>

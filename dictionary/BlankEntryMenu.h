@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/BusyCursor.h"
+#include "windowkit/BusyCursor.h"
 
 #include <QObject>
 #include <QTextBlock>

@@ -2,7 +2,7 @@
 #include "dictionary/BlankEntryProposal.h"
 
 #include "dictionary/Pronunciation.h"
-#include "platform/PlainText.h"
+#include "text/PlainText.h"
 
 std::optional<std::string> BlankEntryProposal(std::string_view line) {
     const std::size_t equals = line.find('=');

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/DictionaryEditing.h"
 
-#include "platform/ProfileLines.h"
+#include "files/ProfileLines.h"
 
 #include <set>
 #include <utility>

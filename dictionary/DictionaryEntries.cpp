@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/DictionaryEntries.h"
 
-#include "platform/PlainText.h"
-#include "platform/ProfileLines.h"
+#include "files/ProfileLines.h"
+#include "text/PlainText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -41,7 +41,7 @@ DictionaryEntries::DictionaryEntries(std::string content) : content_(std::move(c
 }
 
 void DictionaryEntries::Index() {
-    // The lines as platform/ProfileLines reads them (LF, CRLF or CR endings; headers, comments
+    // The lines as files/ProfileLines reads them (LF, CRLF or CR endings; headers, comments
     // and entries told apart by their first character that is not blank), in one pass.
     entries_.reserve(LineCount(content_));
     const char* const begin = content_.data();

@@ -12,7 +12,7 @@
 // Every entry of one state of the dictionary file, read from its bytes, which it keeps: keys
 // and values are views into them, so that a file of hundreds of thousands of lines is indexed
 // without a piece of memory per line. It answers exactly as the profile reader does
-// (platform/ProfileIndex): section and key names match without regard to the case of A to Z
+// (files/ProfileIndex): section and key names match without regard to the case of A to Z
 // and without blanks around them, only the first header of a section carries entries, the
 // first of two equal keys wins, lines above the first header, comments and lines without "="
 // carry no entry, and a value comes back without the blanks around it.

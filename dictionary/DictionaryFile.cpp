@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/DictionaryFile.h"
 
-#include "platform/AtomicFile.h"
-#include "platform/ProfileFile.h"
-#include "platform/ProfileLines.h"
+#include "files/AtomicFile.h"
+#include "files/ProfileFile.h"
+#include "files/ProfileLines.h"
 
 #include <sys/stat.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/DictionaryLines.h"
 
-#include "platform/ProfileLines.h"
-#include "platform/TextBytes.h"
+#include "files/ProfileLines.h"
+#include "windowkit/TextBytes.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>

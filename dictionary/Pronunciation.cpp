@@ -2,7 +2,7 @@
 #include "dictionary/Pronunciation.h"
 
 #include "codes/PhonemeSounds.h"
-#include "platform/SpeechEngine.h"
+#include "speech/SpeechEngine.h"
 
 #include <algorithm>
 

@@ -5,14 +5,14 @@
 #include "dictionary/DictionaryEditing.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/DictionaryLines.h"
-#include "platform/AtomicFile.h"
-#include "platform/BusyCursor.h"
-#include "platform/BusyStep.h"
-#include "platform/Dialogs.h"
-#include "platform/EndOnSignal.h"
-#include "platform/ProfileLines.h"
-#include "platform/WindowControls.h"
-#include "platform/WindowGeometry.h"
+#include "files/AtomicFile.h"
+#include "files/Dialogs.h"
+#include "files/ProfileLines.h"
+#include "windowkit/BusyCursor.h"
+#include "windowkit/BusyStep.h"
+#include "windowkit/EndOnSignal.h"
+#include "windowkit/WindowControls.h"
+#include "windowkit/WindowGeometry.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/TextEncoding.h"
+#include "text/TextEncoding.h"
 
-#include "platform/ToolWindow.h"
+#include "windowkit/ToolWindow.h"
 
 #include <filesystem>
 #include <optional>

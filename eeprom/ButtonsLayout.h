@@ -2,7 +2,7 @@
 #pragma once
 
 #include "chipfacts/EventCaptions.h"
-#include "platform/Twips.h"
+#include "windowkit/Twips.h"
 
 #include <array>
 

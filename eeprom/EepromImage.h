@@ -4,7 +4,7 @@
 #include "chipfacts/ChipMemoryMap.h"
 #include "dictionary/TranslateText.h"
 
-#include "platform/IndicatorLevel.h"
+#include "windowkit/IndicatorLevel.h"
 
 #include <array>
 #include <cstddef>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "eeprom/EepromSettings.h"
 
-#include "platform/NumberReading.h"
-#include "platform/SettingsFile.h"
+#include "files/SettingsFile.h"
+#include "text/NumberReading.h"
 
 #include <cctype>
 

@@ -4,7 +4,7 @@
 #include "eeprom/EepromImage.h"
 #include "eeprom/EventConfiguration.h"
 
-#include "platform/SettingsFile.h"
+#include "files/SettingsFile.h"
 
 #include <string>
 #include <utility>

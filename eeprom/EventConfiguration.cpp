@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "eeprom/EventConfiguration.h"
 
-#include "platform/NumberReading.h"
+#include "text/NumberReading.h"
 
 namespace {
 

@@ -3,18 +3,18 @@
 
 #include "eeprom/ButtonsLayout.h"
 #include "eeprom/EepromSettings.h"
+#include "files/SettingsFile.h"
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
-#include "platform/BusyStep.h"
-#include "platform/FocusLineEdit.h"
-#include "platform/IndexedName.h"
-#include "platform/NumberReading.h"
-#include "platform/OptionPair.h"
-#include "platform/SettingsFile.h"
-#include "platform/TextBytes.h"
-#include "platform/ValueCheckBox.h"
-#include "platform/WindowControls.h"
-#include "platform/WindowGeometry.h"
+#include "text/NumberReading.h"
+#include "windowkit/BusyStep.h"
+#include "windowkit/FocusLineEdit.h"
+#include "windowkit/IndexedName.h"
+#include "windowkit/OptionPair.h"
+#include "windowkit/TextBytes.h"
+#include "windowkit/ValueCheckBox.h"
+#include "windowkit/WindowControls.h"
+#include "windowkit/WindowGeometry.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "eeprom/EventConfiguration.h"
-#include "platform/SectionAsRead.h"
-#include "platform/ToolWindow.h"
+#include "files/SectionAsRead.h"
+#include "windowkit/ToolWindow.h"
 
 #include <QString>
 

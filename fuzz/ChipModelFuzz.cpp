@@ -4,7 +4,7 @@
 // whatever it is sent (memory writes making stored phrases that play and call each other,
 // WAIT, overruns), it never holds more than its buffer and every Advance returns. The first
 // byte of the input sets the chunk sizes and how much time passes between chunks.
-#include "chip/ChipModel.h"
+#include "chipmodel/ChipModel.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // The chip's byte-stream decoder: a stream fed byte by byte and fed in chunks gives the same
 // events, and the events' bytes, one after the other, are the stream up to what is still
 // half received. The first byte of the input sets the chunk sizes.
-#include "chip/ChipStreamDecoder.h"
+#include "chipmodel/ChipStreamDecoder.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 // order, QuickSort sorts any list, and the import finds only words that are new.
 #include "dictionary/DictionaryEditing.h"
 #include "dictionary/DictionaryFile.h"
+#include "files/ProfileLines.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/ProfileLines.h"
 
 #include <algorithm>
 #include <set>

@@ -4,13 +4,13 @@
 // in memory: the file's own reading and writing are the profile file target's, and a file a
 // run would cost far more than the work looked at here. Saving and reading again is the event
 // settings target's.
-#include "chip/ChipStreamDecoder.h"
+#include "chipmodel/ChipStreamDecoder.h"
 #include "eeprom/EepromSettings.h"
 #include "eeprom/EventConfiguration.h"
+#include "files/ProfileFile.h"
+#include "files/SettingsFile.h"
 #include "fuzz/FuzzSupport.h"
 #include "link/ScpStrings.h"
-#include "platform/ProfileFile.h"
-#include "platform/SettingsFile.h"
 
 #include <string_view>
 

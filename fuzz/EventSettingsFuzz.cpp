@@ -4,9 +4,9 @@
 // wrote. On the settings text in memory, as the event configuration target.
 #include "eeprom/EepromSettings.h"
 #include "eeprom/EventConfiguration.h"
+#include "files/ProfileFile.h"
+#include "files/SettingsFile.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/ProfileFile.h"
-#include "platform/SettingsFile.h"
 
 #include <string>
 #include <string_view>

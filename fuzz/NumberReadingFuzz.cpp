@@ -2,7 +2,7 @@
 // Number reading: every text reads as a number without undefined behaviour, and the
 // different readings of one text agree with each other.
 #include "fuzz/FuzzSupport.h"
-#include "platform/NumberReading.h"
+#include "text/NumberReading.h"
 
 #include <cmath>
 

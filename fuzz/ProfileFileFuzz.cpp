@@ -4,9 +4,9 @@
 // file as it was, or reads back (without line breaks and the blanks around it) and leaves
 // every other key's value as it was; several keys written with one replacement leave the
 // file exactly as writing them one after another.
+#include "files/AtomicFile.h"
+#include "files/ProfileFile.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/AtomicFile.h"
-#include "platform/ProfileFile.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 // The port box's text to a device: any text names a device or none; a device named on Linux
 // is a path in the file system or the program's virtual chip, and no name holds a NUL.
 #include "fuzz/FuzzSupport.h"
-#include "platform/SerialPortName.h"
+#include "serial/SerialPortName.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = InputBytes(data, size);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sound presets file: any preset of any file reads within the sliders' ranges; saved
 // under a name that is not refused, it reads back the same and the other presets stay.
+#include "files/ProfileLines.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/ProfileLines.h"
 #include "synth/SoundPresets.h"
 #include "synth/ToneTools.h"
 

@@ -3,7 +3,7 @@
 // byte, and text without lone surrogates comes back from its UTF-8 and, where it fits, from
 // its Latin-1. The input is read as bytes and, in pairs, as UTF-16 text.
 #include "fuzz/FuzzSupport.h"
-#include "platform/TextEncoding.h"
+#include "text/TextEncoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes = InputBytes(data, size);

@@ -13,8 +13,8 @@
 #include "codes/CodeText.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/TranslateText.h"
+#include "files/ProfileIndex.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/ProfileIndex.h"
 #include "tests/support/PlainTranslator.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // and the word box splits into words without blanks.
 #include "fuzz/FuzzSupport.h"
 #include "phrase/WordWalk.h"
-#include "platform/PlainText.h"
+#include "text/PlainText.h"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 #include "link/ChipLink.h"
 
 #include "chipfacts/InputBuffer.h"
+#include "files/SettingsFile.h"
 #include "link/ScpStrings.h"
 #include "link/SendUnits.h"
-#include "platform/SerialPortName.h"
-#include "platform/SettingsFile.h"
+#include "serial/SerialPortName.h"
 
 #include <QMetaObject>
 

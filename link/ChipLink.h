@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/Dialogs.h"
 #include "link/LineModel.h"
-#include "platform/Dialogs.h"
-#include "platform/SerialPort.h"
+#include "serial/SerialPort.h"
 
 #include <QObject>
 #include <QPointer>

@@ -2,13 +2,13 @@
 #include "link/frmBaudRate.h"
 
 #include "chipfacts/LineRates.h"
+#include "files/Dialogs.h"
+#include "files/SettingsFile.h"
 #include "link/ChipLink.h"
 #include "link/DetuneValue.h"
 #include "link/ScpStrings.h"
-#include "platform/Dialogs.h"
-#include "platform/SettingsFile.h"
-#include "platform/TextBytes.h"
-#include "platform/WindowControls.h"
+#include "windowkit/TextBytes.h"
+#include "windowkit/WindowControls.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 #include "phrase/ProposalSupply.h"
 
 #include "dictionary/Pronunciation.h"
-#include "platform/SettingsFile.h"
+#include "files/SettingsFile.h"
 
 ProposalSupply::ProposalSupply(SettingsFile& settings, QObject* parent)
     : QObject(parent), settings_(settings) {

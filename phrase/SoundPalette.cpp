@@ -3,7 +3,7 @@
 
 #include "chipfacts/SpeechSounds.h"
 #include "codes/PauseLengths.h"
-#include "platform/NumberReading.h"
+#include "text/NumberReading.h"
 
 #include <algorithm>
 #include <array>

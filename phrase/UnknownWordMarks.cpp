@@ -2,13 +2,13 @@
 #include "phrase/UnknownWordMarks.h"
 
 #include "dictionary/Pronunciation.h"
+#include "files/Dialogs.h"
+#include "files/SettingsFile.h"
 #include "phrase/DictionaryMessages.h"
 #include "phrase/ProposalSupply.h"
-#include "platform/Dialogs.h"
-#include "platform/MenuAccessKeys.h"
-#include "platform/SettingsFile.h"
-#include "platform/SpeechEngine.h"
-#include "platform/TextBytes.h"
+#include "speech/SpeechEngine.h"
+#include "windowkit/MenuAccessKeys.h"
+#include "windowkit/TextBytes.h"
 
 #include <QAction>
 #include <QHelpEvent>

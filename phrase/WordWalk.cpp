@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "phrase/WordWalk.h"
 
-#include "platform/AtomicFile.h"
-#include "platform/PlainText.h"
+#include "files/AtomicFile.h"
+#include "text/PlainText.h"
 
 std::string NextDictionaryKey(const std::filesystem::path& dictionaryFile,
                               std::string_view position) {

@@ -4,9 +4,9 @@
 #include "dictionary/EncodeSayData.h"
 #include "phrase/SoundPalette.h"
 #include "phrase/VoiceSettings.h"
-#include "platform/TextBytes.h"
+#include "windowkit/TextBytes.h"
 
-#include "platform/ToolWindow.h"
+#include "windowkit/ToolWindow.h"
 
 #include <array>
 #include <deque>

@@ -3,11 +3,11 @@
 #include "phrase/frmPhrase.h"
 
 #include "phrase/PhraseLayout.h"
-#include "platform/ClickableLabel.h"
-#include "platform/FocusLineEdit.h"
-#include "platform/IndexedName.h"
-#include "platform/PaletteCell.h"
-#include "platform/WindowControls.h"
+#include "windowkit/ClickableLabel.h"
+#include "windowkit/FocusLineEdit.h"
+#include "windowkit/IndexedName.h"
+#include "windowkit/PaletteCell.h"
+#include "windowkit/WindowControls.h"
 
 #include <QLabel>
 #include <QLineEdit>

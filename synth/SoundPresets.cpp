@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "synth/SoundPresets.h"
 
-#include "platform/NumberReading.h"
-#include "platform/ProfileFile.h"
-#include "platform/ProfileLines.h"
+#include "files/ProfileFile.h"
+#include "files/ProfileLines.h"
 #include "synth/ToneTools.h"
+#include "text/NumberReading.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "synth/ToneTools.h"
 
-#include "platform/NumberReading.h"
+#include "text/NumberReading.h"
 
 #include <cmath>
 

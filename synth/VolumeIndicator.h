@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/IndicatorLevel.h"
+#include "windowkit/IndicatorLevel.h"
 
 // The warning colour of the volume boxes of oscillators 1 to 3, from the sum of their three
 // volumes: the chip's tone generators start to overload past 59 together, yellow for a sum

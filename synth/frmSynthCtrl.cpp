@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "synth/frmSynthCtrl.h"
 
+#include "files/Dialogs.h"
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
-#include "platform/CommandButton.h"
-#include "platform/Dialogs.h"
-#include "platform/FocusLineEdit.h"
-#include "platform/IndicatorColour.h"
-#include "platform/NumberBoxRule.h"
-#include "platform/TextBytes.h"
 #include "synth/EnvelopeControl.h"
 #include "synth/SynthRegisters.h"
 #include "synth/ToneTools.h"
 #include "synth/VolumeIndicator.h"
+#include "text/NumberBoxRule.h"
+#include "windowkit/CommandButton.h"
+#include "windowkit/FocusLineEdit.h"
+#include "windowkit/IndicatorColour.h"
+#include "windowkit/TextBytes.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

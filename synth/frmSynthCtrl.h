@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/ToolWindow.h"
 #include "synth/RegisterWriter.h"
 #include "synth/SoundPresets.h"
+#include "windowkit/ToolWindow.h"
 
 #include <array>
 #include <cstdint>

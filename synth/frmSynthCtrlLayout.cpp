@@ -4,8 +4,8 @@
 #include "synth/frmSynthCtrl.h"
 
 #include "chipfacts/SynthRegisterMap.h"
-#include "platform/IndexedName.h"
-#include "platform/WindowControls.h"
+#include "windowkit/IndexedName.h"
+#include "windowkit/WindowControls.h"
 
 #include <QCheckBox>
 #include <QLabel>

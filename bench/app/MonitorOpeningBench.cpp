@@ -11,8 +11,8 @@
 #include "bench/support/Figures.h"
 #include "bench/support/VirtualChipSend.h"
 #include "bench/support/WholeSend.h"
-#include "chip/ChipPort.h"
-#include "platform/ProgramFont.h"
+#include "virtualchip/ChipPort.h"
+#include "windowkit/ProgramFont.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

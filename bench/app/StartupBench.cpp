@@ -22,9 +22,9 @@
 #include "bench/support/ChildProcess.h"
 #include "bench/support/Figures.h"
 #include "bench/support/PeakMemory.h"
-#include "chip/ChipPort.h"
-#include "platform/EndOnSignal.h"
-#include "platform/ProgramFont.h"
+#include "virtualchip/ChipPort.h"
+#include "windowkit/EndOnSignal.h"
+#include "windowkit/ProgramFont.h"
 
 #include <QApplication>
 #include <QFile>

@@ -15,7 +15,7 @@
 #include "chipfacts/LineRates.h"
 #include "codes/CodeText.h"
 #include "phrase/VoiceSettings.h"
-#include "platform/SoundOutput.h"
+#include "sound/SoundOutput.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

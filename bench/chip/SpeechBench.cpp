@@ -5,16 +5,16 @@
 //   same phoneme strings with nothing fitted. Run it on one core (taskset -c N) for the figure
 //   that counts.
 // - pitch: the pitch espeak-ng sings at each of its settings in the two voices the speech uses,
-//   printed as the rows of the table in chip/SpeechPitch.cpp (the fundamental of a sustained
+//   printed as the rows of the table in chipsound/SpeechPitch.cpp (the fundamental of a sustained
 //   vowel at three places, averaged).
 #include "bench/support/BenchParts.h"
 #include "bench/support/Figures.h"
 #include "bench/support/SpeechPhrase.h"
-#include "chip/SpeechPitch.h"
-#include "chip/SpeechRenderer.h"
 #include "chipfacts/SpeechSounds.h"
+#include "chipsound/SpeechPitch.h"
+#include "chipsound/SpeechRenderer.h"
 #include "codes/SpeechLengths.h"
-#include "platform/SpeechEngine.h"
+#include "speech/SpeechEngine.h"
 #include "tests/support/PcmMeasure.h"
 
 #include <espeak-ng/speak_lib.h>

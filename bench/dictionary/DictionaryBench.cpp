@@ -18,9 +18,9 @@
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/TranslateText.h"
 #include "dictionary/frmDictEdit.h"
-#include "platform/AtomicFile.h"
-#include "platform/ProgramFont.h"
+#include "files/AtomicFile.h"
 #include "tests/support/TestText.h"
+#include "windowkit/ProgramFont.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

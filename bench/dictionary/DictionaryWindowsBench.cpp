@@ -20,13 +20,13 @@
 #include "dictionary/frmDictEdit.h"
 #include "eeprom/EepromSettings.h"
 #include "eeprom/frmEEPROM.h"
+#include "files/AtomicFile.h"
+#include "files/SettingsFile.h"
 #include "phrase/frmPhrase.h"
-#include "platform/AtomicFile.h"
-#include "platform/ProgramFont.h"
-#include "platform/RunState.h"
-#include "platform/SettingsFile.h"
+#include "program/RunState.h"
 #include "tests/link/LinkOnPty.h"
 #include "tests/support/TestText.h"
+#include "windowkit/ProgramFont.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

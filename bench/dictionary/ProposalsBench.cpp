@@ -19,12 +19,12 @@
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/Pronunciation.h"
 #include "dictionary/UnknownWords.h"
+#include "files/AtomicFile.h"
+#include "files/SettingsFile.h"
 #include "phrase/ProposalSupply.h"
 #include "phrase/UnknownWordMarks.h"
-#include "platform/AtomicFile.h"
-#include "platform/ProgramFont.h"
-#include "platform/SettingsFile.h"
-#include "platform/SpeechEngine.h"
+#include "speech/SpeechEngine.h"
+#include "windowkit/ProgramFont.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -14,11 +14,11 @@
 #include "dictionary/DictionaryFile.h"
 #include "eeprom/frmButtons.h"
 #include "eeprom/frmEEPROM.h"
-#include "platform/AtomicFile.h"
-#include "platform/ProfileIndex.h"
-#include "platform/ProgramFont.h"
-#include "platform/RunState.h"
-#include "platform/SettingsFile.h"
+#include "files/AtomicFile.h"
+#include "files/ProfileIndex.h"
+#include "files/SettingsFile.h"
+#include "program/RunState.h"
+#include "windowkit/ProgramFont.h"
 
 #include <QApplication>
 

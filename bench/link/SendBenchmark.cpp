@@ -24,10 +24,10 @@
 #include "bench/support/WholeSend.h"
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
-#include "platform/ProgramFont.h"
-#include "platform/PseudoTerminalPair.h"
+#include "serial/PseudoTerminalPair.h"
 #include "tests/link/HeldOutput.h"
 #include "tests/link/LinkOnPty.h"
+#include "windowkit/ProgramFont.h"
 
 #include <QApplication>
 #include <QTimer>

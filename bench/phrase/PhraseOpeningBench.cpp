@@ -6,11 +6,11 @@
 #include "bench/support/Figures.h"
 #include "bench/support/IdleLink.h"
 #include "dictionary/DictionaryFile.h"
+#include "files/SettingsFile.h"
 #include "phrase/frmPhrase.h"
-#include "platform/ProgramFont.h"
-#include "platform/QtDialogs.h"
-#include "platform/RunState.h"
-#include "platform/SettingsFile.h"
+#include "program/RunState.h"
+#include "windowkit/ProgramFont.h"
+#include "windowkit/QtDialogs.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -12,12 +12,12 @@
 #include "bench/support/EventProbe.h"
 #include "bench/support/Figures.h"
 #include "dictionary/DictionaryFile.h"
+#include "files/AtomicFile.h"
+#include "files/SettingsFile.h"
 #include "phrase/frmPhrase.h"
-#include "platform/AtomicFile.h"
-#include "platform/ProgramFont.h"
-#include "platform/RunState.h"
-#include "platform/SettingsFile.h"
+#include "program/RunState.h"
 #include "tests/link/LinkOnPty.h"
+#include "windowkit/ProgramFont.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Dialogs.h"
+#include "files/Dialogs.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "bench/support/VirtualChipSend.h"
-#include "chip/ChipSoundOutput.h"
-#include "chip/ChipSoundStream.h"
-#include "chip/PacedFeed.h"
-#include "chip/VirtualChip.h"
 #include "chipfacts/LineRates.h"
-#include "platform/SpeechEngine.h"
+#include "chipmodel/PacedFeed.h"
+#include "chipsound/ChipSoundStream.h"
+#include "speech/SpeechEngine.h"
 #include "tests/support/SoundServer.h"
+#include "virtualchip/ChipSoundOutput.h"
+#include "virtualchip/VirtualChip.h"
 
 #include <algorithm>
 #include <chrono>

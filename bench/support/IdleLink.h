@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/Dialogs.h"
 #include "link/ChipLink.h"
-#include "platform/Dialogs.h"
-#include "platform/QtSerialPort.h"
+#include "serial/QtSerialPort.h"
 
 #include <memory>
 #include <string>

@@ -3,10 +3,10 @@
 
 #include "bench/support/BenchSupport.h"
 #include "bench/support/Figures.h"
-#include "chip/ChipPort.h"
+#include "files/Dialogs.h"
 #include "link/ChipLink.h"
-#include "platform/Dialogs.h"
 #include "tests/link/RecordingSerialPort.h"
+#include "virtualchip/ChipPort.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -3,10 +3,7 @@
 // virtual chip: each action does what it does outside a send, and nothing runs inside the
 // send (so nothing is destroyed under a handler that is still running).
 #include "app/ProgramWindows.h"
-#include "chip/ChipPort.h"
-#include "chip/ChipStreamDecoder.h"
-#include "chip/VirtualChip.h"
-#include "chip/frmChipMonitor.h"
+#include "chipmodel/ChipStreamDecoder.h"
 #include "codes/CodeText.h"
 #include "codes/frmCodes.h"
 #include "dictionary/DictionaryFile.h"
@@ -14,11 +11,12 @@
 #include "dictionary/frmDictEdit.h"
 #include "eeprom/EepromImage.h"
 #include "eeprom/frmEEPROM.h"
+#include "files/AtomicFile.h"
+#include "files/SettingsFile.h"
 #include "link/ScpStrings.h"
+#include "monitor/frmChipMonitor.h"
 #include "phrase/VoiceSettings.h"
 #include "phrase/frmPhrase.h"
-#include "platform/AtomicFile.h"
-#include "platform/SettingsFile.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/ModalWindow.h"
@@ -26,6 +24,8 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/ShownText.h"
 #include "tests/support/TempFolder.h"
+#include "virtualchip/ChipPort.h"
+#include "virtualchip/VirtualChip.h"
 
 #include <QApplication>
 #include <QCheckBox>

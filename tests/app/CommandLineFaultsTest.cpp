@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line where scripts meet its edges: output that cannot be written, signals in the
 // middle of a WAV, options at the ends of the line.
-#include "platform/AtomicFile.h"
+#include "files/AtomicFile.h"
 #include "tests/app/TellomatProcess.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/TempFolder.h"

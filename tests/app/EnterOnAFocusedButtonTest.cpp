@@ -1,24 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Enter on a focused button clicks it, in the window kit and in every window of the program
 // built from it; Enter in a text box clicks none.
-#include "app/ProgramFiles.h"
 #include "app/frmUtility.h"
-#include "chip/ChipPort.h"
-#include "chip/ChipStreamDecoder.h"
-#include "chip/frmChipMonitor.h"
+#include "chipmodel/ChipStreamDecoder.h"
 #include "dictionary/DictionaryFile.h"
 #include "eeprom/frmEEPROM.h"
 #include "link/ScpStrings.h"
+#include "monitor/frmChipMonitor.h"
 #include "phrase/frmPhrase.h"
-#include "platform/CommandButton.h"
-#include "platform/QtSerialPort.h"
-#include "platform/RunState.h"
-#include "platform/ToolWindow.h"
-#include "platform/WindowControls.h"
+#include "program/ProgramFiles.h"
+#include "program/RunState.h"
+#include "serial/QtSerialPort.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/ShownText.h"
 #include "tests/support/WindowOnPty.h"
+#include "virtualchip/ChipPort.h"
+#include "windowkit/CommandButton.h"
+#include "windowkit/ToolWindow.h"
+#include "windowkit/WindowControls.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows play on the virtual chip, heard at a private sound server's null sink.
 #include "app/ProgramWindows.h"
-#include "chip/ChipPort.h"
-#include "chip/ChipSoundOutput.h"
-#include "chip/MonitorText.h"
-#include "chip/VirtualChip.h"
+#include "monitor/MonitorText.h"
 #include "phrase/frmPhrase.h"
 #include "tests/app/TellomatProcess.h"
 #include "tests/link/PseudoTerminal.h"
@@ -15,6 +12,9 @@
 #include "tests/support/SoundServer.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WavRead.h"
+#include "virtualchip/ChipPort.h"
+#include "virtualchip/ChipSoundOutput.h"
+#include "virtualchip/VirtualChip.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>

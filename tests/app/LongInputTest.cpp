@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/AtomicFile.h"
+#include "files/AtomicFile.h"
 #include "tests/app/TellomatProcess.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/TempFolder.h"

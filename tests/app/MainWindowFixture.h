@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/ProgramFiles.h"
 #include "app/frmUtility.h"
-#include "platform/QtSerialPort.h"
+#include "program/ProgramFiles.h"
+#include "serial/QtSerialPort.h"
 #include "tests/support/WindowOnPty.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+M opens the chip monitor from whatever window is active, a modal tool window too.
 #include "app/ProgramWindows.h"
-#include "platform/ToolWindow.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
+#include "windowkit/ToolWindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows in a run whose speech engine cannot start: espeak-ng's data folder is empty for
 // the whole of this executable, set before the engine's first use (it starts once a run).
-#include "chip/ChipSoundOutput.h"
-#include "chip/MonitorText.h"
-#include "chip/SoundPcm.h"
-#include "chip/frmChipMonitor.h"
+#include "chipsound/SoundPcm.h"
 #include "codes/SpeechLengths.h"
+#include "monitor/MonitorText.h"
+#include "monitor/frmChipMonitor.h"
 #include "phrase/UnknownWordMarks.h"
-#include "tests/chip/ChipLinkFixture.h"
 #include "tests/phrase/PhraseEditorFixture.h"
 #include "tests/support/PcmMeasure.h"
 #include "tests/support/ShownText.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowOnPty.h"
+#include "tests/virtualchip/ChipLinkFixture.h"
+#include "virtualchip/ChipSoundOutput.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A port that cannot be opened is said in a message box, where the user looks: at every Test
 // Serial Connection, and once for each port the box names at any other send.
-#include "app/ProgramFiles.h"
 #include "app/frmUtility.h"
 #include "dictionary/DictionaryFile.h"
 #include "eeprom/frmEEPROM.h"
+#include "files/SettingsFile.h"
 #include "link/frmBaudRate.h"
 #include "phrase/frmPhrase.h"
-#include "platform/QtDialogs.h"
-#include "platform/QtSerialPort.h"
-#include "platform/SettingsFile.h"
+#include "program/ProgramFiles.h"
+#include "serial/QtSerialPort.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
+#include "windowkit/QtDialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

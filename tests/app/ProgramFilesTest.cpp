@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the three program files live for each kind of copy.
-#include "app/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 #include "tests/support/NamedCase.h"
 
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 #include "chipfacts/ChipCodes.h"
 #include "chipfacts/ChipMemoryMap.h"
 #include "link/ScpStrings.h"
-#include "platform/LogView.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
+#include "windowkit/LogView.h"
 
 #include <QPlainTextEdit>
 #include <QTimer>

@@ -3,14 +3,14 @@
 // main window's first paint or whenever it is wanted first, and the virtual chip made by the
 // first send, not at start-up.
 #include "app/ProgramWindows.h"
-#include "chip/ChipPort.h"
 #include "phrase/frmPhrase.h"
-#include "platform/LogView.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/ModalWindow.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
+#include "virtualchip/ChipPort.h"
+#include "windowkit/LogView.h"
 
 #include <QHeaderView>
 #include <QPlainTextEdit>

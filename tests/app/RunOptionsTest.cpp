@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's options for the windows of a run, read as the program reads them.
 #include "app/ProgramWindows.h"
-#include "chip/ChipSoundOutput.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
+#include "virtualchip/ChipSoundOutput.h"
 
 #include <QCommandLineParser>
 #include <QLineEdit>

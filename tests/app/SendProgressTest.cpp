@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/SendProgress.h"
+#include "cli/SendProgress.h"
 #include "chipfacts/LineRates.h"
 #include "tests/support/NamedCase.h"
 

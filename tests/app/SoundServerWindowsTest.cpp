@@ -2,10 +2,7 @@
 // The windows while the sound server comes later, or goes away and comes back: each case has
 // a server of its own, which it starts and stops.
 #include "app/ProgramWindows.h"
-#include "chip/ChipPort.h"
-#include "chip/ChipSoundOutput.h"
-#include "chip/MonitorText.h"
-#include "chip/VirtualChip.h"
+#include "monitor/MonitorText.h"
 #include "phrase/frmPhrase.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/support/FindControl.h"
@@ -15,6 +12,9 @@
 #include "tests/support/SoundMatch.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/TempFolder.h"
+#include "virtualchip/ChipPort.h"
+#include "virtualchip/ChipSoundOutput.h"
+#include "virtualchip/VirtualChip.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>

@@ -3,11 +3,11 @@
 // virtual chip's first send. Alone in its executable, so that no other test has loaded them
 // in the same process before.
 #include "app/ProgramWindows.h"
-#include "chip/ChipPort.h"
-#include "chip/ChipSoundOutput.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
+#include "virtualchip/ChipPort.h"
+#include "virtualchip/ChipSoundOutput.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 #include "codes/CodeText.h"
 #include "codes/PauseLengths.h"
 #include "codes/SpeechLengths.h"
-#include "platform/AtomicFile.h"
+#include "files/AtomicFile.h"
 #include "tests/support/PcmMeasure.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WavRead.h"

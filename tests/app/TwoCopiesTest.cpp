@@ -2,19 +2,19 @@
 // Two copies of the program on one data folder, and the command line beside a window: what one
 // stores, the other's closing leaves as it is, unless the other changed the same key itself.
 
-#include "app/ProgramFiles.h"
 #include "app/frmUtility.h"
 #include "dictionary/DictionaryFile.h"
 #include "eeprom/frmButtons.h"
 #include "eeprom/frmEEPROM.h"
+#include "files/SettingsFile.h"
 #include "phrase/frmPhrase.h"
-#include "platform/IndexedName.h"
-#include "platform/QtSerialPort.h"
-#include "platform/SettingsFile.h"
+#include "program/ProgramFiles.h"
+#include "serial/QtSerialPort.h"
 #include "tests/app/TellomatProcess.h"
 #include "tests/support/ModalWindow.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
+#include "windowkit/IndexedName.h"
 
 #include <QCheckBox>
 #include <QLabel>

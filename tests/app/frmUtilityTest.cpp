@@ -2,8 +2,8 @@
 #include "tests/app/MainWindowFixture.h"
 
 #include "codes/CodeTable.h"
-#include "platform/Twips.h"
 #include "tests/support/Placement.h"
+#include "windowkit/Twips.h"
 
 #include <QGroupBox>
 #include <QLabel>

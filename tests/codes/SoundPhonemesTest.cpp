@@ -4,7 +4,7 @@
 #include "codes/PhonemeSounds.h"
 #include "dictionary/Pronunciation.h"
 #include "phrase/SoundPalette.h"
-#include "platform/SpeechEngine.h"
+#include "speech/SpeechEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codes/frmCodes.h"
 #include "codes/CodesLayout.h"
-#include "platform/WindowGeometry.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/Placement.h"
 #include "tests/support/Screenshot.h"
+#include "windowkit/WindowGeometry.h"
 
 #include <QApplication>
 #include <QClipboard>

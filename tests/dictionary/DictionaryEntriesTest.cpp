@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/DictionaryEntries.h"
-#include "platform/ProfileIndex.h"
+#include "files/ProfileIndex.h"
 
 #include "tests/support/NamedCase.h"
 

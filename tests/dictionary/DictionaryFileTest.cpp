@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/DictionaryFile.h"
-#include "platform/ProfileFile.h"
+#include "files/ProfileFile.h"
 
 #include "tests/support/NamedCase.h"
 #include "tests/support/TempFolder.h"

@@ -2,8 +2,8 @@
 #include "dictionary/DictionaryWatch.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/TranslateText.h"
-#include "platform/AtomicFile.h"
-#include "platform/ProfileFile.h"
+#include "files/AtomicFile.h"
+#include "files/ProfileFile.h"
 
 #include "tests/support/NamedCase.h"
 #include "tests/support/TempFolder.h"

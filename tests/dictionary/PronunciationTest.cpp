@@ -5,7 +5,7 @@
 #include "codes/CodeTable.h"
 #include "codes/CodeText.h"
 #include "phrase/SoundPalette.h"
-#include "platform/SpeechEngine.h"
+#include "speech/SpeechEngine.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>

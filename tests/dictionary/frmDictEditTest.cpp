@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/frmDictEdit.h"
 #include "dictionary/DictionaryFile.h"
-#include "platform/EndOnSignal.h"
-#include "platform/WindowGeometry.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/NamedCase.h"
@@ -11,6 +9,8 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowOnPty.h"
+#include "windowkit/EndOnSignal.h"
+#include "windowkit/WindowGeometry.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>

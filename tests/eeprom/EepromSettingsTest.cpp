@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "eeprom/EepromSettings.h"
 
-#include "platform/SettingsFile.h"
+#include "files/SettingsFile.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/TempFolder.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ProgramFiles.h"
 #include "app/frmUtility.h"
 #include "eeprom/frmButtons.h"
 #include "eeprom/frmEEPROM.h"
-#include "platform/QtSerialPort.h"
+#include "program/ProgramFiles.h"
+#include "serial/QtSerialPort.h"
 #include "tests/support/ModalWindow.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"

@@ -3,14 +3,14 @@
 #include "dictionary/DictionaryFile.h"
 #include "eeprom/frmButtons.h"
 #include "eeprom/frmEEPROM.h"
+#include "files/SettingsFile.h"
 #include "phrase/frmPhrase.h"
-#include "platform/IndexedName.h"
-#include "platform/RunState.h"
-#include "platform/SettingsFile.h"
+#include "program/RunState.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ModalWindow.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/WindowOnPty.h"
+#include "windowkit/IndexedName.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -2,14 +2,14 @@
 #include "eeprom/frmButtons.h"
 #include "eeprom/EventConfiguration.h"
 
+#include "files/SettingsFile.h"
 #include "link/ScpStrings.h"
-#include "platform/IndexedName.h"
-#include "platform/SettingsFile.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/Placement.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/WindowOnPty.h"
+#include "windowkit/IndexedName.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

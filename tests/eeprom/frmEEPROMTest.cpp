@@ -5,11 +5,10 @@
 #include "codes/CodeText.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/Pronunciation.h"
+#include "files/SettingsFile.h"
 #include "link/ScpStrings.h"
 #include "phrase/frmPhrase.h"
-#include "platform/IndexedName.h"
-#include "platform/RunState.h"
-#include "platform/SettingsFile.h"
+#include "program/RunState.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ModalWindow.h"
@@ -18,6 +17,7 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/TestText.h"
 #include "tests/support/WindowOnPty.h"
+#include "windowkit/IndexedName.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/ChipLink.h"
 #include "link/ScpStrings.h"
-#include "platform/QtSerialPort.h"
+#include "serial/QtSerialPort.h"
 #include "tests/link/LinkOnPty.h"
 #include "tests/support/ScriptedDialogs.h"
 

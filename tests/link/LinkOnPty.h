@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "chip/ChipStreamDecoder.h"
+#include "chipmodel/ChipStreamDecoder.h"
 #include "link/ChipLink.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/link/RecordingSerialPort.h"

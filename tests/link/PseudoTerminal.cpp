@@ -3,7 +3,7 @@
 
 #include "chipfacts/LineRates.h"
 
-#include "platform/TerminalSettings.h"
+#include "serial/TerminalSettings.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/QtSerialPort.h"
+#include "serial/QtSerialPort.h"
 
 #include <chrono>
 #include <functional>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/ScpStrings.h"
-#include "chip/ChipStreamDecoder.h"
+#include "chipmodel/ChipStreamDecoder.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/frmBaudRate.h"
 #include "app/frmUtility.h"
+#include "files/SettingsFile.h"
 #include "link/ScpStrings.h"
-#include "platform/QtSerialPort.h"
-#include "platform/SettingsFile.h"
-#include "platform/Twips.h"
+#include "serial/QtSerialPort.h"
 #include "tests/link/LinkOnPty.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/ModalWindow.h"
@@ -13,6 +12,7 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowOnPty.h"
+#include "windowkit/Twips.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/ScpStrings.h"
-#include "platform/EndOnSignal.h"
-#include "platform/QtSerialPort.h"
-#include "platform/SerialPortAdvice.h"
+#include "serial/QtSerialPort.h"
+#include "serial/SerialPortAdvice.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/link/RecordingSerialPort.h"
 #include "tests/support/Screenshot.h"
+#include "windowkit/EndOnSignal.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -3,11 +3,11 @@
 
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/DictionaryWatch.h"
+#include "files/SettingsFile.h"
 #include "phrase/frmPhrase.h"
-#include "platform/IndexedName.h"
-#include "platform/RunState.h"
-#include "platform/SettingsFile.h"
+#include "program/RunState.h"
 #include "tests/support/WindowOnPty.h"
+#include "windowkit/IndexedName.h"
 
 #include <QApplication>
 #include <QCheckBox>

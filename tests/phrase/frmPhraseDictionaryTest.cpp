@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/phrase/PhraseEditorFixture.h"
 
-#include "platform/AtomicFile.h"
+#include "files/AtomicFile.h"
 #include "tests/support/NamedCase.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ProgramFiles.h"
 #include "app/frmUtility.h"
 #include "phrase/frmPhrase.h"
-#include "platform/QtSerialPort.h"
+#include "program/ProgramFiles.h"
+#include "serial/QtSerialPort.h"
 #include "tests/support/ModalWindow.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "phrase/SoundPalette.h"
-#include "platform/ClickableLabel.h"
-#include "platform/PaletteCell.h"
-#include "platform/WindowGeometry.h"
-#include "platform/WrappingButton.h"
-#include "platform/WrappingCheckBox.h"
 #include "tests/phrase/PhraseEditorFixture.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/Placement.h"
 #include "tests/support/Screenshot.h"
+#include "windowkit/ClickableLabel.h"
+#include "windowkit/PaletteCell.h"
+#include "windowkit/WindowGeometry.h"
+#include "windowkit/WrappingButton.h"
+#include "windowkit/WrappingCheckBox.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/phrase/PhraseEditorFixture.h"
 
-#include "platform/ClickableLabel.h"
 #include "tests/support/NamedCase.h"
+#include "windowkit/ClickableLabel.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/AccessKeyCheck.h"
 
-#include "platform/AccessKeys.h"
-#include "platform/WrappingButton.h"
-#include "platform/WrappingCheckBox.h"
+#include "windowkit/AccessKeys.h"
+#include "windowkit/WrappingButton.h"
+#include "windowkit/WrappingCheckBox.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/CaptionFit.h"
 
-#include "platform/CaptionedFrame.h"
-#include "platform/ShownCaption.h"
+#include "windowkit/CaptionedFrame.h"
+#include "windowkit/ShownCaption.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

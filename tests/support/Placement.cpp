@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/Placement.h"
 
-#include "platform/WindowGeometry.h"
-#include "platform/WrappingButton.h"
-#include "platform/WrappingCheckBox.h"
 #include "tests/support/ShownText.h"
+#include "windowkit/WindowGeometry.h"
+#include "windowkit/WrappingButton.h"
+#include "windowkit/WrappingCheckBox.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Twips.h"
+#include "windowkit/Twips.h"
 
 #include <string>
 #include <vector>

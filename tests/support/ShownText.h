@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/ShownCaption.h"
-#include "platform/WrappingButton.h"
-#include "platform/WrappingCheckBox.h"
+#include "windowkit/ShownCaption.h"
+#include "windowkit/WrappingButton.h"
+#include "windowkit/WrappingCheckBox.h"
 
 #include <QAbstractButton>
 #include <QAction>

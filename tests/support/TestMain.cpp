@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every test executable starts one QApplication on the offscreen platform (unless another
 // platform is asked for), so window tests and logic tests run alike without a display.
-#include "platform/ProgramFont.h"
+#include "windowkit/ProgramFont.h"
 
 #include <QApplication>
 

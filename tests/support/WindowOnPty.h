@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/SettingsFile.h"
+#include "files/SettingsFile.h"
 #include "tests/link/LinkOnPty.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDialogs.h"

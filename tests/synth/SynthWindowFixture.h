@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/IndexedName.h"
 #include "synth/frmSynthCtrl.h"
 #include "tests/support/WindowOnPty.h"
+#include "windowkit/IndexedName.h"
 
 #include <QApplication>
 #include <QCheckBox>

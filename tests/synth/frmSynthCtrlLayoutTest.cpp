@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/CaptionedFrame.h"
-#include "platform/WindowGeometry.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/Placement.h"
 #include "tests/support/Screenshot.h"
 #include "tests/synth/SynthWindowFixture.h"
+#include "windowkit/CaptionedFrame.h"
+#include "windowkit/WindowGeometry.h"
 
 #include <QScreen>
 
