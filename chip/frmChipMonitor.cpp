@@ -164,7 +164,10 @@ frmChipMonitor::frmChipMonitor(ChipPort& port, Dialogs& dialogs, MonitorSound so
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Closing the main window ends the program even while the monitor is open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    BuildControls();
+    resize(1000, 760);
+    soundTicked_ =
+        soundSettings_.Settings.empty() ||
+        SettingsFile(soundSettings_.Settings).ReadIniSetting(SoundSection, SoundKey, "1") != "0";
     refresh_.setObjectName("tmrRefresh");
     refresh_.setInterval(RefreshInterval);
     connect(&refresh_, &QTimer::timeout, this, &frmChipMonitor::refresh_Timer);
@@ -196,6 +199,13 @@ frmChipMonitor::~frmChipMonitor() {
         chip->SetNotesArrived({});
 }
 
+void frmChipMonitor::BuildControlsOnce() {
+    if (controlsBuilt_)
+        return;
+    controlsBuilt_ = true;
+    BuildControls();
+}
+
 void frmChipMonitor::BuildControls() {
     lblSource = new QLabel(this);
     lblSource->setObjectName("lblSource");
@@ -224,9 +234,7 @@ void frmChipMonitor::BuildControls() {
     chkSound = MakeCheckBox(this, "chkSound", "&Sound", {0, 0, 1095, 375});
     chkSound->setToolTip(
         QStringLiteral("Hear the virtual chip on the PC's sound output; untick to mute it."));
-    chkSound->setChecked(
-        soundSettings_.Settings.empty() ||
-        SettingsFile(soundSettings_.Settings).ReadIniSetting(SoundSection, SoundKey, "1") != "0");
+    chkSound->setChecked(soundTicked_);
 
     grdMemory = new QTableWidget(16, 16, this);
     grdMemory->setObjectName("grdMemory");
@@ -305,8 +313,6 @@ void frmChipMonitor::BuildControls() {
     split->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split);
-
-    resize(1000, 760);
     split->setSizes({380, 380});
 
     connect(btnPause, &QPushButton::clicked, this, &frmChipMonitor::btnPause_Click);
@@ -377,6 +383,7 @@ void frmChipMonitor::ShowMonitor() {
 }
 
 void frmChipMonitor::FillToShow() {
+    BuildControlsOnce();
     shownOnce_ = true;
     if (isMinimized())
         showNormal();
@@ -410,6 +417,7 @@ void frmChipMonitor::DropRepaintsAskedByShowing() {
 void frmChipMonitor::PrepareHidden() {
     if (isVisible())
         return;
+    BuildControlsOnce();
     // The whole window is painted once and thrown away: the style's polish, every layout and
     // the fonts' glyphs are done and kept, so the first paint on the screen is a quick one. It
     // is painted a strip at a time into one small picture: a picture of the whole window would
@@ -486,11 +494,22 @@ void frmChipMonitor::NotesArrived() {
     }
     if (opening_)
         return;
-    // The views are filled in this turn of the event loop, the grid's pictures are made in the
-    // next and the window shows in the one after, with what the views show then (the timer
-    // brings in what came since): each is a short wait for the other windows, where all
-    // together would be a long one.
+    // The controls are made in this turn of the event loop when the window has none yet, the
+    // views are filled in the next, the grid's pictures are made in the one after and the
+    // window shows in the last, with what the views show then (the timer brings in what came
+    // since): each is a short wait for the other windows, where all together would be a long
+    // one.
     opening_ = true;
+    if (!controlsBuilt_) {
+        BuildControlsOnce();
+        QMetaObject::invokeMethod(
+            this, [this] { OpenFilled(); }, Qt::QueuedConnection);
+        return;
+    }
+    OpenFilled();
+}
+
+void frmChipMonitor::OpenFilled() {
     FillToShow();
     QMetaObject::invokeMethod(
         this,
@@ -591,6 +610,7 @@ void frmChipMonitor::AddProgramNote(const std::string& note) {
 }
 
 void frmChipMonitor::Refresh() {
+    BuildControlsOnce();
     (void)ShowWhatChanged();
 }
 
@@ -681,10 +701,11 @@ void frmChipMonitor::btnClear_Click() {
 
 void frmChipMonitor::AttachSound(VirtualChip& chip) {
     sound_ = std::make_unique<ChipSoundOutput>(chip, soundSettings_.SoundOn);
-    sound_->SetMuted(!chkSound->isChecked());
+    sound_->SetMuted(!soundTicked_);
 }
 
 void frmChipMonitor::chkSound_Click() {
+    soundTicked_ = chkSound->isChecked();
     if (sound_)
         sound_->SetMuted(!chkSound->isChecked());
     if (soundSettings_.Settings.empty())
@@ -706,6 +727,8 @@ void frmChipMonitor::btnSaveWav_Click() {
 }
 
 std::string frmChipMonitor::TrafficText() const {
+    if (!controlsBuilt_)
+        return {};
     std::string text = BytesFromText(txtTraffic->Text());
     if (!text.empty())
         text += '\n';

@@ -37,6 +37,12 @@ class QTableWidget;
 //
 // It opens by itself the first time the virtual chip receives something.
 //
+// Its controls are made when it is first wanted (shown, prepared, refreshed), not with the
+// window: a run builds the monitor at start so that it hears the chip from the first byte,
+// and a window that may never open should not hold the memory of its grid, its text panes and
+// the code that makes them. Opening by itself, it makes them in a turn of the event loop of
+// their own.
+//
 // The virtual chip is heard through it: it attaches the PC's sound output to the chip once
 // the chip is made. "Sound" mutes it (kept in the settings file), "Save WAV" saves what the
 // chip played since the last stop or Clear.
@@ -61,9 +67,9 @@ class frmChipMonitor : public QWidget {
     void ShowMonitor();
     void KeepClearOf(QWidget* mainWindow) { mainWindow_ = mainWindow; }
 
-    // Does, while the window is hidden, the work its first showing would otherwise do (the
-    // style's polish, the layout, the window system's window), so that opening it later at
-    // the first byte the chip hears keeps the program's other windows answering.
+    // Does, while the window is hidden, the work its first showing would otherwise do (its
+    // controls, the style's polish, the layout, the fonts' glyphs), so that showing it later
+    // keeps the program's other windows answering.
     void PrepareHidden();
 
     // Takes what the chip and the port have noted and updates every view now.
@@ -85,6 +91,7 @@ class frmChipMonitor : public QWidget {
 
   private:
     void BuildControls();
+    void BuildControlsOnce();
     void FitGridToCells();
     void KeepGridPictures();
     void MakeGridPictures();
@@ -94,6 +101,7 @@ class frmChipMonitor : public QWidget {
     void PlaceClear();
     [[nodiscard]] QMargins FrameMargins() const;
     void NotesArrived();
+    void OpenFilled();
     void FollowSoon();
     void refresh_Timer();
     [[nodiscard]] bool ShowWhatChanged();
@@ -116,6 +124,9 @@ class frmChipMonitor : public QWidget {
     // The views' next look at the chip ("tmrRefresh"): due only while the window is shown and
     // something changed since the last (notes came, the line opened or closed, a sound plays).
     QTimer refresh_{this};
+    bool controlsBuilt_ = false;
+    // The Sound box's state, kept before its box is made: the chip's sound follows it.
+    bool soundTicked_ = true;
     bool shownOnce_ = false;
     bool opening_ = false; // filled to open by itself, shown at the next turn
     bool gridFitted_ = false;

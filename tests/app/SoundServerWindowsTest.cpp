@@ -46,8 +46,12 @@ TEST(SoundServerWindows, TheMonitorSaysTheServerWentAwayAndNamesTheOutputWhenItI
     ProgramWindows windows(ProgramFilesIn(folder.Path()), dialogs, RunOptions{.VirtualChip = true});
     windows.Show();
     FindControl<QCheckBox>(&windows.Main(), "chkFlow")->setChecked(true);
-    QPlainTextEdit* state = In<QPlainTextEdit>(windows.Monitor(), "txtState");
-    const auto stateText = [&] { return state->toPlainText().toStdString(); };
+    // The monitor's state pane, once the monitor has made it (when it first opens).
+    const auto statePane = [&] {
+        const auto* state = windows.Monitor().findChild<QPlainTextEdit*>("txtState");
+        return state ? state->toPlainText() : QString();
+    };
+    const auto stateText = [&] { return statePane().toStdString(); };
     const auto played = [&] {
         VirtualChip* chip = windows.Port().Chip();
         return chip && !windows.Main().Link().Sending() &&
@@ -64,14 +68,13 @@ TEST(SoundServerWindows, TheMonitorSaysTheServerWentAwayAndNamesTheOutputWhenItI
             QPushButton* sayIt = In<QPushButton>(window, "bntSayIt");
             sayData->setPlainText(longPhrase);
             QTest::mouseClick(sayIt, Qt::LeftButton);
-            EXPECT_TRUE(PseudoTerminal::WaitUntil([&] {
-                return state->toPlainText().contains(OutputLine);
-            })) << stateText();
-            server->Stop();
-            EXPECT_TRUE(PseudoTerminal::WaitUntil(
-                [&] { return state->toPlainText().contains(GoneLine); }, seconds(10)))
+            EXPECT_TRUE(PseudoTerminal::WaitUntil([&] { return statePane().contains(OutputLine); }))
                 << stateText();
-            EXPECT_FALSE(state->toPlainText().contains(OutputLine)) << stateText();
+            server->Stop();
+            EXPECT_TRUE(PseudoTerminal::WaitUntil([&] { return statePane().contains(GoneLine); },
+                                                  seconds(10)))
+                << stateText();
+            EXPECT_FALSE(statePane().contains(OutputLine)) << stateText();
             // Back within the few seconds after which Qt Multimedia connects again, once.
             server->StartAgain();
             ASSERT_TRUE(server->Running()) << server->Failure();
@@ -83,8 +86,7 @@ TEST(SoundServerWindows, TheMonitorSaysTheServerWentAwayAndNamesTheOutputWhenItI
             // output looks for one at the next sound: Say It until it is found.
             sayData->setPlainText(QStringLiteral("\\AY \\OW \\AY \\OW"));
             const auto named = [&] {
-                return state->toPlainText().contains(OutputLine) &&
-                       !state->toPlainText().contains(GoneLine);
+                return statePane().contains(OutputLine) && !statePane().contains(GoneLine);
             };
             for (int attempt = 0; attempt < 10 && !named(); ++attempt) {
                 QTest::mouseClick(sayIt, Qt::LeftButton);

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The monitor is built hidden at start and painted once, thrown away, so that it opens at once
-// at the first byte the chip hears: that preparation must not cost the program's start the
-// memory of a picture of the whole window, for a window that may never open.
+// The monitor prepared while hidden makes its controls and paints them once, thrown away, so
+// that it shows at once later: that preparation must not cost the memory of a picture of the
+// whole window, for a window that is not showing.
 #include "chip/frmChipMonitor.h"
 #include "platform/QtSerialPort.h"
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 
@@ -38,13 +39,10 @@ std::optional<long long> PeakResidentBytes() {
     return std::nullopt;
 }
 
-// The widgets painted while it watches.
+// The widgets painted while it watches, those made meanwhile too.
 class PaintWatch : public QObject {
   public:
-    explicit PaintWatch(QWidget& window) {
-        for (QWidget* control : window.findChildren<QWidget*>())
-            control->installEventFilter(this);
-    }
+    PaintWatch() { QCoreApplication::instance()->installEventFilter(this); }
     std::set<const QObject*> painted;
 
   protected:
@@ -73,7 +71,7 @@ TEST(MonitorPreparedHiddenTest, PreparingItRaisesThePeakMemoryByLessThanHalfAPic
     smaller.PrepareHidden();
     ChipPort port(std::make_unique<QtSerialPort>());
     frmChipMonitor monitor(port, dialogs);
-    const PaintWatch watch(monitor);
+    const PaintWatch watch;
     ASSERT_TRUE(RestartPeak());
     const std::optional<long long> before = PeakResidentBytes();
     monitor.PrepareHidden();
