@@ -6,6 +6,7 @@
 #include "chip/ChipPort.h"
 #include "phrase/frmPhrase.h"
 #include "platform/LogView.h"
+#include "platform/PortBox.h"
 #include "tests/link/PseudoTerminal.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/ModalWindow.h"
@@ -90,6 +91,29 @@ TEST_F(ProgramWindowsTest, TheMonitorBuiltAfterTheFirstPaintIsTheOneBuiltWhenWan
     EXPECT_EQ(Seen(wanted->Monitor()), builtAtRest);
     EXPECT_GT(builtAtRest.size(), 10u);
     wanted->Main().close();
+}
+
+// A start holds what the main window shows and little more: the monitor built at rest makes
+// its controls when it first opens, and the port box its completion when it first gets the
+// focus, so that a run that never opens the one nor types into the other does not pay for
+// them.
+TEST_F(ProgramWindowsTest, TheMonitorsControlsAndThePortBoxsCompletionAreMadeWhenFirstWanted) {
+    const auto windows = Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows->Main()));
+    ASSERT_TRUE(WaitUntil([&] { return windows->MonitorBuilt(); }));
+    EXPECT_TRUE(windows->Monitor().findChildren<QWidget*>().isEmpty());
+    auto* portBox = FindControl<PortBox>(&windows->Main(), "txtComPort");
+    ASSERT_NE(portBox, nullptr);
+    EXPECT_EQ(portBox->Completer(), nullptr);
+
+    portBox->setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return portBox->hasFocus(); }));
+    EXPECT_NE(portBox->Completer(), nullptr);
+    QTest::mouseClick(FindControl<QPushButton>(&windows->Main(), "cmdTestSerialPort"),
+                      Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return windows->Monitor().isVisible(); }));
+    EXPECT_NE(windows->Monitor().findChild<QTableWidget*>(QStringLiteral("grdMemory")), nullptr);
+    windows->Main().close();
 }
 
 // The virtual chip's terminal and thread are made by the first send to it.
