@@ -63,8 +63,8 @@ bool RestartPeak() {
 
 TEST(MonitorPreparedHiddenTest, PreparingItRaisesThePeakMemoryByLessThanHalfAPictureOfTheWindow) {
     ScriptedDialogs dialogs;
-    // A smaller monitor prepared first loads the fonts and the painting code, which a start
-    // has loaded for the main window before it prepares the monitor.
+    // A smaller monitor prepared first loads the fonts and the code of the controls and of
+    // their painting, which a process loads once: what is measured is what a preparation holds.
     ChipPort smallerPort(std::make_unique<QtSerialPort>());
     frmChipMonitor smaller(smallerPort, dialogs);
     smaller.resize(smaller.size() / 2);
