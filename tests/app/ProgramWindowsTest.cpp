@@ -116,6 +116,48 @@ TEST_F(ProgramWindowsTest, TheMonitorsControlsAndThePortBoxsCompletionAreMadeWhe
     windows->Main().close();
 }
 
+// Opening by itself at the first byte, the monitor makes its controls and lays them out a
+// step at a time: the window it shows is the one shown at once when wanted, with what the
+// chip heard (the panes' own scroll bars left out, as they come and go with the width of the
+// lines in them).
+TEST_F(ProgramWindowsTest, TheMonitorOpeningByItselfIsTheOneShownWhenWanted) {
+    const auto seenOfControls = [](frmChipMonitor& monitor) {
+        std::vector<std::string> seen = Seen(monitor);
+        std::erase_if(seen, [](const std::string& line) {
+            return line.find(" qt_scrollarea_") != std::string::npos;
+        });
+        return seen;
+    };
+    const auto heard = [](ProgramWindows& windows) {
+        QTest::mouseClick(FindControl<QPushButton>(&windows.Main(), "cmdTestSerialPort"),
+                          Qt::LeftButton);
+        return WaitUntil([&] {
+            if (!windows.Monitor().isVisible())
+                return false;
+            windows.Monitor().Refresh();
+            return windows.Monitor()
+                .findChild<LogView*>(QStringLiteral("txtTraffic"))
+                ->Text()
+                .contains("end of write (V)");
+        });
+    };
+    const auto byItself = Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&byItself->Main()));
+    ASSERT_TRUE(WaitUntil([&] { return byItself->MonitorBuilt(); }));
+    ASSERT_TRUE(heard(*byItself));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&byItself->Monitor()));
+    const std::vector<std::string> opened = seenOfControls(byItself->Monitor());
+    byItself->Main().close();
+
+    const auto wanted = Start();
+    wanted->Monitor().ShowMonitor();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wanted->Monitor()));
+    ASSERT_TRUE(heard(*wanted));
+    EXPECT_EQ(seenOfControls(wanted->Monitor()), opened);
+    EXPECT_GT(opened.size(), 10u);
+    wanted->Main().close();
+}
+
 // The virtual chip's terminal and thread are made by the first send to it.
 TEST_F(ProgramWindowsTest, TheVirtualChipIsMadeByTheFirstSendAndHearsIt) {
     const auto windows = Start();
