@@ -91,5 +91,5 @@ void ProgramWindows::Show() {
     if (options_.Monitor)
         Monitor().ShowMonitor();
     else
-        AfterFirstPaint(window_.get(), [this] { Monitor().PrepareHidden(); });
+        AfterFirstPaint(window_.get(), [this] { (void)Monitor(); });
 }

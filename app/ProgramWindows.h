@@ -30,10 +30,11 @@ void AddRunOptions(QCommandLineParser& parser);
 // opening it from every window.
 //
 // Start-up shows the main window alone: the monitor is built, hidden, in the first quiet
-// moment after the main window was painted, so that it opens at once when the virtual chip
-// first hears something. Whatever wants it earlier (Ctrl+M, --monitor, the virtual chip made
-// by a first send) builds it then. The virtual chip, its pseudo-terminal and its thread are
-// made by the first send to "virtual", not at start-up.
+// moment after the main window was painted, so that it hears the virtual chip from its first
+// byte and opens then; it makes its controls when it first opens, so that a run that never
+// opens it does not hold them. Whatever wants it earlier (Ctrl+M, --monitor, the virtual chip
+// made by a first send) builds it then. The virtual chip, its pseudo-terminal and its thread
+// are made by the first send to "virtual", not at start-up.
 class ProgramWindows {
   public:
     ProgramWindows(const ProgramFiles& files, Dialogs& dialogs, RunOptions options);

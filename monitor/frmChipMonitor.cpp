@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "monitor/frmChipMonitor.h"
-
 #include "chipsound/WavFile.h"
 #include "files/AtomicFile.h"
 #include "files/Dialogs.h"
@@ -164,7 +163,10 @@ frmChipMonitor::frmChipMonitor(ChipPort& port, Dialogs& dialogs, MonitorSound so
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Closing the main window ends the program even while the monitor is open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    BuildControls();
+    resize(1000, 760);
+    soundTicked_ =
+        soundSettings_.Settings.empty() ||
+        SettingsFile(soundSettings_.Settings).ReadIniSetting(SoundSection, SoundKey, "1") != "0";
     refresh_.setObjectName("tmrRefresh");
     refresh_.setInterval(RefreshInterval);
     connect(&refresh_, &QTimer::timeout, this, &frmChipMonitor::OnRefreshTimeout);
@@ -196,7 +198,32 @@ frmChipMonitor::~frmChipMonitor() {
         chip->SetNotesArrived({});
 }
 
-void frmChipMonitor::BuildControls() {
+bool frmChipMonitor::MakeNextControls() {
+    switch (controlsMade_) {
+    case 0:
+        MakeTrafficControls();
+        break;
+    case 1:
+        MakeMemoryGrid();
+        break;
+    case 2:
+        MakePanesAndLayout();
+        break;
+    default:
+        return false;
+    }
+    ++controlsMade_;
+    return true;
+}
+
+void frmChipMonitor::MakeControls() {
+    while (MakeNextControls()) {
+    }
+}
+
+// The controls are made in three parts, in the order they are in the window, so that the
+// window opening by itself makes each in a turn of the event loop of its own.
+void frmChipMonitor::MakeTrafficControls() {
     sourceLabel = new QLabel(this);
     sourceLabel->setObjectName("lblSource");
 
@@ -225,10 +252,10 @@ void frmChipMonitor::BuildControls() {
     soundBox = MakeCheckBox(this, "chkSound", "&Sound", {0, 0, 1095, 375});
     soundBox->setToolTip(
         QStringLiteral("Hear the virtual chip on the PC's sound output; untick to mute it."));
-    soundBox->setChecked(
-        soundSettings_.Settings.empty() ||
-        SettingsFile(soundSettings_.Settings).ReadIniSetting(SoundSection, SoundKey, "1") != "0");
+    soundBox->setChecked(soundTicked_);
+}
 
+void frmChipMonitor::MakeMemoryGrid() {
     memoryGrid = new QTableWidget(16, 16, this);
     memoryGrid->setObjectName("grdMemory");
     memoryGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -257,7 +284,9 @@ void frmChipMonitor::BuildControls() {
         QStringLiteral("The chip's memory: blue the phrase table, green the phrases, orange the "
                        "detune byte, grey unused, purple the configuration, yellow the events."));
     KeepGridPictures();
+}
 
+void frmChipMonitor::MakePanesAndLayout() {
     decodedView = new QPlainTextEdit(this);
     decodedView->setObjectName("txtDecoded");
     decodedView->setReadOnly(true);
@@ -306,8 +335,6 @@ void frmChipMonitor::BuildControls() {
     split->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split);
-
-    resize(1000, 760);
     split->setSizes({380, 380});
 
     connect(pauseButton, &QPushButton::clicked, this, &frmChipMonitor::OnPauseClicked);
@@ -364,6 +391,12 @@ void frmChipMonitor::KeepGridPictures() {
     }
 }
 
+void frmChipMonitor::LayOut() {
+    FitGridToCells();
+    if (QLayout* top = layout())
+        top->activate();
+}
+
 void frmChipMonitor::MakeGridPictures() {
     // The layouts are done first, so the pictures are made at the sizes the window shows them.
     if (QLayout* top = layout())
@@ -379,6 +412,7 @@ void frmChipMonitor::ShowMonitor() {
 }
 
 void frmChipMonitor::FillToShow() {
+    MakeControls();
     shownOnce_ = true;
     if (isMinimized())
         showNormal();
@@ -412,21 +446,40 @@ void frmChipMonitor::DropRepaintsAskedByShowing() {
 void frmChipMonitor::PrepareHidden() {
     if (isVisible())
         return;
+    MakeControls();
     // The whole window is painted once and thrown away: the style's polish, every layout and
     // the fonts' glyphs are done and kept, so the first paint on the screen is a quick one. It
     // is painted a strip at a time into one small picture: a picture of the whole window would
-    // hold some megabytes at start (and keep them, for the screen's picture to reuse) for a
-    // window that may never open, where the strip's memory is a fraction of it and the
-    // screen's picture, made when the window opens, takes only a millisecond or two more.
-    FitGridToCells();
-    if (QLayout* top = layout())
-        top->activate();
-    const qreal ratio = devicePixelRatioF();
-    QPixmap strip(QSize(width(), PreparedStripHeight) * ratio);
-    strip.setDevicePixelRatio(ratio);
-    for (int stripTop = 0; stripTop < height(); stripTop += PreparedStripHeight)
-        render(&strip, QPoint(), QRegion(0, stripTop, width(), PreparedStripHeight));
+    // hold some megabytes (and keep them, for the screen's picture to reuse) for a window that
+    // may never open, where the strip's memory is a fraction of it and the screen's picture,
+    // made when the window opens, takes only a millisecond or two more.
+    LayOut();
+    for (int top = 0; top < height(); top += PreparedStripHeight)
+        PaintHiddenStrip(top);
     MakeGridPictures();
+}
+
+void frmChipMonitor::PaintHiddenStrip(int top) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = QSize(width(), PreparedStripHeight) * ratio;
+    if (hiddenStrip_.size() != size) {
+        hiddenStrip_ = QPixmap(size);
+        hiddenStrip_.setDevicePixelRatio(ratio);
+    }
+    render(&hiddenStrip_, QPoint(), QRegion(0, top, width(), PreparedStripHeight));
+    if (top + PreparedStripHeight >= height())
+        hiddenStrip_ = QPixmap();
+}
+
+void frmChipMonitor::PaintHiddenFrom(int top) {
+    // Shown meanwhile (Ctrl+M), it has had its paint.
+    if (isVisible()) {
+        hiddenStrip_ = QPixmap();
+        return;
+    }
+    PaintHiddenStrip(top);
+    if (top + PreparedStripHeight < height())
+        openingSteps_.emplace_front([this, top] { PaintHiddenFrom(top + PreparedStripHeight); });
 }
 
 void frmChipMonitor::PlaceClear() {
@@ -488,25 +541,35 @@ void frmChipMonitor::NotesArrived() {
     }
     if (opening_)
         return;
-    // The views are filled in this turn of the event loop, the grid's pictures are made in the
-    // next and the window shows in the one after, with what the views show then (the timer
-    // brings in what came since): each is a short wait for the other windows, where all
-    // together would be a long one.
+    // Each step is taken in a turn of the event loop of its own: the parts of the controls
+    // not made yet, their polish and layout, the views filled, the window painted hidden a
+    // strip at a time (as PrepareHidden does, so that the paint on the screen finds the glyphs
+    // and the style's pieces made), the grid's pictures made, and the window shown with what
+    // the views show then (the timer brings in what came since). Each is a short wait for the
+    // other windows, where all together would be a long one.
     opening_ = true;
-    FillToShow();
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            MakeGridPictures();
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    opening_ = false;
-                    ShowFilled();
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    openingSteps_.clear();
+    for (int part = controlsMade_; part < ControlParts; ++part)
+        openingSteps_.emplace_back([this] { (void)MakeNextControls(); });
+    if (!gridFitted_)
+        openingSteps_.emplace_back([this] { LayOut(); });
+    openingSteps_.emplace_back([this] { FillToShow(); });
+    openingSteps_.emplace_back([this] { PaintHiddenFrom(0); });
+    openingSteps_.emplace_back([this] { MakeGridPictures(); });
+    openingSteps_.emplace_back([this] {
+        opening_ = false;
+        ShowFilled();
+    });
+    TakeOpeningStep();
+}
+
+void frmChipMonitor::TakeOpeningStep() {
+    const std::function<void()> step = std::move(openingSteps_.front());
+    openingSteps_.pop_front();
+    step();
+    if (!openingSteps_.empty())
+        QMetaObject::invokeMethod(
+            this, [this] { TakeOpeningStep(); }, Qt::QueuedConnection);
 }
 
 void frmChipMonitor::FollowSoon() {
@@ -562,9 +625,10 @@ bool frmChipMonitor::AppendHeldWhileHidden() {
 
 void frmChipMonitor::AddProgramNote(const std::string& note) {
     std::string line = "program  " + note;
-    if (!isVisible() && !opening_) {
-        // Hidden, the window makes no lines; what came before the note is kept with it, as
-        // many lines as the view keeps, the oldest dropped first.
+    if (controlsMade_ < ControlParts || (!isVisible() && !opening_)) {
+        // Hidden, or with its controls not all made yet, the window makes no lines; what came
+        // before the note is kept with it, as many lines as the view keeps, the oldest dropped
+        // first.
         VirtualChip* chip = port_.Chip();
         HeldWhileHidden& held = heldWhileHidden_.emplace_back(HeldWhileHidden{
             port_.Tap().Take(), chip ? chip->TakeTraffic() : std::vector<ChipActivity>{},
@@ -593,6 +657,7 @@ void frmChipMonitor::AddProgramNote(const std::string& note) {
 }
 
 void frmChipMonitor::Refresh() {
+    MakeControls();
     (void)ShowWhatChanged();
 }
 
@@ -683,10 +748,11 @@ void frmChipMonitor::OnClearClicked() {
 
 void frmChipMonitor::AttachSound(VirtualChip& chip) {
     sound_ = std::make_unique<ChipSoundOutput>(chip, soundSettings_.SoundOn);
-    sound_->SetMuted(!soundBox->isChecked());
+    sound_->SetMuted(!soundTicked_);
 }
 
 void frmChipMonitor::OnSoundBoxClicked() {
+    soundTicked_ = soundBox->isChecked();
     if (sound_)
         sound_->SetMuted(!soundBox->isChecked());
     if (soundSettings_.Settings.empty())
@@ -708,6 +774,8 @@ void frmChipMonitor::OnSaveWavClicked() {
 }
 
 std::string frmChipMonitor::TrafficText() const {
+    if (controlsMade_ == 0)
+        return {};
     std::string text = BytesFromText(trafficView->Text());
     if (!text.empty())
         text += '\n';

@@ -5,12 +5,14 @@
 #include "virtualchip/ChipPort.h"
 
 #include <QMargins>
+#include <QPixmap>
 #include <QSize>
 #include <QTimer>
 #include <QWidget>
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +39,11 @@ class QTableWidget;
 //
 // It opens by itself the first time the virtual chip receives something.
 //
+// Its controls are made when it is first wanted (shown, prepared, refreshed), not with the
+// window: a run builds the monitor at start so that it hears the chip from the first byte,
+// and a window that may never open should not hold the memory of its grid, its text panes and
+// the code that makes them. Opening by itself, it makes them a part a turn of the event loop.
+//
 // The virtual chip is heard through it: it attaches the PC's sound output to the chip once
 // the chip is made. "Sound" mutes it (kept in the settings file), "Save WAV" saves what the
 // chip played since the last stop or Clear.
@@ -61,9 +68,9 @@ class frmChipMonitor : public QWidget {
     void ShowMonitor();
     void KeepClearOf(QWidget* mainWindow) { mainWindow_ = mainWindow; }
 
-    // Does, while the window is hidden, the work its first showing would otherwise do (the
-    // style's polish, the layout, the window system's window), so that opening it later at
-    // the first byte the chip hears keeps the program's other windows answering.
+    // Does, while the window is hidden, the work its first showing would otherwise do (its
+    // controls, the style's polish, the layout, the fonts' glyphs), so that showing it later
+    // keeps the program's other windows answering.
     void PrepareHidden();
 
     // Takes what the chip and the port have noted and updates every view now.
@@ -84,7 +91,14 @@ class frmChipMonitor : public QWidget {
     void hideEvent(QHideEvent* event) override;
 
   private:
-    void BuildControls();
+    [[nodiscard]] bool MakeNextControls();
+    void MakeControls();
+    void MakeTrafficControls();
+    void MakeMemoryGrid();
+    void MakePanesAndLayout();
+    void LayOut();
+    void PaintHiddenStrip(int top);
+    void PaintHiddenFrom(int top);
     void FitGridToCells();
     void KeepGridPictures();
     void MakeGridPictures();
@@ -94,6 +108,7 @@ class frmChipMonitor : public QWidget {
     void PlaceClear();
     [[nodiscard]] QMargins FrameMargins() const;
     void NotesArrived();
+    void TakeOpeningStep();
     void FollowSoon();
     void OnRefreshTimeout();
     [[nodiscard]] bool ShowWhatChanged();
@@ -116,8 +131,15 @@ class frmChipMonitor : public QWidget {
     // The views' next look at the chip ("tmrRefresh"): due only while the window is shown and
     // something changed since the last (notes came, the line opened or closed, a sound plays).
     QTimer refresh_{this};
+    // The parts of the controls made so far, of ControlParts.
+    static constexpr int ControlParts = 3;
+    int controlsMade_ = 0;
+    // The Sound box's state, kept before its box is made: the chip's sound follows it.
+    bool soundTicked_ = true;
     bool shownOnce_ = false;
-    bool opening_ = false; // filled to open by itself, shown at the next turn
+    bool opening_ = false; // opening by itself, a step a turn
+    std::deque<std::function<void()>> openingSteps_;
+    QPixmap hiddenStrip_; // the strip the hidden window is painted into, while it is
     bool gridFitted_ = false;
     bool paused_ = false;
     std::vector<std::string> heldWhilePaused_;

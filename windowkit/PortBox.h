@@ -20,6 +20,7 @@ class PortBox : public FocusLineEdit {
     PortBox(const QString& text, QWidget* parent,
             std::function<std::vector<std::string>()> completions);
 
+    // The completion of what is typed, made when the box first gets the focus; null before.
     [[nodiscard]] QCompleter* Completer() const { return completer_; }
 
   protected:
@@ -30,6 +31,6 @@ class PortBox : public FocusLineEdit {
     void ShowStart();
 
     std::function<std::vector<std::string>()> completions_;
-    QStringListModel* names_;
-    QCompleter* completer_;
+    QStringListModel* names_ = nullptr;
+    QCompleter* completer_ = nullptr;
 };

@@ -5,8 +5,13 @@
 // and closed, as the user leaves it); and the rate at which the chip took the bytes, against
 // the line's. Each run starts the windows afresh and lets the main window be painted and the
 // event loop come to rest first, as a user's first send would find it.
+//
+// The runs after the first in one process find the monitor's code, fonts and glyphs warm, as
+// no user's first opening does: the first opening is measured again on its own, each in a
+// child process of this benchmark that starts the windows once (`--first-opening`).
 #include "app/ProgramWindows.h"
 #include "bench/support/BenchSupport.h"
+#include "bench/support/ChildProcess.h"
 #include "bench/support/EventProbe.h"
 #include "bench/support/Figures.h"
 #include "bench/support/VirtualChipSend.h"
@@ -19,6 +24,8 @@
 #include <QTest>
 
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,6 +34,7 @@ namespace {
 using namespace std::chrono;
 
 constexpr int Runs = 7;
+constexpr int FirstOpenings = 9;
 constexpr int Rate = 19200;
 constexpr std::size_t Codes = 4000;
 
@@ -109,13 +117,46 @@ void Measure(bool monitorClosed) {
                     *std::min_element(taken.begin(), taken.end()));
 }
 
+// The child of the first-opening figure: one run, its figures reported as "LONGEST P99".
+int ReportFirstOpening() {
+    const auto figures = MeasureOnce(false);
+    if (!figures)
+        return 1;
+    ReportToParent(std::to_string(figures->LongestWait) + " " +
+                   std::to_string(figures->Percentile99));
+    return 0;
+}
+
+void MeasureFirstOpenings(const char* self) {
+    std::printf("The same phrase, the monitor opening by itself for the first time in the "
+                "process, each in a process of its own:\n");
+    std::vector<double> longest, percentile99;
+    for (int run = 0; run < FirstOpenings; ++run) {
+        ChildProcess child(self, {"--first-opening"}, {});
+        const auto line = child.Started() ? child.ReadLine(seconds(60)) : std::nullopt;
+        double wait = 0;
+        double within = 0;
+        if (!line || std::sscanf(line->c_str(), "%lf %lf", &wait, &within) != 2) {
+            std::printf("  run %d: the send did not go as expected; left out\n", run + 1);
+            continue;
+        }
+        longest.push_back(wait);
+        percentile99.push_back(within);
+    }
+    PrintSpread("longest window-event wait", SpreadOf(longest), "ms", 40, 3);
+    PrintSpread("99 in 100 within", SpreadOf(percentile99), "ms", 40, 3);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     UseOffscreenPlatformUnlessSet();
     QApplication app(argc, argv);
     UseProgramFont();
+    if (argc > 1 && std::strcmp(argv[1], "--first-opening") == 0)
+        return ReportFirstOpening();
     Measure(false);
     Measure(true);
+    MeasureFirstOpenings(std::filesystem::read_symlink("/proc/self/exe").c_str());
     return 0;
 }

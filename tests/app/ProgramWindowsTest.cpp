@@ -11,6 +11,7 @@
 #include "tests/support/TempFolder.h"
 #include "virtualchip/ChipPort.h"
 #include "windowkit/LogView.h"
+#include "windowkit/PortBox.h"
 
 #include <QHeaderView>
 #include <QPlainTextEdit>
@@ -89,6 +90,71 @@ TEST_F(ProgramWindowsTest, TheMonitorBuiltAfterTheFirstPaintIsTheOneBuiltWhenWan
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&wanted->Monitor()));
     EXPECT_EQ(Seen(wanted->Monitor()), builtAtRest);
     EXPECT_GT(builtAtRest.size(), 10u);
+    wanted->Main().close();
+}
+
+// A start holds what the main window shows and little more: the monitor built at rest makes
+// its controls when it first opens, and the port box its completion when it first gets the
+// focus, so that a run that never opens the one nor types into the other does not pay for
+// them.
+TEST_F(ProgramWindowsTest, TheMonitorsControlsAndThePortBoxsCompletionAreMadeWhenFirstWanted) {
+    const auto windows = Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows->Main()));
+    ASSERT_TRUE(WaitUntil([&] { return windows->MonitorBuilt(); }));
+    EXPECT_TRUE(windows->Monitor().findChildren<QWidget*>().isEmpty());
+    auto* portBox = FindControl<PortBox>(&windows->Main(), "txtComPort");
+    ASSERT_NE(portBox, nullptr);
+    EXPECT_EQ(portBox->Completer(), nullptr);
+
+    portBox->setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return portBox->hasFocus(); }));
+    EXPECT_NE(portBox->Completer(), nullptr);
+    QTest::mouseClick(FindControl<QPushButton>(&windows->Main(), "cmdTestSerialPort"),
+                      Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return windows->Monitor().isVisible(); }));
+    EXPECT_NE(windows->Monitor().findChild<QTableWidget*>(QStringLiteral("grdMemory")), nullptr);
+    windows->Main().close();
+}
+
+// Opening by itself at the first byte, the monitor makes its controls and lays them out a
+// step at a time: the window it shows is the one shown at once when wanted, with what the
+// chip heard (the panes' own scroll bars left out, as they come and go with the width of the
+// lines in them).
+TEST_F(ProgramWindowsTest, TheMonitorOpeningByItselfIsTheOneShownWhenWanted) {
+    const auto seenOfControls = [](frmChipMonitor& monitor) {
+        std::vector<std::string> seen = Seen(monitor);
+        std::erase_if(seen, [](const std::string& line) {
+            return line.find(" qt_scrollarea_") != std::string::npos;
+        });
+        return seen;
+    };
+    const auto heard = [](ProgramWindows& windows) {
+        QTest::mouseClick(FindControl<QPushButton>(&windows.Main(), "cmdTestSerialPort"),
+                          Qt::LeftButton);
+        return WaitUntil([&] {
+            if (!windows.Monitor().isVisible())
+                return false;
+            windows.Monitor().Refresh();
+            return windows.Monitor()
+                .findChild<LogView*>(QStringLiteral("txtTraffic"))
+                ->Text()
+                .contains("end of write (V)");
+        });
+    };
+    const auto byItself = Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&byItself->Main()));
+    ASSERT_TRUE(WaitUntil([&] { return byItself->MonitorBuilt(); }));
+    ASSERT_TRUE(heard(*byItself));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&byItself->Monitor()));
+    const std::vector<std::string> opened = seenOfControls(byItself->Monitor());
+    byItself->Main().close();
+
+    const auto wanted = Start();
+    wanted->Monitor().ShowMonitor();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wanted->Monitor()));
+    ASSERT_TRUE(heard(*wanted));
+    EXPECT_EQ(seenOfControls(wanted->Monitor()), opened);
+    EXPECT_GT(opened.size(), 10u);
     wanted->Main().close();
 }
 

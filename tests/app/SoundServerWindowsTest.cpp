@@ -60,9 +60,13 @@ TEST_P(SoundServerWindows, TheMonitorNamesTheOutputOnceTheServerIsThereAndTheNex
     ProgramWindows windows(ProgramFilesIn(folder.Path()), dialogs, RunOptions{.VirtualChip = true});
     windows.Show();
     FindControl<QCheckBox>(&windows.Main(), "chkFlow")->setChecked(true);
-    QPlainTextEdit* state = In<QPlainTextEdit>(windows.Monitor(), "txtState");
-    const auto stateText = [&] { return state->toPlainText().toStdString(); };
-    const auto says = [&](const QString& line) { return state->toPlainText().contains(line); };
+    // The monitor's state pane, once the monitor has made it (when it first opens).
+    const auto statePane = [&] {
+        const auto* state = windows.Monitor().findChild<QPlainTextEdit*>("txtState");
+        return state ? state->toPlainText() : QString();
+    };
+    const auto stateText = [&] { return statePane().toStdString(); };
+    const auto says = [&](const QString& line) { return statePane().contains(line); };
     const auto played = [&] {
         VirtualChip* chip = windows.Port().Chip();
         ChipSoundOutput* sound = windows.Monitor().Sound();

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The monitor is built hidden at start and painted once, thrown away, so that it opens at once
-// at the first byte the chip hears: that preparation must not cost the program's start the
-// memory of a picture of the whole window, for a window that may never open.
+// The monitor prepared while hidden makes its controls and paints them once, thrown away, so
+// that it shows at once later: that preparation must not cost the memory of a picture of the
+// whole window, for a window that is not showing.
 #include "monitor/frmChipMonitor.h"
 #include "serial/QtSerialPort.h"
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 
@@ -38,13 +39,10 @@ std::optional<long long> PeakResidentBytes() {
     return std::nullopt;
 }
 
-// The widgets painted while it watches.
+// The widgets painted while it watches, those made meanwhile too.
 class PaintWatch : public QObject {
   public:
-    explicit PaintWatch(QWidget& window) {
-        for (QWidget* control : window.findChildren<QWidget*>())
-            control->installEventFilter(this);
-    }
+    PaintWatch() { QCoreApplication::instance()->installEventFilter(this); }
     std::set<const QObject*> painted;
 
   protected:
@@ -65,15 +63,15 @@ bool RestartPeak() {
 
 TEST(MonitorPreparedHiddenTest, PreparingItRaisesThePeakMemoryByLessThanHalfAPictureOfTheWindow) {
     ScriptedDialogs dialogs;
-    // A smaller monitor prepared first loads the fonts and the painting code, which a start
-    // has loaded for the main window before it prepares the monitor.
+    // A smaller monitor prepared first loads the fonts and the code of the controls and of
+    // their painting, which a process loads once: what is measured is what a preparation holds.
     ChipPort smallerPort(std::make_unique<QtSerialPort>());
     frmChipMonitor smaller(smallerPort, dialogs);
     smaller.resize(smaller.size() / 2);
     smaller.PrepareHidden();
     ChipPort port(std::make_unique<QtSerialPort>());
     frmChipMonitor monitor(port, dialogs);
-    const PaintWatch watch(monitor);
+    const PaintWatch watch;
     ASSERT_TRUE(RestartPeak());
     const std::optional<long long> before = PeakResidentBytes();
     monitor.PrepareHidden();

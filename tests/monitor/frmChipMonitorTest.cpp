@@ -176,6 +176,7 @@ TEST_F(ChipMonitorTest, TheSoundBoxIsKeptInTheSettingsFile) {
     const auto settings = folder / "Tellomat.ini";
     const auto ticked = [&] {
         frmChipMonitor shown(*port, dialogs, MonitorSound{.Settings = settings, .SoundOn = true});
+        shown.ShowMonitor();
         return shown.findChild<QCheckBox*>("chkSound")->isChecked();
     };
     EXPECT_TRUE(ticked());
