@@ -8,9 +8,11 @@
 //   user's first start does: no files yet, the port box on the virtual chip.
 // - the idle program: the wake-ups (the times any thread was switched out, waiting or
 //   pre-empted, from /proc/<pid>/task/*/status) and the processor time over a fixed span of
-//   rest, after the virtual chip was used once (a short phrase played, the monitor opened by
-//   itself and was closed, the port closed after its idle second); the bare window rests over
-//   the same span.
+//   rest, after the virtual chip was used once (a short phrase played out at the sound
+//   output, the monitor opened by itself and was closed, the port closed after its idle
+//   second); the bare window rests over the same span. Each span begins once the child has
+//   not woken for 200 ms, and how long that took is printed too: the program's output plays a
+//   second of silence after a sound before it rests.
 // - memory at start: the peak resident memory (VmHWM) a second after the process started, of a
 //   first start beside the bare windows', the first-paint probe loaded into each alike (and
 //   the program left running after its first paint, as a user's is).
@@ -23,6 +25,7 @@
 #include "bench/support/Figures.h"
 #include "bench/support/PeakMemory.h"
 #include "virtualchip/ChipPort.h"
+#include "virtualchip/ChipSoundOutput.h"
 #include "windowkit/EndOnSignal.h"
 #include "windowkit/ProgramFont.h"
 
@@ -123,12 +126,42 @@ void MeasureMemoryAtStart() {
                               MemoryRuns);
 }
 
-// The use of a resting child over the span.
-std::optional<ProcessUse> RestingUse(ChildProcess& child, duration<double> span) {
+// A resting child's use over the span, and how long it took to come to rest after it said it
+// had done its work (for the program: its sound had left the output, which then plays a
+// second of silence before it rests).
+struct RestingChild {
+    ProcessUse use;
+    double secondsToRest = 0;
+};
+
+// Waits until the process has not woken for QuietFor, and says how long that took (QuietFor
+// included); nothing when it never does within RestLimit.
+constexpr auto QuietFor = milliseconds(200);
+constexpr auto RestLimit = seconds(10);
+std::optional<double> SecondsUntilQuiet(int pid) {
+    const auto start = steady_clock::now();
+    auto last = ProcessUseOf(pid);
+    auto quietSince = start;
+    while (last && steady_clock::now() - start < RestLimit) {
+        std::this_thread::sleep_for(milliseconds(20));
+        const auto now = ProcessUseOf(pid);
+        if (!now)
+            return std::nullopt;
+        if (now->SwitchesOut != last->SwitchesOut)
+            quietSince = steady_clock::now();
+        else if (steady_clock::now() - quietSince >= QuietFor)
+            return duration<double>(steady_clock::now() - start).count();
+        last = now;
+    }
+    return std::nullopt;
+}
+
+std::optional<RestingChild> RestingUse(ChildProcess& child, duration<double> span) {
     if (!child.Started() || !child.ReadLine(seconds(30)))
         return std::nullopt;
-    // The child said it is at rest; what it still had in hand settles first.
-    std::this_thread::sleep_for(milliseconds(300));
+    const auto toRest = SecondsUntilQuiet(child.Pid());
+    if (!toRest)
+        return std::nullopt;
     const auto before = ProcessUseOf(child.Pid());
     std::this_thread::sleep_for(span);
     const auto after = ProcessUseOf(child.Pid());
@@ -142,7 +175,7 @@ std::optional<ProcessUse> RestingUse(ChildProcess& child, duration<double> span)
         use.SwitchesOfThread[thread] =
             switches - (earlier == before->SwitchesOfThread.end() ? 0 : earlier->second);
     }
-    return use;
+    return RestingChild{use, *toRest};
 }
 
 // The threads that woke during the span, with their wake-ups: "4321 tellomat_app_s 1, ...".
@@ -157,9 +190,10 @@ std::string WakingThreads(const ProcessUse& use) {
 void MeasureIdle(const char* self, double spanSeconds) {
     const duration<double> span(spanSeconds);
     std::printf("At rest for %.1f s, as child processes: the program after the virtual chip was "
-                "used once and the monitor closed, beside a bare Qt window:\n",
-                spanSeconds);
-    std::vector<double> bareWakeUps, bareProcessor, wakeUps, processor;
+                "used once (its sound played out at the output) and the monitor closed, beside a "
+                "bare Qt window; each span begins once the child has not woken for %lld ms:\n",
+                spanSeconds, static_cast<long long>(QuietFor.count()));
+    std::vector<double> bareWakeUps, bareProcessor, wakeUps, processor, bareToRest, toRest;
     for (int run = 0; run < IdleRuns; ++run) {
         ChildProcess bare(TELLOMAT_BARE_WINDOW, {},
                           {ProbeVariable, "TELLOMAT_PROBE_KEEP_RUNNING=1"});
@@ -173,12 +207,16 @@ void MeasureIdle(const char* self, double spanSeconds) {
             continue;
         }
         std::printf("  run %d, threads that woke: bare window: %s; Tellomat: %s\n", run + 1,
-                    WakingThreads(*floor).c_str(), WakingThreads(*resting).c_str());
-        bareWakeUps.push_back(static_cast<double>(floor->SwitchesOut));
-        bareProcessor.push_back(floor->ProcessorMilliseconds);
-        wakeUps.push_back(static_cast<double>(resting->SwitchesOut));
-        processor.push_back(resting->ProcessorMilliseconds);
+                    WakingThreads(floor->use).c_str(), WakingThreads(resting->use).c_str());
+        bareWakeUps.push_back(static_cast<double>(floor->use.SwitchesOut));
+        bareProcessor.push_back(floor->use.ProcessorMilliseconds);
+        wakeUps.push_back(static_cast<double>(resting->use.SwitchesOut));
+        processor.push_back(resting->use.ProcessorMilliseconds);
+        bareToRest.push_back(floor->secondsToRest);
+        toRest.push_back(resting->secondsToRest);
     }
+    PrintSpread("bare Qt window: came to rest after", SpreadOf(bareToRest), "s", 40, 2);
+    PrintSpread("Tellomat: came to rest after", SpreadOf(toRest), "s", 40, 2);
     PrintSpread("bare Qt window: wake-ups", SpreadOf(bareWakeUps), "", 40, 0);
     PrintSpread("bare Qt window: processor time", SpreadOf(bareProcessor), "ms", 40, 3);
     PrintSpread("Tellomat: wake-ups", SpreadOf(wakeUps), "", 40, 0);
@@ -186,7 +224,7 @@ void MeasureIdle(const char* self, double spanSeconds) {
 }
 
 // The child of the idle figure: the windows of a run on the virtual chip, used once, then left
-// to rest in the event loop until killed. Reports "resting" when it is.
+// to rest in the event loop until killed. Reports "resting" once its sound has played out.
 int RestingProgram(QApplication& app) {
     QTemporaryDir folder;
     AnsweringDialogs dialogs(DialogAnswer::Yes);
@@ -214,6 +252,10 @@ int RestingProgram(QApplication& app) {
     windows.Monitor().close();
     // The port closes by itself a second after the line went quiet.
     if (!until([&] { return !windows.Port().IsOpen(); }))
+        return 1;
+    // Done once the sound has left the output (played at the sink, as far as it can tell).
+    ChipSoundOutput* sound = windows.Monitor().Sound();
+    if (!until([&] { return !sound || sound->Drained(); }))
         return 1;
     ReportToParent("resting");
     return app.exec();
