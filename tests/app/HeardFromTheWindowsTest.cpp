@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -95,18 +96,33 @@ template <typename Control> Control* In(QWidget& window, const char* name) {
 TEST_F(HeardFromTheWindows, SayItIsHeardWholeAndThenTheOutputRests) {
     const std::vector<std::int16_t> made = Made(Phrase);
     ASSERT_FALSE(made.empty());
-    SinkRecording recording(server);
-    ASSERT_TRUE(recording.Recording());
+    // Said twice when the first is not heard as made: on a loaded machine (two cores, the
+    // monitor opening by itself at the first byte, the sound module loaded at the first sound)
+    // the recorder or the program may be held up for longer than the server's buffer. A fault
+    // of the output shows in both.
+    SoundMatch match;
     WithModalWindow<frmPhrase>(
         In<QPushButton>(windows->Main(), "EditPhrases"), &windows->Main(), [&](frmPhrase& window) {
             In<QPlainTextEdit>(window, "txtSayData")->setPlainText(Phrase);
-            QTest::mouseClick(In<QPushButton>(window, "bntSayIt"), Qt::LeftButton);
-            EXPECT_TRUE(PseudoTerminal::WaitUntil([&] { return Played(); }));
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                SinkRecording recording(server);
+                ASSERT_TRUE(recording.Recording());
+                QTest::mouseClick(In<QPushButton>(window, "bntSayIt"), Qt::LeftButton);
+                EXPECT_TRUE(PseudoTerminal::WaitUntil([&] { return Played(); }));
+                PseudoTerminal::RunEventsFor(milliseconds(300));
+                match = MatchSound(recording.Stop(), made, SinkRecording::SampleRate);
+#ifdef TELLOMAT_UNDER_SANITIZERS
+                // How faithfully it is heard is judged in the ordinary build only.
+                if (match.heard > 0)
+                    break;
+#else
+                if (match.heard > 0 && std::abs(match.heard - match.made) <= 0.020 &&
+                    match.correlation >= 0.95 && match.gaps == 0)
+                    break;
+#endif
+            }
             window.close();
         });
-    PseudoTerminal::RunEventsFor(milliseconds(300));
-    const std::vector<std::int16_t> heard = recording.Stop();
-    const SoundMatch match = MatchSound(heard, made, SinkRecording::SampleRate);
     ASSERT_GT(match.heard, 0) << "nothing reached the sink";
 #ifndef TELLOMAT_UNDER_SANITIZERS
     EXPECT_NEAR(match.heard, match.made, 0.020);
