@@ -7,8 +7,8 @@
 namespace {
 
 // The pitch espeak-ng 1.51 sings at the settings 0, 5, 10, ... 100, in hertz, measured by
-// build/bench/virtualchip/tellomat_chip_speech_bench pitch: a sustained "A:" at the slowest rate with
-// the pitch range at 0 (a flat tone), its fundamental found by autocorrelation at one, two and
+// build/bench/virtualchip/tellomat_chip_speech_bench pitch: a sustained "A:" at the slowest rate
+// with the pitch range at 0 (a flat tone), its fundamental found by autocorrelation at one, two and
 // three fifths of its length, averaged. The voices add a little flutter of their own, under one
 // per cent.
 constexpr int Steps = 21;
