@@ -334,8 +334,8 @@ void SoundOutput::LoseServer() {
 
 void SoundOutput::OpenStream() {
     soundWaiting_ = false;
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, SampleRate, 1};
-    stream_ = pa_stream_new(context_, "Quelvox chip", &spec, nullptr);
+    const pa_sample_spec sampleFormat{PA_SAMPLE_S16LE, SampleRate, 1};
+    stream_ = pa_stream_new(context_, "Quelvox chip", &sampleFormat, nullptr);
     if (!stream_)
         return;
     pa_stream_set_state_callback(
